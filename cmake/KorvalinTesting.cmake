@@ -1,0 +1,23 @@
+# korvalin_add_test(<name> SOURCES <files...> LIBS <targets...> [GUI])
+#
+# One GoogleTest executable per module. GUI tests get a main() that creates a
+# QApplication and run on the offscreen platform; the others get a
+# QCoreApplication. Tests are registered one by one with gtest_discover_tests.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+function(korvalin_add_test name)
+  cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  if(T_GUI)
+    set(main korvalin_test_main_gui)
+    list(APPEND T_ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  else()
+    set(main korvalin_test_main_core)
+  endif()
+  target_link_libraries(${name} PRIVATE korvalin_flags ${main} GTest::gtest GTest::gmock ${T_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "${T_ENVIRONMENT}" TIMEOUT 300)
+endfunction()

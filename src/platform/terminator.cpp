@@ -1,0 +1,11 @@
+#include "platform/Terminator.h"
+
+#include <cstdlib>
+
+namespace korvalin {
+
+void ProcessTerminator::Terminate() {
+  std::_Exit(0);
+}
+
+}  // namespace korvalin

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace korvalin {
+
+// "Versiyon 4.00" for 4.0.0: major, ".", minor, then the revision with nothing
+// between minor and revision.
+QString VersionText(int major, int minor, int revision);
+
+// The version text of this build, from the project version.
+QString VersionText();
+
+}  // namespace korvalin

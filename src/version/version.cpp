@@ -1,0 +1,13 @@
+#include "version/Version.h"
+
+namespace korvalin {
+
+QString VersionText(int major, int minor, int revision) {
+  return QStringLiteral("Versiyon %1.%2%3").arg(major).arg(minor).arg(revision);
+}
+
+QString VersionText() {
+  return VersionText(KORVALIN_VERSION_MAJOR, KORVALIN_VERSION_MINOR, KORVALIN_VERSION_PATCH);
+}
+
+}  // namespace korvalin

@@ -1,0 +1,19 @@
+#include "version/Version.h"
+
+#include <gtest/gtest.h>
+
+namespace korvalin {
+namespace {
+
+TEST(VersionText, WritesMinorAndRevisionWithoutSeparator) {
+  EXPECT_EQ(VersionText(4, 0, 0), QStringLiteral("Versiyon 4.00"));
+  EXPECT_EQ(VersionText(1, 2, 3), QStringLiteral("Versiyon 1.23"));
+  EXPECT_EQ(VersionText(10, 11, 12), QStringLiteral("Versiyon 10.1112"));
+}
+
+TEST(VersionText, ThisBuildIsFourZeroZero) {
+  EXPECT_EQ(VersionText(), QStringLiteral("Versiyon 4.00"));
+}
+
+}  // namespace
+}  // namespace korvalin
