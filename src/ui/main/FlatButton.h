@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QPushButton>
+
+namespace korvalin {
+
+// A flat push button whose whole face is painted in one colour, with a
+// one-pixel border. It clicks with the mouse or Space; Enter and Esc do not
+// press it.
+class FlatButton final : public QPushButton {
+  Q_OBJECT
+
+public:
+  FlatButton(const QString& objectName, const QString& text, const QRect& box, QWidget* parent);
+
+  void SetFaceColour(const QColor& face);
+  void SetTextColour(const QColor& text);
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+
+private:
+  QColor face_;
+  QColor text_;
+};
+
+}  // namespace korvalin

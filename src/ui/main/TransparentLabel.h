@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+
+namespace korvalin {
+
+// A label with a transparent background: it draws its text only, yet takes
+// the mouse over its whole box, so a press on it never reaches what lies
+// behind. The box is fixed; text wider than the box wraps at blanks, and
+// lines below the box are cut off. A left click emits Click().
+class TransparentLabel final : public QLabel {
+  Q_OBJECT
+
+public:
+  TransparentLabel(const QString& objectName, const QRect& box, QWidget* parent);
+
+  void SetTextColour(const QColor& colour);
+
+Q_SIGNALS:
+  void Click();
+
+protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+}  // namespace korvalin

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "data/AllocationTable.h"
+#include "data/DatabaseFile.h"
+#include "ui/main/MainWindowDependencies.h"
+
+#include <QWidget>
+
+#include <array>
+
+namespace korvalin {
+
+class FlatButton;
+class ImageControl;
+class PlateBox;
+class ShapeOutline;
+class TransparentLabel;
+
+// The main window: a borderless window skinned with two pictures, holding
+// the plate box, the "BUL" button, the result labels and the link regions.
+// The user moves it by dragging its upper picture.
+class frmPlaka final : public QWidget {
+  Q_OBJECT
+
+public:
+  static const QString kOnlineQueryAddress;
+  static const QString kPromotionAddress;
+
+  // Creates the window with its controls and runs its load steps, so it is
+  // placed and sized when first shown.
+  explicit frmPlaka(MainWindowDependencies dependencies, QWidget* parent = nullptr);
+  ~frmPlaka() override;
+
+  // The expanded height, which also shows the promotional panel. Final for the run.
+  void Expand();
+
+  // What Enter in the plate box and "BUL" both do.
+  void LookupPlate();
+
+  bool Dragging() const { return Dragging_; }
+
+protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+  void CreateControls();
+  void ConnectHandlers();
+  void Load();
+  void Resize(int height);
+
+  void Text1_GotFocus();
+  void Text1_LostFocus();
+  void Label3_Click();
+  void Label6_Click();
+  void OpenLink(const QString& address);
+
+  MainWindowDependencies deps_;
+  DatabaseFile databaseFile_;
+  AllocationTable table_;
+
+  // Drag state: set by a press on the window or its upper picture; the
+  // pressed point, in window pixels, stays under the pointer while it moves.
+  bool Dragging_ = false;
+  qreal DragX_ = 0;
+  qreal DragY_ = 0;
+
+  // Controls, named as the window's parts are named.
+  ImageControl* Image5 = nullptr;
+  std::array<TransparentLabel*, 3> Label1{};
+  TransparentLabel* Label2 = nullptr;
+  TransparentLabel* Label3 = nullptr;
+  std::array<TransparentLabel*, 2> Label4{};
+  TransparentLabel* Label6 = nullptr;
+  ImageControl* Image1 = nullptr;
+  ShapeOutline* Shape1 = nullptr;
+  TransparentLabel* lblOnlineSorgu = nullptr;
+  TransparentLabel* lblvendara = nullptr;
+  PlateBox* Text1 = nullptr;
+  FlatButton* Command1 = nullptr;
+};
+
+}  // namespace korvalin

@@ -1,0 +1,152 @@
+#include "ui/main/frmPlaka.h"
+
+#include "data/DatabaseResource.h"
+#include "lookup/LookupPlate.h"
+#include "lookup/UpperCase.h"
+#include "platform/ShellOpen.h"
+#include "platform/Terminator.h"
+#include "ui/main/FlatButton.h"
+#include "ui/main/ImageControl.h"
+#include "ui/main/PlateBox.h"
+#include "ui/main/ShapeOutline.h"
+#include "ui/main/TransparentLabel.h"
+#include "ui/main/WindowPlacement.h"
+#include "version/Version.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+
+namespace korvalin {
+
+const QString frmPlaka::kOnlineQueryAddress =
+    QStringLiteral("https://www.korvalin.example/sorgu/?from=KorvalinOnlineSorgu");
+const QString frmPlaka::kPromotionAddress = QStringLiteral("https://www.plakaportal.example/?from=Korvalin");
+
+frmPlaka::frmPlaka(MainWindowDependencies dependencies, QWidget* parent)
+    : QWidget(parent),
+      deps_(std::move(dependencies)),
+      databaseFile_(deps_.applicationDirectory),
+      table_(LoadDatabaseResource(), &databaseFile_) {
+  CreateControls();
+  ConnectHandlers();
+  Load();
+}
+
+frmPlaka::~frmPlaka() = default;
+
+void frmPlaka::ConnectHandlers() {
+  connect(Text1, &PlateBox::GotFocus, this, &frmPlaka::Text1_GotFocus);
+  connect(Text1, &PlateBox::LostFocus, this, &frmPlaka::Text1_LostFocus);
+  connect(Text1, &PlateBox::EnterPressed, this, &frmPlaka::LookupPlate);
+  connect(Command1, &QPushButton::clicked, this, &frmPlaka::LookupPlate);
+  connect(Label3, &TransparentLabel::Click, this, &frmPlaka::Label3_Click);
+  connect(Label6, &TransparentLabel::Click, this, &frmPlaka::Label6_Click);
+  connect(lblOnlineSorgu, &TransparentLabel::Click, this, [this] { OpenLink(kOnlineQueryAddress); });
+  connect(lblvendara, &TransparentLabel::Click, this, [this] { OpenLink(kPromotionAddress); });
+}
+
+// Runs once, before the window is first shown: place it, give it the compact
+// height (or the expanded one when the start-up decision says so) and write
+// the version line.
+void frmPlaka::Load() {
+  QRect screen;
+  if (deps_.screenGeometry) {
+    screen = deps_.screenGeometry();
+  } else if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+    screen = primary->geometry();
+  }
+  move(WindowPosition(screen, width()));
+  Resize(kCompactHeight);
+  if (deps_.startExpanded && deps_.startExpanded()) Expand();
+  Label4[0]->setText(VersionText());
+}
+
+void frmPlaka::Expand() {
+  Resize(kExpandedHeight);
+}
+
+// The frame rectangle always outlines the whole window.
+void frmPlaka::Resize(int height) {
+  setFixedSize(kWindowWidth, height);
+  Shape1->setGeometry(0, 0, width(), height);
+}
+
+void frmPlaka::LookupPlate() {
+  PlateDisplay display;
+  display.plateText = Text1->text();
+  display.selectionStart = Text1->cursorPosition();
+  display.heading = Label1[0]->text();
+  display.district = Label1[1]->text();
+  display.shadow = Label1[2]->text();
+
+  korvalin::LookupPlate(display, table_, deps_.locale);
+
+  Text1->setText(display.plateText);
+  Text1->setCursorPosition(display.selectionStart);
+  Label1[0]->setText(display.heading);
+  Label1[1]->setText(display.district);
+  Label1[2]->setText(display.shadow);
+}
+
+// Into an empty box goes the province code, ready for the letters; otherwise
+// what follows the province code is selected, so typing replaces it.
+void frmPlaka::Text1_GotFocus() {
+  const QString text = Text1->text();
+  if (text.isEmpty()) {
+    Text1->setText(QStringLiteral("34"));
+    Text1->setCursorPosition(2);
+  } else if (text.size() >= 2) {
+    Text1->setSelection(2, static_cast<int>(text.size()) - 2);
+  }
+}
+
+void frmPlaka::Text1_LostFocus() {
+  Text1->setText(UpperCase(Text1->text(), deps_.locale));
+}
+
+void frmPlaka::Label3_Click() {
+  if (deps_.showAbout) deps_.showAbout();
+}
+
+// "Kapat": remove the database file and end the process at once. No close
+// handlers run and the table is left as it is.
+void frmPlaka::Label6_Click() {
+  databaseFile_.DeleteFile();
+  deps_.terminator.Terminate();
+}
+
+void frmPlaka::OpenLink(const QString& address) {
+  ShellOpenRequest request;
+  request.owner = this;
+  request.verb = QStringLiteral("open");
+  request.file = address;
+  request.directory = deps_.applicationDirectory;
+  request.show = ShowCommand::Restore;
+  deps_.shellOpen.Open(request);
+}
+
+// Dragging: presses on the upper picture reach the window too (the picture
+// passes them on, and lies at the window's origin). Labels, the plate box
+// and the button keep their presses, so no drag starts there.
+void frmPlaka::mousePressEvent(QMouseEvent* event) {
+  Dragging_ = true;
+  DragX_ = event->position().x();
+  DragY_ = event->position().y();
+  event->accept();
+}
+
+void frmPlaka::mouseMoveEvent(QMouseEvent* event) {
+  if (!Dragging_) return;
+  // left + x - DragX, measured against the screen so that a move still in
+  // flight to the window system does not make the window jitter.
+  const QPointF topLeft = event->globalPosition() - QPointF(DragX_, DragY_);
+  move(topLeft.toPoint());
+}
+
+void frmPlaka::mouseReleaseEvent(QMouseEvent* event) {
+  Dragging_ = false;
+  event->accept();
+}
+
+}  // namespace korvalin

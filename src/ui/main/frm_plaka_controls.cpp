@@ -1,0 +1,116 @@
+// The window's controls as created, before the load steps run.
+#include "ui/main/FlatButton.h"
+#include "ui/main/ImageControl.h"
+#include "ui/main/PlateBox.h"
+#include "ui/main/Pointers.h"
+#include "ui/main/ShapeOutline.h"
+#include "ui/main/TransparentLabel.h"
+#include "ui/main/Twips.h"
+#include "ui/main/WindowFonts.h"
+#include "ui/main/WindowPlacement.h"
+#include "ui/main/frmPlaka.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPalette>
+
+namespace korvalin {
+
+namespace {
+
+const QColor kWhite(0xFF, 0xFF, 0xFF);
+const QColor kBlack(0x00, 0x00, 0x00);
+const QColor kPaleBlue(0xCC, 0xDF, 0xF0);
+const QColor kPlateBoxBlue(0x34, 0x50, 0x83);
+const QColor kWindowGrey(0xC0, 0xC0, 0xC0);
+
+TransparentLabel* CaptionLabel(const QString& name, const QRect& box, const QString& text,
+                               Qt::Alignment alignment, QWidget* parent) {
+  auto* label = new TransparentLabel(name, box, parent);
+  label->setText(text);
+  label->setAlignment(alignment | Qt::AlignTop);
+  label->setFont(WindowFont(Face::MsSansSerif, 13, true));
+  label->SetTextColour(kWhite);
+  return label;
+}
+
+TransparentLabel* ResultLabel(const QString& name, const QRect& box, int pixelSize,
+                              const QColor& colour, QWidget* parent) {
+  auto* label = new TransparentLabel(name, box, parent);
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  label->setFont(WindowFont(Face::Arial, pixelSize, true, true));
+  label->SetTextColour(colour);
+  return label;
+}
+
+}  // namespace
+
+// Controls are created back to front: a later sibling lies in front of an
+// earlier one, so creation order is the drawing order. The plate box and the
+// button come last and lie above everything else.
+void frmPlaka::CreateControls() {
+  setObjectName(QStringLiteral("frmPlaka"));
+  setWindowTitle(QStringLiteral("Korvalin"));
+  setWindowIcon(QIcon(QStringLiteral(":/assets/korvalin.ico")));
+  // No title bar, border or system buttons, but still a taskbar button.
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  QPalette windowPalette = palette();
+  windowPalette.setColor(QPalette::Window, kWindowGrey);
+  setPalette(windowPalette);
+  setAutoFillBackground(true);
+  setFixedSize(kWindowWidth, kCreatedHeight);
+
+  Image5 = new ImageControl(QStringLiteral("Image5"), TwipsBox(0, 0, 6540, 4605),
+                            QPixmap(QStringLiteral(":/assets/upper.jpg")), ImageControl::Fit::Stretch,
+                            ImageControl::Mouse::PassToWindow, this);
+
+  Label1[2] = ResultLabel(QStringLiteral("Label1_2"), TwipsBox(1100, 2880, 5000, 675), 37, kBlack, this);
+  Label1[0] = ResultLabel(QStringLiteral("Label1_0"), TwipsBox(1680, 1920, 4485, 1005), 59, kPaleBlue, this);
+  Label1[1] = ResultLabel(QStringLiteral("Label1_1"), TwipsBox(1080, 2880, 4995, 675), 37, kWhite, this);
+
+  Label2 = CaptionLabel(QStringLiteral("Label2"), TwipsBox(2280, 480, 2835, 255),
+                        QStringLiteral(u"Plaka (Örnek: 34KVR44 )"), Qt::AlignHCenter, this);
+  Label3 = CaptionLabel(QStringLiteral("Label3"), TwipsBox(5040, 4200, 1305, 225),
+                        QStringLiteral(u"Hazırlayan"), Qt::AlignHCenter, this);
+  Label4[0] = CaptionLabel(QStringLiteral("Label4_0"), TwipsBox(600, 360, 1665, 285),
+                           QStringLiteral("Versiyon"), Qt::AlignLeft, this);
+  Label4[1] = CaptionLabel(QStringLiteral("Label4_1"), TwipsBox(720, 600, 1065, 285),
+                           QStringLiteral("04.04.2012"), Qt::AlignLeft, this);
+  Label6 = CaptionLabel(QStringLiteral("Label6"), TwipsBox(5775, 60, 720, 375),
+                        QStringLiteral("Kapat"), Qt::AlignLeft, this);
+  Label6->setCursor(PointerFromIcon(QStringLiteral(":/assets/close.ico"), Qt::ArrowCursor));
+
+  Image1 = new ImageControl(QStringLiteral("Image1"), TwipsBox(0, 4515, 6495, 4875),
+                            QPixmap(QStringLiteral(":/assets/lower.jpg")), ImageControl::Fit::NaturalSize,
+                            ImageControl::Mouse::Keep, this);
+
+  Shape1 = new ShapeOutline(QStringLiteral("Shape1"), TwipsBox(2040, 4320, 615, 255), this);
+
+  // The link regions draw nothing; the lower picture shows through them.
+  const QCursor linkPointer = PointerFromIcon(QStringLiteral(":/assets/link.ico"), Qt::PointingHandCursor);
+  lblOnlineSorgu = new TransparentLabel(QStringLiteral("lblOnlineSorgu"), TwipsBox(240, 4500, 6495, 1620), this);
+  lblOnlineSorgu->setCursor(linkPointer);
+  lblvendara = new TransparentLabel(QStringLiteral("lblvendara"), TwipsBox(-15, 6105, 6495, 3330), this);
+  lblvendara->setCursor(linkPointer);
+
+  Text1 = new PlateBox(QStringLiteral("Text1"), TwipsBox(600, 1080, 2535, 765), this);
+  Text1->setFont(WindowFont(Face::Arial, 35, true, true));
+  Text1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  QPalette plateBoxPalette = Text1->palette();
+  plateBoxPalette.setColor(QPalette::Base, kPlateBoxBlue);
+  plateBoxPalette.setColor(QPalette::Text, kWhite);
+  Text1->setPalette(plateBoxPalette);
+
+  Command1 = new FlatButton(QStringLiteral("Command1"), QStringLiteral("BUL"),
+                            TwipsBox(3240, 1260, 975, 375), this);
+  Command1->setFont(WindowFont(Face::MsSansSerif, 16, true));
+  const QPalette scheme = QApplication::palette();
+  Command1->SetFaceColour(scheme.color(QPalette::Highlight));
+  Command1->SetTextColour(scheme.color(QPalette::ButtonText));
+
+  // Only the plate box and the button take the focus, the box first.
+  setTabOrder(Text1, Command1);
+  Text1->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace korvalin

@@ -1,0 +1,50 @@
+#include "ui/main/PlateBox.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace korvalin {
+
+PlateBox::PlateBox(const QString& objectName, const QRect& box, QWidget* parent)
+    : QLineEdit(parent) {
+  setObjectName(objectName);
+  setGeometry(box);
+  setFrame(false);
+  setTextMargins(1, 1, 1, 1);  // room for the border drawn in paintEvent
+}
+
+void PlateBox::focusInEvent(QFocusEvent* event) {
+  // The base class selects everything on Tab; GotFocus then sets its own selection.
+  QLineEdit::focusInEvent(event);
+  if (hasFocus_) return;
+  hasFocus_ = true;
+  Q_EMIT GotFocus();
+}
+
+void PlateBox::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  const Qt::FocusReason reason = event->reason();
+  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+  if (!hasFocus_) return;
+  hasFocus_ = false;
+  Q_EMIT LostFocus();
+}
+
+void PlateBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    event->accept();
+    Q_EMIT EnterPressed();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void PlateBox::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  QPainter painter(this);
+  painter.setPen(QPen(Qt::black, 0));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace korvalin
