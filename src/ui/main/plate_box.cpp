@@ -15,8 +15,21 @@ PlateBox::PlateBox(const QString& objectName, const QRect& box, QWidget* parent)
 }
 
 void PlateBox::focusInEvent(QFocusEvent* event) {
-  // The base class selects everything on Tab; GotFocus then sets its own selection.
+  // The base class selects the whole text when the focus comes by Tab; the
+  // box keeps its caret instead, and GotFocus sets the selection it wants.
+  const int caret = cursorPosition();
+  const int selectionStart = this->selectionStart();
+  const int selectionLength = this->selectionLength();
   QLineEdit::focusInEvent(event);
+  const Qt::FocusReason reason = event->reason();
+  if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
+    if (selectionLength > 0) {
+      setSelection(selectionStart, selectionLength);
+    } else {
+      deselect();
+      setCursorPosition(caret);
+    }
+  }
   if (hasFocus_) return;
   hasFocus_ = true;
   Q_EMIT GotFocus();

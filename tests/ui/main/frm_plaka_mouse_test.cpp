@@ -1,0 +1,145 @@
+// Dragging the window, the link regions, "Hazırlayan", "Kapat" and the pointers.
+#include "MainWindowFixture.h"
+
+#include <QFile>
+#include <QLineEdit>
+
+namespace korvalin::test {
+namespace {
+
+class MainWindowMouse : public MainWindowFixture {
+protected:
+  // Presses at `from` in the window, moves by `by` and releases. Returns how
+  // far the window moved.
+  QPoint Drag(QPoint from, QPoint by) {
+    QWidget* under = window->childAt(from);
+    QWidget* target = under ? under : window.get();
+    const QPoint local = target->mapFrom(window.get(), from);
+    const QPoint before = window->pos();
+    QTest::mousePress(target, Qt::LeftButton, {}, local);
+    // The window moves under the pointer; each step is relative to where the
+    // pressed point now is.
+    for (int step = 1; step <= 2; ++step)
+      QTest::mouseMove(target, local + by * step / 2 - (window->pos() - before));
+    QTest::mouseRelease(target, Qt::LeftButton, {}, local + by - (window->pos() - before));
+    return window->pos() - before;
+  }
+
+  void ClickAt(QPoint at) {
+    QWidget* under = window->childAt(at);
+    ASSERT_NE(under, nullptr);
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(window.get(), at));
+  }
+};
+
+TEST_F(MainWindowMouse, DraggingTheUpperPictureMovesTheWindow) {
+  Open();
+  for (const QPoint from : {QPoint(20, 200), QPoint(300, 15), QPoint(420, 60)}) {
+    ASSERT_EQ(window->childAt(from)->objectName(), QStringLiteral("Image5"));
+    const QPoint start = window->pos();
+    EXPECT_EQ(Drag(from, QPoint(50, 30)), QPoint(50, 30)) << from.x() << "," << from.y();
+    EXPECT_FALSE(window->Dragging());
+    // Moving the mouse after the release leaves the window where it is.
+    QTest::mouseMove(window->childAt(from), from);
+    EXPECT_EQ(window->pos(), start + QPoint(50, 30));
+  }
+}
+
+// A press inside a label's box, also where it shows no text, the plate box,
+// the button or the lower picture starts no drag.
+TEST_F(MainWindowMouse, DraggingFromAnyOtherControlLeavesTheWindowInPlace) {
+  Open();
+  for (const char* name : {"Label1_0", "Label1_1", "Label1_2", "Label2", "Label3", "Label4_0", "Label4_1",
+                           "Text1", "Command1", "Image1", "lblOnlineSorgu", "lblvendara"}) {
+    const QWidget* control = Child(QString::fromLatin1(name));
+    ASSERT_NE(control, nullptr);
+    const QPoint from = TopmostPointOf(control);
+    EXPECT_EQ(Drag(from, QPoint(40, 25)), QPoint(0, 0)) << name;
+    EXPECT_FALSE(window->Dragging()) << name;
+  }
+  // "Kapat" would end the process on release, so only press and move there.
+  QWidget* close = Child(QStringLiteral("Label6"));
+  QTest::mousePress(close, Qt::LeftButton, {}, QPoint(10, 10));
+  QTest::mouseMove(close, QPoint(40, 30));
+  EXPECT_EQ(window->pos(), QPoint(296, 67));
+  EXPECT_FALSE(window->Dragging());
+}
+
+TEST_F(MainWindowMouse, LinksOpenTheirAddressesThroughTheShell) {
+  Open();
+  const struct { QPoint at; const QString& address; } links[] = {
+      {{200, 350}, frmPlaka::kOnlineQueryAddress},
+      {{200, 406}, frmPlaka::kOnlineQueryAddress},  // just above the compact window's bottom row
+      {{200, 407}, frmPlaka::kPromotionAddress},    // the bottom row
+  };
+  for (const auto& link : links) {
+    shell.requests.clear();
+    ClickAt(link.at);
+    ASSERT_EQ(shell.requests.size(), 1u) << link.at.y();
+    const ShellOpenRequest& r = shell.requests.front();
+    EXPECT_EQ(r.owner, window.get());
+    EXPECT_EQ(r.verb, QStringLiteral("open"));
+    EXPECT_EQ(r.file, link.address);
+    EXPECT_EQ(r.parameters, QString());
+    EXPECT_EQ(r.directory, Dir());
+    EXPECT_EQ(r.show, ShowCommand::Restore);
+  }
+  EXPECT_EQ(frmPlaka::kOnlineQueryAddress.right(26), QStringLiteral("/?from=KorvalinOnlineSorgu"));
+  EXPECT_EQ(frmPlaka::kPromotionAddress.right(15), QStringLiteral("/?from=Korvalin"));
+}
+
+TEST_F(MainWindowMouse, ExpandedWindowShowsThePromotionalRegion) {
+  Open(kTurkish, [] { return true; });
+  ClickAt({200, 550});
+  ASSERT_EQ(shell.requests.size(), 1u);
+  EXPECT_EQ(shell.requests.front().file, frmPlaka::kPromotionAddress);
+}
+
+TEST_F(MainWindowMouse, PlacesOutsideTheLinkRegionsOpenNothing) {
+  Open();
+  for (const QPoint at : {QPoint(8, 350), QPoint(300, 15), QPoint(100, 200)}) ClickAt(at);
+  // A press that leaves the region before the release is no click.
+  QWidget* link = Child(QStringLiteral("lblOnlineSorgu"));
+  QTest::mousePress(link, Qt::LeftButton, {}, QPoint(100, 50));
+  QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(100, -60));
+  QTest::mouseClick(link, Qt::RightButton, {}, QPoint(100, 50));
+  EXPECT_TRUE(shell.requests.empty());
+  EXPECT_EQ(terminator.calls, 0);
+}
+
+TEST_F(MainWindowMouse, HazirlayanShowsTheAboutWindow) {
+  Open();
+  QWidget* credits = Child(QStringLiteral("Label3"));
+  QTest::mouseClick(credits, Qt::LeftButton, {}, QPoint(40, 7));
+  QTest::mouseClick(credits, Qt::LeftButton, {}, QPoint(40, 7));
+  EXPECT_EQ(aboutCalls, 2);  // the about window itself keeps to one copy
+  EXPECT_TRUE(shell.requests.empty());
+}
+
+TEST_F(MainWindowMouse, KapatDeletesTheDatabaseFileAndEndsTheProcess) {
+  Open();
+  auto* box = Child<QLineEdit>(QStringLiteral("Text1"));
+  QTest::keyClicks(box, QStringLiteral("gma12"));
+  QTest::keyClick(box, Qt::Key_Return);
+  ASSERT_TRUE(QFile::exists(DatabasePath()));
+
+  QTest::mouseClick(Child(QStringLiteral("Label6")), Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_FALSE(QFile::exists(DatabasePath()));
+  EXPECT_EQ(terminator.calls, 1);
+}
+
+TEST_F(MainWindowMouse, KapatWithoutALookupRemovesALeftoverFile) {
+  {
+    QFile leftover(DatabasePath());
+    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    leftover.write("from an earlier run");
+  }
+  Open();
+  ASSERT_TRUE(QFile::exists(DatabasePath())) << "nothing is extracted at start";
+  QTest::mouseClick(Child(QStringLiteral("Label6")), Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_FALSE(QFile::exists(DatabasePath()));
+  EXPECT_EQ(terminator.calls, 1);
+}
+
+}  // namespace
+}  // namespace korvalin::test
