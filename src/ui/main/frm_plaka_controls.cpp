@@ -58,6 +58,8 @@ void frmPlaka::CreateControls() {
   windowPalette.setColor(QPalette::Window, kWindowGrey);
   setPalette(windowPalette);
   setAutoFillBackground(true);
+  // Children start from the captions' face, not from the desktop's default.
+  setFont(WindowFont(Face::MsSansSerif, 13, true));
   setFixedSize(kWindowWidth, kCreatedHeight);
 
   Image5 = new ImageControl(QStringLiteral("Image5"), TwipsBox(0, 0, 6540, 4605),
