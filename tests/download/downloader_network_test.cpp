@@ -121,6 +121,14 @@ TEST_F(DownloaderNetworkTest, RefusedConnectionIsAnError) {
   EXPECT_FALSE(QFile::exists(File("a")));
 }
 
+TEST_F(DownloaderNetworkTest, AddressThatCannotBeReadIsAnError) {
+  downloader.BeginDownload(QString(), File("empty"));
+  downloader.BeginDownload(QStringLiteral("gopher://127.0.0.1/x"), File("gopher"));
+  ASSERT_TRUE(WaitForBatchEnd());
+  EXPECT_EQ(Events(), (QStringList{QStringLiteral("Error empty"), QStringLiteral("Error gopher"),
+                                   QStringLiteral("AllComplete |empty|gopher")}));
+}
+
 TEST_F(DownloaderNetworkTest, BodyCutOffMidTransferIsAnErrorAndLeavesTheOldFile) {
   server.Serve(QStringLiteral("/cut"), {Body(4000), Delivery::CutOff});
   Write(File("a"), "eski");
@@ -237,6 +245,8 @@ TEST_F(DownloaderNetworkTest, FileUrlsAreReadToo) {
   downloader.BeginDownload(QUrl::fromLocalFile(File("absent")).toString(), File("nothing"));
   ASSERT_TRUE(WaitForBatchEnd());
 
+  // File replies are finished as soon as they exist; each is still reported once.
+  EXPECT_EQ(Events().size(), 3) << Events().join(QLatin1Char('\n')).toStdString();
   EXPECT_TRUE(Events().contains(QStringLiteral("Complete 300 copy")));
   EXPECT_TRUE(Events().contains(QStringLiteral("Error nothing")));
   EXPECT_EQ(Events().last(), QStringLiteral("AllComplete |nothing"));
