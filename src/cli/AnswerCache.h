@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace korvalin {
 
@@ -21,7 +24,7 @@ class AnswerCache {
 public:
   // `dottedI`: the locale upper-cases "i" to "İ", which leaves ASCII; such
   // lines take the full lookup.
-  explicit AnswerCache(bool dottedI) : dottedI_(dottedI) {}
+  explicit AnswerCache(bool dottedI);
 
   // Works out the cache key of `line`. False when the line does not qualify.
   // When it does, *plain tells whether the line holds no control character
@@ -34,19 +37,31 @@ public:
 
 private:
   static constexpr size_t kMaxLine = 64;
-  static constexpr size_t kMaxEntries = 1 << 16;  // keeps memory bounded on any input
+  static constexpr size_t kMaxKey = 16;
+  static constexpr size_t kMaxSlots = size_t{1} << 17;  // bounds memory on any input
 
-  struct Hash {
-    using is_transparent = void;
-    size_t operator()(std::string_view text) const noexcept;
+  // A key packed into two words, zero-padded, with its length.
+  struct Key {
+    std::uint64_t words[2] = {0, 0};
+    std::uint32_t size = 0;
+    bool operator==(const Key&) const = default;
+  };
+  struct Slot {
+    bool used = false;
+    Key key;
+    std::string answer;
   };
 
-  std::string_view Key() const { return {key_, keySize_}; }
+  size_t SlotOf(const Key& key) const;
+  void Grow();
 
-  bool dottedI_;
-  char key_[kMaxLine + 24];
-  size_t keySize_ = 0;
-  std::unordered_map<std::string, std::string, Hash, std::equal_to<>> answers_;
+  // Per byte: the upper-cased byte, or one of the flags below.
+  enum : std::uint16_t { kSkip = 0x100, kReject = 0x200, kControl = 0x400 };
+  std::array<std::uint16_t, 256> byteClass_;
+  char text_[kMaxLine];
+  Key key_;
+  std::vector<Slot> slots_;
+  size_t used_ = 0;
 };
 
 }  // namespace korvalin

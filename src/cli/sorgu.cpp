@@ -6,7 +6,9 @@
 #include "lookup/UpperCase.h"
 #include "version/Version.h"
 
+#include <cstring>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -137,7 +139,42 @@ std::string HumanAnswer(LookupStatus status, const PlateDisplay& display) {
   return {};
 }
 
-// Answers plates one by one into an output buffer that goes out in large writes.
+// Collects output and hands it to the stream in large writes. Most pieces
+// are a few bytes (a plate, its answer): those are copied inline, since a call
+// into the C library's memcpy costs more than such a copy itself.
+class OutputBuffer {
+public:
+  explicit OutputBuffer(std::ostream& out) : out_(out), data_(new char[kFlushSize]) {}
+
+  void Append(std::string_view text) {
+    if (size_ + text.size() > kFlushSize && !Flush()) return;
+    if (text.size() > kFlushSize) {
+      out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+      return;
+    }
+    char* to = data_.get() + size_;
+    const char* from = text.data();
+    size_t left = text.size();
+    for (; left >= 8; left -= 8, to += 8, from += 8) std::memcpy(to, from, 8);
+    for (; left > 0; --left) *to++ = *from++;
+    size_ += text.size();
+  }
+
+  size_t Size() const { return size_; }
+
+  bool Flush() {
+    out_.write(data_.get(), static_cast<std::streamsize>(size_));
+    size_ = 0;
+    return static_cast<bool>(out_.flush());
+  }
+
+private:
+  std::ostream& out_;
+  std::unique_ptr<char[]> data_;
+  size_t size_ = 0;
+};
+
+// Answers plates one by one.
 class Query {
 public:
   Query(Format format, SorguStreams streams, AllocationTable& table, const QLocale& locale)
@@ -149,33 +186,31 @@ public:
     if (format_ == Format::Json) {
       const QString text = QString::fromUtf8(input.data(), static_cast<qsizetype>(input.size()));
       PlateDisplay display{.plateText = text};
-      AppendJson(buffer_, text, display, LookupPlate(display, table_, locale_));
+      std::string json;
+      AppendJson(json, text, display, LookupPlate(display, table_, locale_));
+      output_.Append(json);
       return Written();
     }
     bool plain = false;
     if (cache_.Prepare(input, &plain)) {
       if (plain)
-        buffer_.append(input);
+        output_.Append(input);
       else
-        AppendTsvCell(buffer_, input);
+        AppendEscaped(input);
       const std::string* answer = cache_.Find();
-      buffer_.append(answer ? *answer : cache_.Store(FullAnswer(input)));
+      output_.Append(answer ? *answer : cache_.Store(FullAnswer(input)));
     } else {
-      AppendTsvCell(buffer_, input);
-      buffer_.append(FullAnswer(input));
+      AppendEscaped(input);
+      output_.Append(FullAnswer(input));
     }
     Written();
   }
 
   void Written() {
-    if (streams_.flushEachLine || buffer_.size() >= kFlushSize) Flush();
+    if (streams_.flushEachLine) output_.Flush();
   }
 
-  bool Flush() {
-    streams_.out.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    buffer_.clear();
-    return static_cast<bool>(streams_.out.flush());
-  }
+  bool Flush() { return output_.Flush(); }
 
 private:
   // Each plate starts from a freshly opened window: empty box, empty labels.
@@ -199,8 +234,14 @@ private:
   SorguStreams streams_;
   AllocationTable& table_;
   const QLocale& locale_;
+  void AppendEscaped(std::string_view input) {
+    std::string escaped;
+    AppendTsvCell(escaped, input);
+    output_.Append(escaped);
+  }
+
   AnswerCache cache_;
-  std::string buffer_;
+  OutputBuffer output_{streams_.out};
 };
 
 // Calls `answer` for every line of `in`; a line may end in LF or CR LF, and
