@@ -10,4 +10,7 @@ namespace korvalin {
 // the usual case for a plate, takes a fast path with the same result.
 QString UpperCase(const QString& text, const QLocale& locale);
 
+// Whether `locale` upper-cases "i" to the dotted capital "İ" (Turkish, Azerbaijani).
+bool UpperCasesToDottedI(const QLocale& locale);
+
 }  // namespace korvalin

@@ -70,9 +70,12 @@ LookupOutcome LookupPlate(PlateDisplay& display, AllocationTable& table, const Q
     if (!tableOpen) {
       outcome.status = LookupStatus::TableUnavailable;
     } else {
-      // The first key found decides, even when its row has no office.
+      // The first key found decides, even when its row has no office. No
+      // series has an apostrophe: such a key ends the search unanswered, so
+      // it never falls through to the office of a wider group.
       for (const QString& key : outcome.query.keys) {
         outcome.keysTried.append(key);
+        if (key.contains(u'\'')) break;
         if (table.FindFirst(key)) {
           outcome.matchedKey = key;
           break;

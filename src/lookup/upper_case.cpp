@@ -2,17 +2,13 @@
 
 namespace korvalin {
 
-namespace {
-
-bool DottedCapitalI(const QLocale& locale) {
+bool UpperCasesToDottedI(const QLocale& locale) {
   const QLocale::Language language = locale.language();
   return language == QLocale::Turkish || language == QLocale::Azerbaijani;
 }
 
-}  // namespace
-
 QString UpperCase(const QString& text, const QLocale& locale) {
-  const char16_t capitalI = DottedCapitalI(locale) ? u'\u0130' : u'I';
+  const char16_t capitalI = UpperCasesToDottedI(locale) ? u'\u0130' : u'I';
   QString upper = text;
   char16_t* out = reinterpret_cast<char16_t*>(upper.data());
   for (qsizetype i = 0; i < upper.size(); ++i) {

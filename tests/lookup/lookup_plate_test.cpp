@@ -74,8 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
         Shown{u"34 YAB 12", u"34YAB 34YA?", u"İSTANBUL", u"YALOVA"},
         // No series at all: nothing found among three keys.
         Shown{u"34 QQQ 12", u"34QQQ 34QQ? 34Q??", u"", u"Verilmedi"},
-        // An apostrophe is just a character of the key.
-        Shown{u"34 A' 12", u"34A'", u"", u"Verilmedi"}));
+        // A key with an apostrophe is never found and ends the search: no
+        // wider group answers for it.
+        Shown{u"34 A' 12", u"34A'", u"", u"Verilmedi"},
+        Shown{u"34 AB' 12", u"34AB'", u"", u"Verilmedi"},
+        Shown{u"34 'BC 12", u"34'BC", u"", u"Verilmedi"}));
 
 TEST(LookupPlate, UpperCasesTheBoxAndPutsTheCaretAtTheEnd) {
   PlateDisplay display{QStringLiteral("34abc12")};
