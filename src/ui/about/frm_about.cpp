@@ -30,6 +30,11 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
   auto* button = new QPushButton(text, parent);
   button->setObjectName(QLatin1String(name));
   button->setGeometry(geometry);
+  // MS Sans Serif 8 pt, the buttons' face font; DejaVu Sans stands in for it here.
+  QFont font;
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+  font.setPixelSize(11);
+  button->setFont(font);
   QPalette palette = button->palette();
   palette.setColor(QPalette::Button, QColor(0x80, 0x80, 0xFF));
   button->setPalette(palette);
