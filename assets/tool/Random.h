@@ -24,9 +24,7 @@ public:
   bool Chance(double p) { return Uniform() < p; }
 
   // Roughly normal, mean 0 and deviation 1 (sum of four uniforms, rescaled).
-  double Normal() {
-    return (Uniform() + Uniform() + Uniform() + Uniform() - 2.0) * 1.7320508;
-  }
+  double Normal() { return (Uniform() + Uniform() + Uniform() + Uniform() - 2.0) * 1.7320508; }
 
 private:
   quint64 state_;

@@ -22,9 +22,9 @@ struct Lighting {
 // An Ottoman mosque seen from the side: a stepped body with half-domes, a drum,
 // the main dome with its finial, and its minarets (0, 2, 4 or 6).
 struct Mosque {
-  double x = 0;     // centre
-  double base = 0;  // ground line
-  double dome = 10; // radius of the main dome; everything else is in proportion
+  double x = 0;      // centre
+  double base = 0;   // ground line
+  double dome = 10;  // radius of the main dome; everything else is in proportion
   int minarets = 2;
   Lighting light;
 };
@@ -39,8 +39,8 @@ void DrawMinaret(QPainter& painter, double x, double base, double height, double
 // `ground(x)`, between `low` and `high` tall, with a share `lit` of their
 // windows lit.
 void DrawHouses(QPainter& painter, Random& random, double left, double right,
-                const std::function<double(double)>& ground, double low, double high,
-                QColor body, double lit);
+                const std::function<double(double)>& ground, double low, double high, QColor body,
+                double lit);
 
 // Round tree crowns along the ground, for parks and gardens on the hills.
 void DrawTrees(QPainter& painter, Random& random, double left, double right,

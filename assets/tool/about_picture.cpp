@@ -36,7 +36,8 @@ const QString kSmall = QStringLiteral("DejaVu Sans");
 
 // The European shore at the left: hills that fall towards the water.
 double Hills(double x) {
-  return kWaterline - 62 * std::exp(-std::pow(x / 95.0, 2)) - 8 * std::exp(-std::pow((x - 150) / 40.0, 2));
+  return kWaterline - 62 * std::exp(-std::pow(x / 95.0, 2)) -
+         8 * std::exp(-std::pow((x - 150) / 40.0, 2));
 }
 
 // The bridge: two towers, the deck rising gently towards the middle.
@@ -45,12 +46,18 @@ constexpr double kRightTower = 318;
 constexpr double kTowerTop = 104;
 constexpr double kDeckEnd = 398;
 
-double Deck(double x) { return 212 - 7 * std::sin(M_PI * std::clamp(x / kDeckEnd, 0.0, 1.0)) + x * 0.026; }
+double Deck(double x) {
+  return 212 - 7 * std::sin(M_PI * std::clamp(x / kDeckEnd, 0.0, 1.0)) + x * 0.026;
+}
 
 // The main cable hangs between the tower tops and runs down to the anchorages.
 double Cable(double x) {
-  if (x < kLeftTower) return kTowerTop + (Deck(-20) - 6 - kTowerTop) * std::pow((kLeftTower - x) / (kLeftTower + 20), 1.2);
-  if (x > kRightTower) return kTowerTop + (Deck(kDeckEnd) - 4 - kTowerTop) * std::pow((x - kRightTower) / (kDeckEnd - kRightTower), 1.2);
+  if (x < kLeftTower)
+    return kTowerTop +
+           (Deck(-20) - 6 - kTowerTop) * std::pow((kLeftTower - x) / (kLeftTower + 20), 1.2);
+  if (x > kRightTower)
+    return kTowerTop + (Deck(kDeckEnd) - 4 - kTowerTop) *
+                           std::pow((x - kRightTower) / (kDeckEnd - kRightTower), 1.2);
   const double mid = (kLeftTower + kRightTower) / 2;
   const double u = (x - mid) / (kRightTower - mid);
   return Deck(mid) - 4 - (Deck(mid) - 4 - kTowerTop) * u * u;
@@ -69,7 +76,8 @@ void PaintSky(QPainter& painter, Random& random) {
   painter.save();
   painter.setClipRect(QRectF(0, 0, kWidth, kWaterline + 1));
   painter.setPen(Qt::NoPen);
-  auto glow = [&](QPointF centre, double radius, double aspect, QList<QPair<double, QColor>> stops) {
+  auto glow = [&](QPointF centre, double radius, double aspect,
+                  QList<QPair<double, QColor>> stops) {
     painter.save();
     painter.translate(centre);
     painter.scale(aspect, 1);
@@ -80,10 +88,14 @@ void PaintSky(QPainter& painter, Random& random) {
     painter.restore();
   };
   glow(QPointF(480, kWaterline), 210, 1.6,
-       {{0.0, QColor(255, 200, 120, 255)}, {0.3, QColor(255, 160, 100, 200)},
-        {0.65, QColor(230, 110, 110, 70)}, {1.0, QColor(200, 90, 120, 0)}});
+       {{0.0, QColor(255, 200, 120, 255)},
+        {0.3, QColor(255, 160, 100, 200)},
+        {0.65, QColor(230, 110, 110, 70)},
+        {1.0, QColor(200, 90, 120, 0)}});
   glow(QPointF(480, kWaterline), 95, 1.7,
-       {{0.0, QColor(255, 244, 200, 255)}, {0.5, QColor(255, 214, 150, 170)}, {1.0, QColor(255, 190, 120, 0)}});
+       {{0.0, QColor(255, 244, 200, 255)},
+        {0.5, QColor(255, 214, 150, 170)},
+        {1.0, QColor(255, 190, 120, 0)}});
 
   // Long clouds, their undersides catching the glow.
   QImage clouds = NewCanvas(kWidth * kScale, kHeight * kScale);
@@ -99,7 +111,8 @@ void PaintSky(QPainter& painter, Random& random) {
       for (int puff = 0; puff < 36; ++puff) {
         const double x = cx + random.Uniform(-span / 2, span / 2);
         const double y = cy + random.Normal() * 2.5;
-        const double warmth = std::clamp(1.0 - std::hypot((x - 480) / 1.8, y - 230) / 260, 0.0, 1.0);
+        const double warmth =
+            std::clamp(1.0 - std::hypot((x - 480) / 1.8, y - 230) / 260, 0.0, 1.0);
         QColor c = Mix(QColor(40, 34, 90), QColor(255, 150, 120), warmth);
         c.setAlpha(int(random.Uniform(30, 75)));
         layer.setBrush(c);
@@ -133,7 +146,8 @@ void PaintShores(QPainter& painter, Random& random) {
   painter.drawPath(far);
   for (int i = 0; i < 70; ++i) {
     painter.setBrush(QColor(255, 230, 170, int(random.Uniform(80, 220))));
-    painter.drawRect(QRectF(random.Uniform(300, kWidth), kWaterline - random.Uniform(0.3, 3.5), 0.6, 0.6));
+    painter.drawRect(
+        QRectF(random.Uniform(300, kWidth), kWaterline - random.Uniform(0.3, 3.5), 0.6, 0.6));
   }
 
   // The headland that takes the bridge's far end.
@@ -145,8 +159,9 @@ void PaintShores(QPainter& painter, Random& random) {
   headland.closeSubpath();
   painter.setBrush(QColor(0x2A, 0x1E, 0x40));
   painter.drawPath(headland);
-  DrawTrees(painter, random, 352, 440, [](double x) { return 226 + std::pow((x - 392) / 26.0, 2) * 5; }, 2.6,
-            QColor(0x26, 0x1C, 0x3A));
+  DrawTrees(
+      painter, random, 352, 440, [](double x) { return 226 + std::pow((x - 392) / 26.0, 2) * 5; },
+      2.6, QColor(0x26, 0x1C, 0x3A));
   for (int i = 0; i < 30; ++i) {
     const double x = random.Uniform(350, 448);
     painter.setBrush(QColor(255, 220, 150, int(random.Uniform(90, 230))));
@@ -161,14 +176,16 @@ void PaintShores(QPainter& painter, Random& random) {
   hills.closeSubpath();
   painter.setBrush(QColor(0x1E, 0x1A, 0x3A));
   painter.drawPath(hills);
-  const QColor rows[] = {QColor(0x2E, 0x28, 0x4E), QColor(0x26, 0x22, 0x46), QColor(0x20, 0x1C, 0x3C),
-                         QColor(0x1A, 0x18, 0x34)};
+  const QColor rows[] = {QColor(0x2E, 0x28, 0x4E), QColor(0x26, 0x22, 0x46),
+                         QColor(0x20, 0x1C, 0x3C), QColor(0x1A, 0x18, 0x34)};
   for (int row = 0; row < 4; ++row) {
     const double drop = row * 7.0;
     const auto ground = [drop](double x) { return std::min(kWaterline - 1, Hills(x) + drop); };
     DrawHouses(painter, random, -4, 200 - row * 10, ground, 4, 11, rows[row], 0.4);
   }
-  DrawTrees(painter, random, 30, 120, [](double x) { return Hills(x) + 2; }, 3.5, QColor(0x16, 0x14, 0x2A));
+  DrawTrees(
+      painter, random, 30, 120, [](double x) { return Hills(x) + 2; }, 3.5,
+      QColor(0x16, 0x14, 0x2A));
 }
 
 void PaintBridge(QPainter& painter, Random& random) {
@@ -237,7 +254,8 @@ void PaintBridge(QPainter& painter, Random& random) {
 
 void PaintWaterside(QPainter& painter, Random& random) {
   // A baroque waterside mosque at the foot of the bridge, floodlit.
-  const Lighting marble{QColor(0xFF, 0xEC, 0xD0), QColor(0x7A, 0x6A, 0x88), QColor(0xFF, 0xE8, 0xB0)};
+  const Lighting marble{QColor(0xFF, 0xEC, 0xD0), QColor(0x7A, 0x6A, 0x88),
+                        QColor(0xFF, 0xE8, 0xB0)};
   const auto quay = [](double) { return kWaterline - 0.5; };
   DrawHouses(painter, random, -4, 228, quay, 3, 10, QColor(0x1A, 0x16, 0x30), 0.45);
   DrawMosque(painter, {176, kWaterline - 2, 9.5, 2, marble});
@@ -281,7 +299,8 @@ QImage PaintScene() {
 }
 
 void PaintTitle(QPainter& painter) {
-  const QPainterPath name = TextPath(QStringLiteral("Korvalin"), Face(kSans, 58, true, true), QRectF(0, 12, kWidth, 56));
+  const QPainterPath name =
+      TextPath(QStringLiteral("Korvalin"), Face(kSans, 58, true, true), QRectF(0, 12, kWidth, 56));
   DrawShadow(painter, name, QColor(0, 0, 20, 200), 4, QPointF(2, 3));
   DrawShadow(painter, name, QColor(140, 180, 255, 120), 7, QPointF(0, 0));
   QLinearGradient gold(0, 20, 0, 64);
@@ -292,14 +311,17 @@ void PaintTitle(QPainter& painter) {
 
   QFont subtitle = Face(kSans, 21, true);
   subtitle.setLetterSpacing(QFont::AbsoluteSpacing, 2.5);
-  const QPainterPath line = TextPath(QStringLiteral("İstanbul Plaka Sorgu"), subtitle, QRectF(0, 70, kWidth, 28));
+  const QPainterPath line =
+      TextPath(QStringLiteral("İstanbul Plaka Sorgu"), subtitle, QRectF(0, 70, kWidth, 28));
   DrawShadow(painter, line, QColor(0, 0, 20, 220), 3, QPointF(1.5, 2));
   DrawLettering(painter, line, QColor(0xE8, 0xF0, 0xFF));
   // A fine rule on either side of the subtitle.
   const double half = TextWidth(QStringLiteral("İstanbul Plaka Sorgu"), subtitle) / 2;
   painter.setPen(QPen(QColor(255, 220, 160, 190), 1));
-  painter.drawLine(QPointF(kWidth / 2.0 - half - 58, 84.5), QPointF(kWidth / 2.0 - half - 12, 84.5));
-  painter.drawLine(QPointF(kWidth / 2.0 + half + 12, 84.5), QPointF(kWidth / 2.0 + half + 58, 84.5));
+  painter.drawLine(QPointF(kWidth / 2.0 - half - 58, 84.5),
+                   QPointF(kWidth / 2.0 - half - 12, 84.5));
+  painter.drawLine(QPointF(kWidth / 2.0 + half + 12, 84.5),
+                   QPointF(kWidth / 2.0 + half + 58, 84.5));
 }
 
 // A translucent dark band with a dark top edge and a faint light line under it.
@@ -320,10 +342,12 @@ void PaintCredits(QPainter& painter) {
   painter.drawImage(QPointF(26, kProducerTop + 11), Emblem(64));
   painter.setPen(QColor(0xFF, 0xC8, 0x6A));
   painter.setFont(Face(kSmall, 11, true));
-  painter.drawText(QRectF(106, kProducerTop + 8, 300, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("YAPIM"));
+  painter.drawText(QRectF(106, kProducerTop + 8, 300, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("YAPIM"));
   const QFont company = Face(kSans, 32, true);
-  const QPainterPath name = TextPath(QStringLiteral("Korvalin Yazılım"), company,
-                                     QRectF(106, kProducerTop + 24, TextWidth(QStringLiteral("Korvalin Yazılım"), company), 34));
+  const QPainterPath name = TextPath(
+      QStringLiteral("Korvalin Yazılım"), company,
+      QRectF(106, kProducerTop + 24, TextWidth(QStringLiteral("Korvalin Yazılım"), company), 34));
   DrawShadow(painter, name, QColor(0, 0, 0, 220), 2, QPointF(1.5, 2));
   DrawLettering(painter, name, Qt::white);
   painter.setPen(QColor(0xB8, 0xD4, 0xFF));
@@ -334,10 +358,13 @@ void PaintCredits(QPainter& painter) {
   // Distributor: its name, and the maker's home page; the buttons take the right.
   painter.setPen(QColor(0xFF, 0xC8, 0x6A));
   painter.setFont(Face(kSmall, 11, true));
-  painter.drawText(QRectF(26, kDistributorTop + 6, 200, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("DAĞITIM"));
+  painter.drawText(QRectF(26, kDistributorTop + 6, 200, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("DAĞITIM"));
   const QFont distributor = Face(kSans, 22, true);
-  const QPainterPath lodos = TextPath(QStringLiteral("Lodos Dağıtım"), distributor,
-                                      QRectF(26, kDistributorTop + 22, TextWidth(QStringLiteral("Lodos Dağıtım"), distributor), 24));
+  const QPainterPath lodos =
+      TextPath(QStringLiteral("Lodos Dağıtım"), distributor,
+               QRectF(26, kDistributorTop + 22,
+                      TextWidth(QStringLiteral("Lodos Dağıtım"), distributor), 24));
   DrawShadow(painter, lodos, QColor(0, 0, 0, 220), 2, QPointF(1.5, 2));
   DrawLettering(painter, lodos, Qt::white);
   painter.setPen(QColor(0xB8, 0xD4, 0xFF));

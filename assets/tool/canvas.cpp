@@ -107,8 +107,9 @@ QImage Blurred(const QImage& source, int radius) {
 
 void AddBloom(QImage& image, int threshold, int radius, double strength) {
   // Work on a half-size copy: the halo is soft anyway.
-  QImage bright = image.scaled(image.width() / 2, image.height() / 2, Qt::IgnoreAspectRatio,
-                               Qt::SmoothTransformation)
+  QImage bright = image
+                      .scaled(image.width() / 2, image.height() / 2, Qt::IgnoreAspectRatio,
+                              Qt::SmoothTransformation)
                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
   for (int y = 0; y < bright.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(bright.scanLine(y));

@@ -82,8 +82,8 @@ QString WriteJpegWithoutColour(const QImage& source, QRgb key, const QString& pa
           const QPoint p = hit + QPoint(dx, dy);
           if (!image.rect().contains(p)) continue;
           const QRgb c = image.pixel(p);
-          image.setPixel(p, qRgb(qMin(255, qRed(c) + 2), qMin(255, qGreen(c) + 2),
-                                 qMin(255, qBlue(c) + 4)));
+          image.setPixel(
+              p, qRgb(qMin(255, qRed(c) + 2), qMin(255, qGreen(c) + 2), qMin(255, qBlue(c) + 4)));
         }
   }
   return path + QStringLiteral(": pixels of the key colour #%1 remain after %2 attempts")
@@ -154,7 +154,8 @@ QString WriteIco(const QImage& image, IcoDepth depth, const QString& path) {
     out << quint32(40) << qint32(w) << qint32(2 * h) << quint16(1) << quint16(bits) << quint32(0)
         << quint32(xorBits.size() + andBits.size()) << qint32(0) << qint32(0)
         << quint32(indexed ? 16 : 0) << quint32(0);
-    for (QRgb c : palette) out << quint8(qBlue(c)) << quint8(qGreen(c)) << quint8(qRed(c)) << quint8(0);
+    for (QRgb c : palette)
+      out << quint8(qBlue(c)) << quint8(qGreen(c)) << quint8(qRed(c)) << quint8(0);
     out.writeRawData(xorBits.constData(), int(xorBits.size()));
     out.writeRawData(andBits.constData(), int(andBits.size()));
   }

@@ -36,11 +36,14 @@ QFont Fitting(const QString& text, const QString& family, int start, double widt
 void DrawPlate(QPainter& painter, const QRectF& box, const QString& number) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  DrawShadow(painter, [&] {
-    QPainterPath p;
-    p.addRoundedRect(box, 3, 3);
-    return p;
-  }(), QColor(0, 0, 0, 110), 2, QPointF(1.5, 2));
+  DrawShadow(
+      painter,
+      [&] {
+        QPainterPath p;
+        p.addRoundedRect(box, 3, 3);
+        return p;
+      }(),
+      QColor(0, 0, 0, 110), 2, QPointF(1.5, 2));
   painter.setPen(QPen(QColor(0x18, 0x18, 0x18), 1.4));
   painter.setBrush(QColor(0xFA, 0xFA, 0xF6));
   painter.drawRoundedRect(box, 3, 3);
@@ -95,7 +98,8 @@ void PaintQueryBand(QPainter& painter) {
   // The heading, dark blue lettering with a white edge, across the band.
   const QString heading = QStringLiteral("Online Plaka Sorgu için tıklayın");
   const QRectF headingBox(18, 8, kWidth - 30, 40);
-  const QPainterPath title = TextPath(heading, Fitting(heading, kSans, 32, headingBox.width() - 6, true), headingBox);
+  const QPainterPath title =
+      TextPath(heading, Fitting(heading, kSans, 32, headingBox.width() - 6, true), headingBox);
   DrawShadow(painter, title, QColor(120, 50, 0, 150), 2, QPointF(1.5, 2));
   QLinearGradient ink(0, headingBox.top() + 6, 0, headingBox.bottom() - 6);
   ink.setColorAt(0, QColor(0x24, 0x52, 0xB4));
@@ -124,7 +128,8 @@ void PaintQueryBand(QPainter& painter) {
 void TextLines(QPainter& painter, Random& random, QRectF box, QColor colour, double pitch = 3.0) {
   painter.setBrush(colour);
   for (double y = box.top(); y + 1.2 <= box.bottom(); y += pitch) {
-    const double length = box.width() * (random.Chance(0.2) ? random.Uniform(0.35, 0.7) : random.Uniform(0.85, 1.0));
+    const double length =
+        box.width() * (random.Chance(0.2) ? random.Uniform(0.35, 0.7) : random.Uniform(0.85, 1.0));
     painter.drawRect(QRectF(box.left(), y, length, 1.2));
   }
 }
@@ -163,7 +168,8 @@ void PaintPortalScreenshot(QPainter& painter, const QRectF& window) {
   painter.setPen(QColor(0x44, 0x44, 0x44));
   painter.setFont(Face(kSmall, 6));
   const double barTop = title.bottom() + 2;
-  painter.drawText(QRectF(window.left() + 3, barTop, 24, 9), Qt::AlignVCenter, QStringLiteral("Adres"));
+  painter.drawText(QRectF(window.left() + 3, barTop, 24, 9), Qt::AlignVCenter,
+                   QStringLiteral("Adres"));
   painter.setPen(QPen(QColor(0x7F, 0x9D, 0xB9), 0.8));
   painter.setBrush(Qt::white);
   const QRectF field(window.left() + 27, barTop, window.width() - 31, 9);
@@ -173,7 +179,8 @@ void PaintPortalScreenshot(QPainter& painter, const QRectF& window) {
                    QStringLiteral("http://www.plakaportal.example/"));
 
   // The page itself.
-  const QRectF page(window.left() + 3, barTop + 11, window.width() - 6, window.bottom() - barTop - 18);
+  const QRectF page(window.left() + 3, barTop + 11, window.width() - 6,
+                    window.bottom() - barTop - 18);
   painter.setPen(Qt::NoPen);
   painter.setBrush(Qt::white);
   painter.drawRect(page);
@@ -185,11 +192,14 @@ void PaintPortalScreenshot(QPainter& painter, const QRectF& window) {
   painter.drawRect(header);
   painter.setPen(Qt::white);
   painter.setFont(Face(kSans, 11, true, true));
-  painter.drawText(header.adjusted(5, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Plaka"));
+  painter.drawText(header.adjusted(5, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Plaka"));
   painter.setPen(QColor(0xFF, 0xD2, 0x3A));
-  painter.drawText(header.adjusted(5 + TextWidth(QStringLiteral("Plaka"), Face(kSans, 11, true, true)), 0, 0, 0),
-                   Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Portal"));
-  DrawPlate(painter, QRectF(header.right() - 44, header.top() + 4, 40, 11), QStringLiteral("06 ABC 12"));
+  painter.drawText(
+      header.adjusted(5 + TextWidth(QStringLiteral("Plaka"), Face(kSans, 11, true, true)), 0, 0, 0),
+      Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Portal"));
+  DrawPlate(painter, QRectF(header.right() - 44, header.top() + 4, 40, 11),
+            QStringLiteral("06 ABC 12"));
 
   // Menu bar with its entries.
   const QRectF menu(page.left(), header.bottom(), page.width(), 8);
@@ -201,8 +211,9 @@ void PaintPortalScreenshot(QPainter& painter, const QRectF& window) {
   painter.setPen(QColor(0xF0, 0xF0, 0xF0));
   painter.setFont(Face(kSmall, 5));
   double mx = menu.left() + 3;
-  for (const QString& entry : {QStringLiteral("Ana Sayfa"), QStringLiteral("Plakalar"), QStringLiteral("İlanlar"),
-                               QStringLiteral("Haberler"), QStringLiteral("Forum")}) {
+  for (const QString& entry :
+       {QStringLiteral("Ana Sayfa"), QStringLiteral("Plakalar"), QStringLiteral("İlanlar"),
+        QStringLiteral("Haberler"), QStringLiteral("Forum")}) {
     painter.drawText(QRectF(mx, menu.top(), 40, menu.height()), Qt::AlignVCenter, entry);
     mx += TextWidth(entry, Face(kSmall, 5)) + 8;
   }
@@ -256,7 +267,9 @@ void PaintPortalScreenshot(QPainter& painter, const QRectF& window) {
             QColor(0x88, 0x90, 0x9C));
   painter.setBrush(QColor(0x0C, 0x30, 0x7A));
   painter.drawRect(QRectF(middle.left(), photo.bottom() + 32, middle.width() * 0.55, 2.6));
-  TextLines(painter, random, QRectF(middle.left(), photo.bottom() + 37, middle.width(), middle.bottom() - photo.bottom() - 37),
+  TextLines(painter, random,
+            QRectF(middle.left(), photo.bottom() + 37, middle.width(),
+                   middle.bottom() - photo.bottom() - 37),
             QColor(0x88, 0x90, 0x9C));
   // Classified ads: small thumbnails with a line each.
   for (int i = 0; i * 17 + 16 <= right.height(); ++i) {
@@ -305,15 +318,17 @@ void PaintAdvertisement(QPainter& painter) {
 
   painter.setPen(QColor(0xB4, 0xCA, 0xF0));
   painter.setFont(Face(kSmall, 9));
-  painter.drawText(QRectF(6, kSeamRow + 3, 80, 12), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Reklam"));
+  painter.drawText(QRectF(6, kSeamRow + 3, 80, 12), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Reklam"));
 
   PaintPortalScreenshot(painter, QRectF(12, 124, 186, 160));
 
   // The promotional text at the right.
   const double left = 212;
   const QFont brand = Face(kSans, 30, true, true);
-  const QPainterPath plaka = TextPath(QStringLiteral("Plaka"), brand,
-                                      QRectF(left, 120, TextWidth(QStringLiteral("Plaka"), brand), 34));
+  const QPainterPath plaka =
+      TextPath(QStringLiteral("Plaka"), brand,
+               QRectF(left, 120, TextWidth(QStringLiteral("Plaka"), brand), 34));
   const QPainterPath portal = TextPath(QStringLiteral("Portal"), brand,
                                        QRectF(left + TextWidth(QStringLiteral("Plaka"), brand), 120,
                                               TextWidth(QStringLiteral("Portal"), brand), 34));
@@ -326,7 +341,8 @@ void PaintAdvertisement(QPainter& painter) {
   painter.drawText(QRectF(left, 156, 216, 34), Qt::AlignLeft | Qt::AlignTop,
                    QStringLiteral("Plakanız hakkında her şey\ntek adreste!"));
   painter.setFont(Face(kSmall, 11));
-  const QString points[] = {QStringLiteral("81 ilin plaka kodları"), QStringLiteral("Araç ilanları ve haberler"),
+  const QString points[] = {QStringLiteral("81 ilin plaka kodları"),
+                            QStringLiteral("Araç ilanları ve haberler"),
                             QStringLiteral("Ücretsiz üyelik, hızlı arama")};
   for (int i = 0; i < 3; ++i) {
     const double y = 198 + i * 18;
@@ -359,7 +375,8 @@ void PaintAdvertisement(QPainter& painter) {
   dark.setColorAt(1, QColor(4, 16, 48, 200));
   painter.fillRect(strip, dark);
   painter.fillRect(QRectF(0, strip.top(), kWidth, 1), QColor(0xFF, 0xD2, 0x3A, 180));
-  const QPainterPath url = TextPath(QStringLiteral("www.plakaportal.example"), Face(kSans, 22, true), strip);
+  const QPainterPath url =
+      TextPath(QStringLiteral("www.plakaportal.example"), Face(kSans, 22, true), strip);
   DrawShadow(painter, url, QColor(0, 0, 0, 200), 2, QPointF(1, 1.5));
   DrawLettering(painter, url, Qt::white);
 }

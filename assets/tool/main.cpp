@@ -32,11 +32,15 @@ struct Output {
 QList<Output> Outputs() {
   QList<Output> outputs{
       {QStringLiteral("upper.jpg"), UpperPicture,
-       [](const QImage& i, const QString& p) { return WriteJpeg(i, p, JpegScan::Progressive, 92); }},
+       [](const QImage& i, const QString& p) {
+         return WriteJpeg(i, p, JpegScan::Progressive, 92);
+       }},
       {QStringLiteral("lower.jpg"), LowerPicture,
        [](const QImage& i, const QString& p) { return WriteJpeg(i, p, JpegScan::Baseline, 92); }},
       {QStringLiteral("about.jpg"), AboutPicture,
-       [](const QImage& i, const QString& p) { return WriteJpegWithoutColour(i, kAboutColourKey, p, 92); }},
+       [](const QImage& i, const QString& p) {
+         return WriteJpegWithoutColour(i, kAboutColourKey, p, 92);
+       }},
       {QStringLiteral("korvalin.ico"), [] { return Quantised(Emblem(32), 16); },
        [](const QImage& i, const QString& p) { return WriteIco(i, IcoDepth::Palette16, p); }},
       {QStringLiteral("link.ico"), LinkPointer,
@@ -65,7 +69,8 @@ QImage PreviewOf(const QImage& image) {
   QPainter painter(&shown);
   for (int y = 0; y < shown.height(); y += 16)
     for (int x = 0; x < shown.width(); x += 16)
-      painter.fillRect(x, y, 16, 16, ((x + y) / 16) % 2 ? QColor(0xD8, 0xDC, 0xE0) : QColor(0x98, 0xA0, 0xA8));
+      painter.fillRect(x, y, 16, 16,
+                       ((x + y) / 16) % 2 ? QColor(0xD8, 0xDC, 0xE0) : QColor(0x98, 0xA0, 0xA8));
   painter.drawImage(shown.rect(), image.convertToFormat(QImage::Format_ARGB32));
   return shown;
 }
@@ -105,7 +110,8 @@ int main(int argc, char** argv) {
       QDir().mkpath(previewDir);
       QString flat = output.name;
       flat.replace(QLatin1Char('/'), QLatin1Char('-'));
-      error = WritePng(PreviewOf(written), QDir(previewDir).filePath(flat + QStringLiteral(".png")));
+      error =
+          WritePng(PreviewOf(written), QDir(previewDir).filePath(flat + QStringLiteral(".png")));
     }
     if (!error.isEmpty()) {
       err << "korvalin-artwork: " << error << '\n';

@@ -21,12 +21,19 @@ struct MonitorLayout {
 
 MonitorLayout LayoutFor(int size) {
   if (size <= 16)
-    return {QRectF(0.5, 1.5, 15, 10), QRectF(2, 3, 12, 7), QRectF(6, 12, 4, 1.5),
-            QRectF(3.5, 13.5, 9, 2), 1.5, false};
+    return {QRectF(0.5, 1.5, 15, 10),
+            QRectF(2, 3, 12, 7),
+            QRectF(6, 12, 4, 1.5),
+            QRectF(3.5, 13.5, 9, 2),
+            1.5,
+            false};
   const double s = size / 32.0;
-  return {QRectF(1.5 * s, 2.5 * s, 29 * s, 21 * s), QRectF(4 * s, 5 * s, 24 * s, 15 * s),
-          QRectF(13 * s, 23 * s, 6 * s, 4 * s), QRectF(9.5 * s, 26.5 * s, 13 * s, 3.5 * s),
-          3 * s, true};
+  return {QRectF(1.5 * s, 2.5 * s, 29 * s, 21 * s),
+          QRectF(4 * s, 5 * s, 24 * s, 15 * s),
+          QRectF(13 * s, 23 * s, 6 * s, 4 * s),
+          QRectF(9.5 * s, 26.5 * s, 13 * s, 3.5 * s),
+          3 * s,
+          true};
 }
 
 }  // namespace
@@ -77,8 +84,9 @@ QImage MonitorIcon(int size) {
   if (layout.detailed) {
     const double unit = size / 32.0;
     painter.setBrush(QColor(0x3C, 0xE0, 0x50));
-    painter.drawEllipse(QPointF(layout.bezel.right() - 3.5 * unit, layout.bezel.bottom() - 1.8 * unit),
-                        0.9 * unit, 0.9 * unit);
+    painter.drawEllipse(
+        QPointF(layout.bezel.right() - 3.5 * unit, layout.bezel.bottom() - 1.8 * unit), 0.9 * unit,
+        0.9 * unit);
   }
   return image;
 }

@@ -93,7 +93,8 @@ QImage Quantised(const QImage& source, int count) {
   }
 
   QList<QRgb> table;
-  for (const auto& c : centres) table.append(qRgb(int(c[0] + 0.5), int(c[1] + 0.5), int(c[2] + 0.5)));
+  for (const auto& c : centres)
+    table.append(qRgb(int(c[0] + 0.5), int(c[1] + 0.5), int(c[2] + 0.5)));
   const int transparentIndex = anyTransparent ? int(table.size()) : -1;
   if (anyTransparent) table.append(qRgba(0, 0, 0, 0));
 
@@ -102,9 +103,10 @@ QImage Quantised(const QImage& source, int count) {
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) {
       const QRgb p = image.pixel(x, y);
-      const int index = qAlpha(p) < 128
-                            ? transparentIndex
-                            : Nearest(centres, {double(qRed(p)), double(qGreen(p)), double(qBlue(p))});
+      const int index =
+          qAlpha(p) < 128
+              ? transparentIndex
+              : Nearest(centres, {double(qRed(p)), double(qGreen(p)), double(qBlue(p))});
       result.setPixel(x, y, uint(index));
     }
   return result;

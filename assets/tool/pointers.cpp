@@ -47,6 +47,7 @@ QImage ClosePointer() {
 QImage HandPointer() {
   // The classic pointing hand, index finger up. Its fingertip is at the middle
   // of the image, where the hot spot is.
+  // clang-format off
   static const char* const kHand[] = {
       ".....KK..........",
       "....KWWK.........",
@@ -67,6 +68,7 @@ QImage HandPointer() {
       "....KWWWWWWWWWK..",
       "....KKKKKKKKKKK..",
   };
+  // clang-format on
   constexpr int kLeft = 11;  // columns 5 and 6 of the art land on x 16 and 17
   constexpr int kTop = 14;
   QImage image = NewCanvas(32, 32);

@@ -114,7 +114,10 @@ void DrawMosque(QPainter& painter, const Mosque& m) {
   painter.setPen(Qt::NoPen);
 
   // Minarets behind the body first, the nearer ones after it.
-  struct Tower { double offset, height; int balconies; };
+  struct Tower {
+    double offset, height;
+    int balconies;
+  };
   QList<Tower> far, near;
   if (m.minarets >= 2) near.append({2.55, 4.3, 3});
   if (m.minarets >= 4) far.append({3.45, 3.7, 2});
@@ -122,7 +125,8 @@ void DrawMosque(QPainter& painter, const Mosque& m) {
   const double shaft = std::max(0.9, 0.2 * s);
   for (const Tower& t : far)
     for (int side : {-1, 1})
-      DrawMinaret(painter, c + side * t.offset * s, b, t.height * s, shaft * 0.9, t.balconies, light);
+      DrawMinaret(painter, c + side * t.offset * s, b, t.height * s, shaft * 0.9, t.balconies,
+                  light);
 
   // Body with two rows of lit windows.
   const double bodyTop = b - 1.3 * s;
@@ -132,7 +136,8 @@ void DrawMosque(QPainter& painter, const Mosque& m) {
   glow.setAlphaF(0.85f);
   DrawWindowRow(painter, c - 2.0 * s, c + 2.0 * s, b - 0.55 * s, 0.16 * s, 0.3 * s, 0.3 * s, glow);
   glow.setAlphaF(0.6f);
-  DrawWindowRow(painter, c - 1.9 * s, c + 1.9 * s, b - 1.05 * s, 0.14 * s, 0.24 * s, 0.34 * s, glow);
+  DrawWindowRow(painter, c - 1.9 * s, c + 1.9 * s, b - 1.05 * s, 0.14 * s, 0.24 * s, 0.34 * s,
+                glow);
 
   // Small corner domes and the cascade of half-domes up to the drum.
   for (int side : {-1, 1}) {
@@ -144,7 +149,8 @@ void DrawMosque(QPainter& painter, const Mosque& m) {
   painter.setBrush(Wash(drumTop, bodyTop, light));
   painter.drawRect(QRectF(c - 1.0 * s, drumTop, 2.0 * s, bodyTop - drumTop + 0.02));
   glow.setAlphaF(0.9f);
-  DrawWindowRow(painter, c - 0.9 * s, c + 0.9 * s, drumTop + 0.12 * s, 0.1 * s, 0.2 * s, 0.13 * s, glow);
+  DrawWindowRow(painter, c - 0.9 * s, c + 0.9 * s, drumTop + 0.12 * s, 0.1 * s, 0.2 * s, 0.13 * s,
+                glow);
   for (int side : {-1, 1}) {  // buttress turrets at the drum's corners
     painter.setBrush(light.shade);
     QPainterPath turret;
@@ -163,8 +169,8 @@ void DrawMosque(QPainter& painter, const Mosque& m) {
 }
 
 void DrawHouses(QPainter& painter, Random& random, double left, double right,
-                const std::function<double(double)>& ground, double low, double high,
-                QColor body, double lit) {
+                const std::function<double(double)>& ground, double low, double high, QColor body,
+                double lit) {
   static const QColor kLamps[] = {QColor(0xFF, 0xD8, 0x8C), QColor(0xFF, 0xC4, 0x66),
                                   QColor(0xFF, 0xEE, 0xC0), QColor(0xFF, 0xB0, 0x50),
                                   QColor(0xD8, 0xE8, 0xFF)};
@@ -234,9 +240,9 @@ void Reflect(QImage& target, const QImage& scene, int mirrorRow, int end, const 
     const int d = y - mirrorRow;
     const double t = double(d) / depth;
     const double amp = water.ripple * unit * (0.3 + 1.4 * t);
-    const double rowShift = amp * (std::sin(y / unit * 0.8 + phase1) +
-                                   0.6 * std::sin(y / unit * 2.3 + phase2)) +
-                            random.Normal() * amp * 0.35;
+    const double rowShift =
+        amp * (std::sin(y / unit * 0.8 + phase1) + 0.6 * std::sin(y / unit * 2.3 + phase2)) +
+        random.Normal() * amp * 0.35;
     const int sy = std::clamp(mirrorRow - 1 - d - int(random.Normal() * t * unit * 0.6), 0,
                               scene.height() - 1);
     const QColor base = Mix(water.nearHorizon, water.nearViewer, t);

@@ -20,9 +20,9 @@ namespace {
 
 constexpr int kWidth = 436;
 constexpr int kHeight = 291;
-constexpr int kScale = 2;          // drawn at twice the size, then reduced
-constexpr double kHorizon = 246;   // where the old city meets the sea
-constexpr double kIsletFoot = 263; // where the islet meets the sea
+constexpr int kScale = 2;           // drawn at twice the size, then reduced
+constexpr double kHorizon = 246;    // where the old city meets the sea
+constexpr double kIsletFoot = 263;  // where the islet meets the sea
 constexpr double kTowerX = 389;
 
 double Bump(double x, double centre, double width) {
@@ -47,7 +47,8 @@ void PaintSky(QPainter& painter, Random& random) {
   painter.fillRect(QRectF(0, 0, kWidth, kHorizon + 1), sky);
 
   // The sun has set beyond the lower left: a wide violet band, then orange.
-  auto glow = [&](QPointF centre, double radius, double aspect, QList<QPair<double, QColor>> stops) {
+  auto glow = [&](QPointF centre, double radius, double aspect,
+                  QList<QPair<double, QColor>> stops) {
     painter.save();
     painter.translate(centre);
     painter.scale(aspect, 1);
@@ -61,10 +62,14 @@ void PaintSky(QPainter& painter, Random& random) {
   painter.save();
   painter.setClipRect(QRectF(0, 0, kWidth, kHorizon + 1));
   glow(QPointF(40, kHorizon + 10), 150, 1.9,
-       {{0.0, QColor(150, 90, 140, 110)}, {0.6, QColor(90, 70, 140, 45)}, {1.0, QColor(60, 60, 140, 0)}});
-  glow(QPointF(10, kHorizon + 4), 95, 1.7,
-       {{0.0, QColor(255, 170, 80, 240)}, {0.25, QColor(255, 130, 60, 170)},
-        {0.6, QColor(220, 90, 70, 60)}, {1.0, QColor(200, 80, 80, 0)}});
+       {{0.0, QColor(150, 90, 140, 110)},
+        {0.6, QColor(90, 70, 140, 45)},
+        {1.0, QColor(60, 60, 140, 0)}});
+  glow(QPointF(10, kHorizon + 4), 118, 1.8,
+       {{0.0, QColor(255, 176, 84, 250)},
+        {0.25, QColor(255, 136, 60, 190)},
+        {0.6, QColor(225, 92, 70, 70)},
+        {1.0, QColor(200, 80, 80, 0)}});
   glow(QPointF(0, kHorizon), 38, 1.6,
        {{0.0, QColor(255, 230, 160, 230)}, {1.0, QColor(255, 190, 100, 0)}});
 
@@ -141,9 +146,12 @@ void PaintFarShore(QPainter& painter, Random& random) {
 }
 
 void PaintOldCity(QPainter& painter, Random& random) {
-  const Lighting floodlit{QColor(0xFF, 0xD2, 0x8E), QColor(0x58, 0x52, 0x6C), QColor(0xFF, 0xE0, 0x90)};
-  const Lighting golden{QColor(0xF2, 0xC0, 0x7E), QColor(0x4E, 0x4C, 0x6A), QColor(0xFF, 0xD8, 0x88)};
-  const Lighting distant{QColor(0xC8, 0xA8, 0x88), QColor(0x42, 0x4A, 0x70), QColor(0xFF, 0xD0, 0x90)};
+  const Lighting floodlit{QColor(0xFF, 0xD2, 0x8E), QColor(0x58, 0x52, 0x6C),
+                          QColor(0xFF, 0xE0, 0x90)};
+  const Lighting golden{QColor(0xF2, 0xC0, 0x7E), QColor(0x4E, 0x4C, 0x6A),
+                        QColor(0xFF, 0xD8, 0x88)};
+  const Lighting distant{QColor(0xC8, 0xA8, 0x88), QColor(0x42, 0x4A, 0x70),
+                         QColor(0xFF, 0xD0, 0x90)};
   const Lighting rosy{QColor(0xF2, 0xAC, 0x8C), QColor(0x60, 0x4A, 0x66), QColor(0xFF, 0xD0, 0x90)};
 
   // The hills themselves, then the town climbing them in rows, the farther rows
@@ -156,7 +164,8 @@ void PaintOldCity(QPainter& painter, Random& random) {
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(0x14, 0x1C, 0x36));
   painter.drawPath(hills);
-  const QColor rows[] = {QColor(0x24, 0x2E, 0x52), QColor(0x1E, 0x28, 0x48), QColor(0x18, 0x22, 0x3E)};
+  const QColor rows[] = {QColor(0x24, 0x2E, 0x52), QColor(0x1E, 0x28, 0x48),
+                         QColor(0x18, 0x22, 0x3E)};
   for (int row = 0; row < 3; ++row) {
     const double drop = row * 4.5;
     const auto ground = [drop](double x) { return std::min(kHorizon - 1, Ground(x) + drop); };
@@ -190,7 +199,8 @@ void PaintOldCity(QPainter& painter, Random& random) {
 void PaintIslet(QPainter& painter) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
-  const Lighting stone{QColor(0xF8, 0xC8, 0x88), QColor(0x6A, 0x58, 0x66), QColor(0xFF, 0xE8, 0xA8)};
+  const Lighting stone{QColor(0xF8, 0xC8, 0x88), QColor(0x6A, 0x58, 0x66),
+                       QColor(0xFF, 0xE8, 0xA8)};
 
   // Rocks and the quay around the islet.
   QPainterPath rocks;

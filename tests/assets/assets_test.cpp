@@ -65,7 +65,8 @@ TEST(Assets, UpperPictureIsProgressiveAndLowerPictureIsBaseline) {
 }
 
 TEST(Assets, AboutArtworkHasNoPixelInTheWindowsColourKey) {
-  const QImage about = QImage(QStringLiteral(":/assets/about.jpg")).convertToFormat(QImage::Format_RGB32);
+  const QImage about =
+      QImage(QStringLiteral(":/assets/about.jpg")).convertToFormat(QImage::Format_RGB32);
   ASSERT_FALSE(about.isNull());
   int keyed = 0;
   for (int y = 0; y < about.height(); ++y)
