@@ -338,6 +338,25 @@ TEST_F(AboutWindowTest, ReopeningRunsTheLoadStepsAgain) {
   EXPECT_EQ(Child<QLabel>(again, "Label1(1)")->text(), QStringLiteral("Versiyon 4.00"));
 }
 
+TEST_F(AboutWindowTest, BuiltInArtworkLoads) {
+  const AboutArtwork artwork = AboutArtwork::FromResources();
+  EXPECT_EQ(artwork.picture.size(), QSize(560, 405));
+  EXPECT_FALSE(artwork.handPointer.isNull());
+  const QList<QSize> iconSizes = artwork.icon.availableSizes();
+  EXPECT_TRUE(iconSizes.contains(QSize(16, 16)));
+  EXPECT_TRUE(iconSizes.contains(QSize(32, 32)));
+
+  // The real artwork has no pixel in the key colour: the window is whole.
+  AboutDependencies dependencies = Dependencies();
+  dependencies.artwork.reset();
+  frmAbout* window = ShowAboutWindow(dependencies);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  EXPECT_EQ(window->mask(), QRegion(window->rect()));
+  EXPECT_EQ(window->grab().toImage().pixelColor(100, 100), artwork.picture.pixelColor(100, 100));
+  const QCursor hand = window->findChild<QWidget*>(QStringLiteral("Label3"))->cursor();
+  EXPECT_EQ(hand.hotSpot(), QPoint(artwork.handPointer.width() / 2, artwork.handPointer.height() / 2));
+}
+
 TEST_F(AboutWindowTest, LauncherIsReachableThroughTheWindow) {
   frmAbout* window = Open();
   QString path;

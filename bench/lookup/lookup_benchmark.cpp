@@ -1,0 +1,64 @@
+// Cost of one lookup as the window runs it: upper-casing, parsing and the
+// search cascade over the in-memory table, per plate.
+#include "data/AllocationTable.h"
+#include "data/DatabaseResource.h"
+#include "lookup/LookupPlate.h"
+#include "lookup/PlateQuery.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace korvalin {
+namespace {
+
+const QStringList& Plates() {
+  static const QStringList plates = {
+      QStringLiteral("34 GMA 12"),  QStringLiteral("34 gmx 12"),  QStringLiteral("34 TZG 12"),
+      QStringLiteral("34 AB 123"),  QStringLiteral("34 AB 1234"), QStringLiteral("34 A 12345"),
+      QStringLiteral("34 FB 1907"), QStringLiteral("34 B 123"),   QStringLiteral("06 ABC 12"),
+      QStringLiteral("34ABCD12")};
+  return plates;
+}
+
+void BM_ParsePlate(benchmark::State& state) {
+  qsizetype i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ParsePlate(Plates()[i]));
+    i = (i + 1) % Plates().size();
+  }
+}
+BENCHMARK(BM_ParsePlate);
+
+void BM_LookupPlate(benchmark::State& state) {
+  AllocationTable table(LoadDatabaseResource());
+  table.EnsureOpen();
+  const QLocale locale(QLocale::Turkish);
+  qsizetype i = 0;
+  for (auto _ : state) {
+    PlateDisplay display{.plateText = Plates()[i]};
+    benchmark::DoNotOptimize(LookupPlate(display, table, locale));
+    i = (i + 1) % Plates().size();
+  }
+}
+BENCHMARK(BM_LookupPlate);
+
+void BM_OpenTable(benchmark::State& state) {
+  const QByteArray image = LoadDatabaseResource();
+  for (auto _ : state) {
+    AllocationTable table(image);
+    benchmark::DoNotOptimize(table.EnsureOpen());
+  }
+}
+BENCHMARK(BM_OpenTable);
+
+}  // namespace
+}  // namespace korvalin
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "download/AsyncRead.h"
+
+#include <QHash>
+#include <QPointer>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace korvalin {
+
+// Reads http, https and file URLs through a network access manager that the
+// owner keeps alive.
+//
+// Status codes reported:
+//   0  failed: no connection, an HTTP status outside 200-299, a transfer that
+//      was aborted or timed out, or fewer bytes than the Content-Length said
+//   2  receiving: data is arriving (progress notifications)
+//   6  ended: all data has arrived (completion)
+//
+// Options: an invalid QVariant for the defaults, or a QVariantMap with
+//   "TransferTimeout"  int, milliseconds without data after which the read fails
+//   "Headers"          QVariantMap of request header names to values
+// Other values are ignored.
+//
+// A read stopped by CancelRead reports nothing more. Starting a read under a
+// key that is running cancels the earlier one.
+class NetworkRead final : public AsyncRead {
+  Q_OBJECT
+
+public:
+  static constexpr qint32 ReadReceiving = 2;
+
+  explicit NetworkRead(QNetworkAccessManager& network, QObject* parent = nullptr);
+  ~NetworkRead() override;
+
+  void StartRead(const QString& url, const QString& key, const QVariant& options) override;
+  bool CancelRead(const QString& key) override;
+
+private:
+  struct Running {
+    QPointer<QNetworkReply> reply;
+    qint64 total = 0;  // 0 until the size is known
+  };
+
+  void OnProgress(const QString& key, QNetworkReply* reply, qint64 received, qint64 total);
+  void OnFinished(const QString& key, QNetworkReply* reply);
+  bool IsCurrent(const QString& key, const QNetworkReply* reply) const;
+  void Discard(QNetworkReply* reply);
+
+  QNetworkAccessManager& network_;
+  QHash<QString, Running> reads_;
+};
+
+}  // namespace korvalin

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace korvalin {
+
+// A typed plate taken apart: what is searched for, and with how many digits.
+struct PlateQuery {
+  QString compact;              // the text with every blank (U+0020) removed
+  bool isIstanbul = false;      // compact begins with "34"
+  QString remainder;            // compact after the province code
+  bool startsWithDigit = false; // remainder begins with 0-9: no letter group
+  QString digitRun;             // the digits at the end of remainder, leading zeros included
+  int digitCount = 0;
+  QString letterGroup;          // remainder without digitRun; may carry a block digit (FB/GS)
+  int letterCount = 0;          // letters before the block digit was added
+  QStringList keys;             // search keys in the order they are tried
+};
+
+// Takes an upper-cased plate text apart. Pure: touches nothing, never fails.
+// "34ABC12" gives keys 34ABC, 34AB?, 34A?? with two digits; "34FB1907" the
+// key 34FB1 (the club series are kept by thousand blocks of four-digit numbers).
+PlateQuery ParsePlate(const QString& boxText);
+
+}  // namespace korvalin

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "net/HostIdentity.h"
+
+#include <QtGlobal>
+
+#include <optional>
+
+namespace korvalin {
+
+class MessageBox;
+class Sockets;
+class Terminator;
+struct SocketsStartupRecord;
+
+// Reads the host's name and IPv4 addresses, making sure on the way that the
+// sockets layer is usable. When it is not, a message box says so and the
+// process ends; with a terminator that returns (tests), the routines report
+// that the process was ended and go no further.
+class HostProbe {
+public:
+  HostProbe(Sockets& sockets, MessageBox& messageBox, Terminator& terminator);
+
+  // The host's identity or one of the failure texts; nothing when a fatal
+  // message ended the process.
+  std::optional<HostIdentity> GetHostIdentity();
+
+  // Starts the layer and checks its version and socket count. Leaves the layer
+  // started. False when a fatal message ended the process.
+  bool CheckSocketsStartup();
+
+  // Releases the layer once. False when a fatal message ended the process.
+  bool SocketsCleanup();
+
+  static constexpr quint16 RequestedVersion = 0x0101;  // 1.1
+  static constexpr int FewestSockets = 1;
+  static constexpr int HostNameRoom = 256;
+
+private:
+  static bool IsOlderThanOneOne(const SocketsStartupRecord& record);
+  bool EndProcess(const QString& prompt);
+
+  Sockets& sockets_;
+  MessageBox& messageBox_;
+  Terminator& terminator_;
+};
+
+}  // namespace korvalin

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/Sockets.h"
+
+#include <QStringList>
+
+#include <deque>
+
+namespace korvalin {
+
+// A sockets layer driven by the test: each start-up takes the next scripted
+// answer, and every call is logged in order.
+class FakeSockets final : public Sockets {
+public:
+  struct StartupAnswer {
+    int result = 0;
+    quint16 version = 0x0101;
+    quint16 maxSockets = 100;
+  };
+
+  bool loaded = true;
+  std::deque<StartupAnswer> startups{{}, {}};
+  int cleanupResult = 0;
+  int hostNameResult = 0;
+  QByteArray hostName = "korvalin-host";
+  std::optional<HostEntry> entry = HostEntry{4, {QByteArray("\xC0\xA8\x01\x14", 4)}};
+
+  QStringList calls;
+  bool everyRecordFresh = true;
+  bool everyBufferFresh = true;
+  QList<quint16> requestedVersions;
+  QList<qsizetype> bufferSizes;
+  QByteArray lookedUpName;
+
+  bool IsLoaded() const override { return loaded; }
+
+  int Startup(quint16 requestedVersion, SocketsStartupRecord& record) override {
+    calls << QStringLiteral("Startup");
+    requestedVersions << requestedVersion;
+    if (record.wVersion != 0 || record.iMaxSockets != 0) everyRecordFresh = false;
+    const StartupAnswer answer = startups.empty() ? StartupAnswer{} : startups.front();
+    if (!startups.empty()) startups.pop_front();
+    record.wVersion = answer.version;
+    record.iMaxSockets = answer.maxSockets;
+    return answer.result;
+  }
+
+  int Cleanup() override {
+    calls << QStringLiteral("Cleanup");
+    return cleanupResult;
+  }
+
+  int GetHostName(QByteArray& buffer) override {
+    calls << QStringLiteral("GetHostName");
+    bufferSizes << buffer.size();
+    if (buffer.count('\0') != buffer.size()) everyBufferFresh = false;
+    if (hostNameResult != 0) return hostNameResult;
+    buffer.replace(0, qMin(hostName.size(), buffer.size()), hostName.left(buffer.size()));
+    return 0;
+  }
+
+  std::optional<HostEntry> GetHostByName(const QByteArray& name) override {
+    calls << QStringLiteral("GetHostByName");
+    lookedUpName = name;
+    return entry;
+  }
+};
+
+}  // namespace korvalin

@@ -1,0 +1,231 @@
+#include "net/HostProbe.h"
+
+#include "FakeFatal.h"
+#include "FakeSockets.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+namespace korvalin {
+namespace {
+
+const QString Ok;  // no message expected
+
+struct ProbeCase {
+  const char* situation;
+  std::function<void(FakeSockets&)> arrange;
+  QString message;  // the fatal prompt, or empty
+  std::optional<QString> failureText;  // both fields; nothing when the process ended
+  QStringList calls;
+};
+
+void PrintTo(const ProbeCase& c, std::ostream* os) {
+  *os << c.situation;
+}
+
+QStringList Calls(std::initializer_list<const char*> names) {
+  QStringList list;
+  for (const char* name : names) list << QString::fromLatin1(name);
+  return list;
+}
+
+class HostProbeOutcome : public testing::TestWithParam<ProbeCase> {};
+
+// Every row of the failure table: the message shown, whether the process
+// ended, the texts returned, and which layer operations ran (nothing may run
+// after the process was told to end).
+TEST_P(HostProbeOutcome, FollowsTheFailureTable) {
+  const ProbeCase& c = GetParam();
+  FakeSockets sockets;
+  FakeFatal fatal;
+  c.arrange(sockets);
+
+  const std::optional<HostIdentity> identity = HostProbe(sockets, fatal, fatal).GetHostIdentity();
+
+  if (c.message.isEmpty()) {
+    EXPECT_TRUE(fatal.prompts.isEmpty()) << fatal.prompts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(fatal.terminations, 0);
+    ASSERT_TRUE(identity.has_value());
+    EXPECT_EQ(identity->HostName, *c.failureText);
+    EXPECT_EQ(identity->AddressList, *c.failureText);
+    EXPECT_FALSE(identity->AddressList.contains(QLatin1Char('.')));
+  } else {
+    EXPECT_EQ(fatal.prompts, QStringList{c.message});
+    EXPECT_EQ(fatal.titles, QStringList{QStringLiteral("Korvalin")});
+    EXPECT_EQ(fatal.terminations, 1);
+    EXPECT_FALSE(identity.has_value());
+  }
+  EXPECT_EQ(sockets.calls, c.calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, HostProbeOutcome,
+    testing::Values(
+        ProbeCase{"check start-up fails",
+                  [](FakeSockets& s) { s.startups = {{10091, 0, 0}}; },
+                  QStringLiteral("Winsock.dll is not responding."), std::nullopt, Calls({"Startup"})},
+        ProbeCase{"check finds version 1.0",
+                  [](FakeSockets& s) { s.startups = {{0, 0x0001, 100}}; },
+                  QStringLiteral("Windows Sockets version 1.0 is not supported by winsock.dll "), std::nullopt,
+                  Calls({"Startup"})},
+        ProbeCase{"check finds version 0.9",
+                  [](FakeSockets& s) { s.startups = {{0, 0x0900, 100}}; },
+                  QStringLiteral("Windows Sockets version 0.9 is not supported by winsock.dll "), std::nullopt,
+                  Calls({"Startup"})},
+        ProbeCase{"check finds no sockets",
+                  [](FakeSockets& s) { s.startups = {{0, 0x0101, 0}}; },
+                  QStringLiteral("This application requires a minimum of 1 supported sockets."), std::nullopt,
+                  Calls({"Startup"})},
+        ProbeCase{"library cannot be loaded", [](FakeSockets& s) { s.loaded = false; }, Ok,
+                  QStringLiteral("Bellirli Değil"), Calls({})},
+        ProbeCase{"own start-up fails",
+                  [](FakeSockets& s) { s.startups = {{}, {10091, 0, 0}}; }, Ok,
+                  QStringLiteral("Belli Değil"), Calls({"Startup", "Startup"})},
+        ProbeCase{"own start-up reports version 1.0",
+                  [](FakeSockets& s) { s.startups = {{}, {0, 0x0001, 100}}; }, Ok,
+                  QStringLiteral("Bellirli Değil"), Calls({"Startup", "Startup"})},
+        ProbeCase{"own start-up reports no sockets",
+                  [](FakeSockets& s) { s.startups = {{}, {0, 0x0101, 0}}; }, Ok,
+                  QStringLiteral("Tesbit Edilemedi"), Calls({"Startup", "Startup"})},
+        ProbeCase{"host name fails", [](FakeSockets& s) { s.hostNameResult = Sockets::SocketError; }, Ok,
+                  QStringLiteral("Tesbit Edilemedi"), Calls({"Startup", "Startup", "GetHostName"})},
+        ProbeCase{"host name does not resolve", [](FakeSockets& s) { s.entry.reset(); }, Ok,
+                  QStringLiteral("Tesbit Edilemiyor"),
+                  Calls({"Startup", "Startup", "GetHostName", "GetHostByName"})},
+        ProbeCase{"release fails after the walk", [](FakeSockets& s) { s.cleanupResult = -1; },
+                  QStringLiteral("Socket error -1 occurred in Cleanup "), std::nullopt,
+                  Calls({"Startup", "Startup", "GetHostName", "GetHostByName", "Cleanup"})}),
+    [](const testing::TestParamInfo<ProbeCase>& info) {
+      std::string name = info.param.situation;
+      for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return name;
+    });
+
+TEST(HostProbe, SuccessReturnsNameAndAddressesAndReleasesTheLayerOnce) {
+  FakeSockets sockets;
+  FakeFatal fatal;
+  const std::optional<HostIdentity> identity = HostProbe(sockets, fatal, fatal).GetHostIdentity();
+
+  ASSERT_TRUE(identity.has_value());
+  EXPECT_EQ(identity->HostName, QStringLiteral("korvalin-host"));
+  EXPECT_EQ(identity->AddressList, QStringLiteral("192.168.1.20"));
+  EXPECT_EQ(sockets.calls, Calls({"Startup", "Startup", "GetHostName", "GetHostByName", "Cleanup"}));
+  EXPECT_EQ(sockets.lookedUpName, QByteArray("korvalin-host"));
+  EXPECT_TRUE(fatal.prompts.isEmpty());
+  EXPECT_EQ(fatal.terminations, 0);
+}
+
+TEST(HostProbe, EveryCallGetsFreshRecordsAndAFreshNameBuffer) {
+  FakeSockets sockets;
+  FakeFatal fatal;
+  // A layer that leaves values in the first record must not leak them into the second.
+  sockets.startups = {{0, 0x0202, 65535}, {0, 0x0101, 1}};
+  ASSERT_TRUE(HostProbe(sockets, fatal, fatal).GetHostIdentity().has_value());
+
+  EXPECT_TRUE(sockets.everyRecordFresh);
+  EXPECT_TRUE(sockets.everyBufferFresh);
+  EXPECT_EQ(sockets.requestedVersions, (QList<quint16>{0x0101, 0x0101}));
+  EXPECT_EQ(sockets.bufferSizes, QList<qsizetype>{256});
+}
+
+TEST(HostProbe, AcceptsVersionsFromOneOneAndAnySocketCount) {
+  const quint16 versions[] = {0x0101, 0x0201, 0x0002, 0x0202};  // 1.1, 1.2, 2.0, 2.2
+  const quint16 counts[] = {1, 2, 65535};
+  for (quint16 version : versions) {
+    for (quint16 count : counts) {
+      FakeSockets sockets;
+      FakeFatal fatal;
+      sockets.startups = {{0, version, count}, {0, version, count}};
+      const std::optional<HostIdentity> identity = HostProbe(sockets, fatal, fatal).GetHostIdentity();
+      ASSERT_TRUE(identity.has_value()) << version << " " << count;
+      EXPECT_EQ(identity->AddressList, QStringLiteral("192.168.1.20")) << version << " " << count;
+      EXPECT_TRUE(fatal.prompts.isEmpty()) << version << " " << count;
+    }
+  }
+}
+
+TEST(HostProbe, HostNameLosesEveryNulOfTheBuffer) {
+  FakeSockets sockets;
+  FakeFatal fatal;
+  sockets.hostName = QByteArray("ab\0cd", 5);
+  const std::optional<HostIdentity> identity = HostProbe(sockets, fatal, fatal).GetHostIdentity();
+  ASSERT_TRUE(identity.has_value());
+  EXPECT_EQ(identity->HostName, QStringLiteral("abcd"));
+  EXPECT_EQ(identity->HostName.size(), 4);
+}
+
+struct AddressCase {
+  std::vector<QByteArray> addresses;
+  QString expected;
+};
+
+TEST(HostProbe, WritesAddressesDottedInEntryOrderWithCrLfBetween) {
+  const AddressCase cases[] = {
+      {{QByteArray("\xC0\xA8\x01\x14", 4)}, QStringLiteral("192.168.1.20")},
+      {{QByteArray("\xC0\xA8\x01\x14", 4), QByteArray("\x0A\x00\x00\x05", 4)},
+       QStringLiteral("192.168.1.20\r\n10.0.0.5")},
+      {{QByteArray("\x0A\x00\x00\x05", 4), QByteArray("\xFF\xFF\xFF\xFF", 4), QByteArray("\x7F\x00\x00\x01", 4)},
+       QStringLiteral("10.0.0.5\r\n255.255.255.255\r\n127.0.0.1")},
+      {{QByteArray("\x00\x00\x00\x00", 4)}, QStringLiteral("0.0.0.0")},
+  };
+  for (const AddressCase& c : cases) {
+    FakeSockets sockets;
+    FakeFatal fatal;
+    sockets.entry = HostEntry{4, c.addresses};
+    const std::optional<HostIdentity> identity = HostProbe(sockets, fatal, fatal).GetHostIdentity();
+    ASSERT_TRUE(identity.has_value());
+    EXPECT_EQ(identity->AddressList, c.expected);
+  }
+}
+
+TEST(HostProbe, AddressLengthDecidesHowManyBytesAreWritten) {
+  FakeSockets sockets;
+  FakeFatal fatal;
+  sockets.entry = HostEntry{2, {QByteArray("\x0A\x14\x1E\x28", 4)}};
+  const std::optional<HostIdentity> identity = HostProbe(sockets, fatal, fatal).GetHostIdentity();
+  ASSERT_TRUE(identity.has_value());
+  EXPECT_EQ(identity->AddressList, QStringLiteral("10.20"));
+}
+
+TEST(HostProbe, EntryWithoutAddressesGivesAnEmptyListAndStillReleases) {
+  FakeSockets sockets;
+  FakeFatal fatal;
+  sockets.entry = HostEntry{4, {}};
+  const std::optional<HostIdentity> identity = HostProbe(sockets, fatal, fatal).GetHostIdentity();
+  ASSERT_TRUE(identity.has_value());
+  EXPECT_EQ(identity->HostName, QStringLiteral("korvalin-host"));
+  EXPECT_TRUE(identity->AddressList.isEmpty());
+  EXPECT_EQ(sockets.calls.count(QStringLiteral("Cleanup")), 1);
+}
+
+TEST(CheckSocketsStartup, LeavesTheLayerStartedAndWithoutLibraryReturnsQuietly) {
+  FakeSockets sockets;
+  FakeFatal fatal;
+  EXPECT_TRUE(HostProbe(sockets, fatal, fatal).CheckSocketsStartup());
+  EXPECT_EQ(sockets.calls, Calls({"Startup"}));
+
+  FakeSockets missing;
+  missing.loaded = false;
+  EXPECT_TRUE(HostProbe(missing, fatal, fatal).CheckSocketsStartup());
+  EXPECT_TRUE(missing.calls.isEmpty());
+  EXPECT_TRUE(fatal.prompts.isEmpty());
+}
+
+TEST(SocketsCleanup, NamesTheLayersResultInItsMessage) {
+  FakeSockets sockets;
+  FakeFatal fatal;
+  sockets.cleanupResult = 10093;
+  EXPECT_FALSE(HostProbe(sockets, fatal, fatal).SocketsCleanup());
+  EXPECT_EQ(fatal.prompts, QStringList{QStringLiteral("Socket error 10093 occurred in Cleanup ")});
+  EXPECT_EQ(fatal.terminations, 1);
+
+  sockets.cleanupResult = 0;
+  EXPECT_TRUE(HostProbe(sockets, fatal, fatal).SocketsCleanup());
+  EXPECT_EQ(fatal.terminations, 1);
+}
+
+}  // namespace
+}  // namespace korvalin
