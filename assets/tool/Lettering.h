@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QPainterPath>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+namespace korvalin::artwork {
+
+// A font by family, pixel size and style, as the pictures use them.
+QFont Face(const QString& family, int pixels, bool bold = false, bool italic = false);
+
+// The outline of a text, centred horizontally in `box` and vertically around
+// its middle, for filling, stroking and shadows.
+QPainterPath TextPath(const QString& text, const QFont& font, const QRectF& box);
+
+// The width `text` takes in `font`.
+double TextWidth(const QString& text, const QFont& font);
+
+// A soft shadow of `path` under what the painter draws next. The painter must
+// paint on a QImage; the shadow is blurred at that image's resolution.
+void DrawShadow(QPainter& painter, const QPainterPath& path, QColor colour, int blur,
+                QPointF offset);
+
+// Fills `path`, with an edge of `edgeWidth` drawn behind the fill when given.
+void DrawLettering(QPainter& painter, const QPainterPath& path, const QBrush& fill,
+                   QColor edge = Qt::transparent, double edgeWidth = 0);
+
+}  // namespace korvalin::artwork

@@ -1,0 +1,71 @@
+#include "Lettering.h"
+
+#include "Canvas.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+
+namespace korvalin::artwork {
+
+QFont Face(const QString& family, int pixels, bool bold, bool italic) {
+  QFont font(family);
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  font.setItalic(italic);
+  font.setStyleStrategy(QFont::PreferAntialias);
+  return font;
+}
+
+double TextWidth(const QString& text, const QFont& font) {
+  return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+QPainterPath TextPath(const QString& text, const QFont& font, const QRectF& box) {
+  QPainterPath path;
+  path.addText(QPointF(0, 0), font, text);
+  const QFontMetricsF metrics(font);
+  // Centre on the advance width (not the ink) so that italics sit as typeset,
+  // and on the cap height so that accents do not push the line down.
+  const double width = metrics.horizontalAdvance(text);
+  const double capHeight = metrics.capHeight();
+  path.translate(box.center().x() - width / 2, box.center().y() + capHeight / 2);
+  return path;
+}
+
+void DrawShadow(QPainter& painter, const QPainterPath& path, QColor colour, int blur,
+                QPointF offset) {
+  auto* target = dynamic_cast<QImage*>(painter.device());
+  if (target == nullptr) return;
+  QImage layer = NewCanvas(target->width(), target->height());
+  {
+    QPainter shadow(&layer);
+    shadow.setRenderHint(QPainter::Antialiasing);
+    shadow.setTransform(painter.transform());
+    shadow.translate(offset);
+    shadow.setPen(Qt::NoPen);
+    shadow.setBrush(colour);
+    shadow.drawPath(path);
+  }
+  painter.save();
+  painter.resetTransform();
+  painter.drawImage(0, 0, Blurred(layer, blur));
+  painter.restore();
+}
+
+void DrawLettering(QPainter& painter, const QPainterPath& path, const QBrush& fill, QColor edge,
+                   double edgeWidth) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (edgeWidth > 0) {
+    painter.setPen(QPen(edge, edgeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+  }
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(fill);
+  painter.drawPath(path);
+  painter.restore();
+}
+
+}  // namespace korvalin::artwork

@@ -1,0 +1,124 @@
+// Draws every picture of Korvalin and writes them into the assets directory.
+//
+//   korvalin-artwork <assets-dir> [--preview <dir>]
+//
+// With --preview it also writes PNG copies there (icons enlarged) for looking at.
+#include "ImageFiles.h"
+#include "Palette.h"
+#include "Pictures.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QStringList>
+#include <QTextStream>
+
+#include <functional>
+
+using namespace korvalin::artwork;
+
+namespace {
+
+// The about window shows every pixel of this colour as a hole.
+constexpr QRgb kAboutColourKey = 0x41413E;
+
+struct Output {
+  QString name;
+  std::function<QImage()> draw;
+  std::function<QString(const QImage&, const QString&)> write;
+};
+
+QList<Output> Outputs() {
+  QList<Output> outputs{
+      {QStringLiteral("upper.jpg"), UpperPicture,
+       [](const QImage& i, const QString& p) {
+         return WriteJpeg(i, p, JpegScan::Progressive, 92);
+       }},
+      {QStringLiteral("lower.jpg"), LowerPicture,
+       [](const QImage& i, const QString& p) { return WriteJpeg(i, p, JpegScan::Baseline, 92); }},
+      {QStringLiteral("about.jpg"), AboutPicture,
+       [](const QImage& i, const QString& p) {
+         return WriteJpegWithoutColour(i, kAboutColourKey, p, 92);
+       }},
+      {QStringLiteral("korvalin.ico"), [] { return Quantised(Emblem(32), 16); },
+       [](const QImage& i, const QString& p) { return WriteIco(i, IcoDepth::Palette16, p); }},
+      {QStringLiteral("link.ico"), LinkPointer,
+       [](const QImage& i, const QString& p) { return WriteIco(i, IcoDepth::Argb32, p); }},
+      {QStringLiteral("close.ico"), ClosePointer,
+       [](const QImage& i, const QString& p) { return WriteIco(i, IcoDepth::Argb32, p); }},
+      {QStringLiteral("hand.ico"), HandPointer,
+       [](const QImage& i, const QString& p) { return WriteIco(i, IcoDepth::Argb32, p); }},
+      {QStringLiteral("about-16.ico"), [] { return MonitorIcon(16); },
+       [](const QImage& i, const QString& p) { return WriteIco(i, IcoDepth::Argb32, p); }},
+      {QStringLiteral("about-32.ico"), [] { return MonitorIcon(32); },
+       [](const QImage& i, const QString& p) { return WriteIco(i, IcoDepth::Argb32, p); }},
+  };
+  for (int size : {32, 48, 64, 128, 256})
+    outputs.append({QStringLiteral("icons/hicolor/%1x%1/apps/korvalin.png").arg(size),
+                    [size] { return Emblem(size); }, WritePng});
+  return outputs;
+}
+
+// Icons are enlarged without smoothing, over a checkerboard, so that their
+// pixels and their transparency can be judged.
+QImage PreviewOf(const QImage& image) {
+  if (image.width() > 64) return image;
+  const int factor = 256 / image.width();
+  QImage shown(image.size() * factor, QImage::Format_RGB32);
+  QPainter painter(&shown);
+  for (int y = 0; y < shown.height(); y += 16)
+    for (int x = 0; x < shown.width(); x += 16)
+      painter.fillRect(x, y, 16, 16,
+                       ((x + y) / 16) % 2 ? QColor(0xD8, 0xDC, 0xE0) : QColor(0x98, 0xA0, 0xA8));
+  painter.drawImage(shown.rect(), image.convertToFormat(QImage::Format_ARGB32));
+  return shown;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The tool draws off screen; no display is needed.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  QTextStream err(stderr);
+
+  QStringList args = QGuiApplication::arguments().mid(1);
+  QString previewDir;
+  const int previewAt = int(args.indexOf(QStringLiteral("--preview")));
+  if (previewAt >= 0 && previewAt + 1 < args.size()) {
+    previewDir = args.at(previewAt + 1);
+    args.remove(previewAt, 2);
+  }
+  if (args.size() != 1) {
+    err << "usage: korvalin-artwork <assets-dir> [--preview <dir>]\n";
+    return 2;
+  }
+  const QDir out(args.first());
+
+  int failures = 0;
+  for (const Output& output : Outputs()) {
+    const QImage image = output.draw();
+    const QString path = out.filePath(output.name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QString error = output.write(image, path);
+    // Read every file back: what counts is what a reader makes of it.
+    const QImage written = error.isEmpty() ? QImage(path) : QImage();
+    if (error.isEmpty() && written.size() != image.size())
+      error = path + QStringLiteral(": does not read back at its size");
+    if (error.isEmpty() && !previewDir.isEmpty()) {
+      QDir().mkpath(previewDir);
+      QString flat = output.name;
+      flat.replace(QLatin1Char('/'), QLatin1Char('-'));
+      error =
+          WritePng(PreviewOf(written), QDir(previewDir).filePath(flat + QStringLiteral(".png")));
+    }
+    if (!error.isEmpty()) {
+      err << "korvalin-artwork: " << error << '\n';
+      ++failures;
+    } else {
+      err << "wrote " << path << '\n';
+    }
+  }
+  return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace korvalin {
+
+// Tests for a file the user would see in a listing.
+class FileProbe {
+public:
+  virtual ~FileProbe() = default;
+  // True when path names an existing file that is neither a directory, nor
+  // hidden, nor a system file.
+  virtual bool PlainFileExists(const QString& path) = 0;
+};
+
+// The local file system. Hidden means a dot-file on Unix (the hidden
+// attribute elsewhere); Unix has no system files.
+class LocalFileProbe final : public FileProbe {
+public:
+  bool PlainFileExists(const QString& path) override;
+};
+
+}  // namespace korvalin
