@@ -188,14 +188,16 @@ TEST_F(MainWindowLayout, ResultColours) {
   EXPECT_GT(countIn(heading, QColor(0xCC, 0xDF, 0xF0)), 200);
   EXPECT_GT(countIn(district, QColor(Qt::white)), 200);
 
-  // The shadow darkens pixels next to the white text; without it they stay light.
+  // The shadow alone, against the picture without it: black text.
+  Child(QStringLiteral("Label1_1"))->hide();
+  const QImage shadowOnly = w.grab().toImage();
   Child(QStringLiteral("Label1_2"))->hide();
-  const QImage unshaded = w.grab().toImage();
+  const QImage neither = w.grab().toImage();
   int darkened = 0;
   for (int y = district.top(); y <= district.bottom(); ++y)
     for (int x = district.left(); x <= district.right(); ++x)
-      darkened += qGray(shot.pixel(x, y)) + 100 < qGray(unshaded.pixel(x, y));
-  EXPECT_GT(darkened, 50);
+      darkened += qGray(shadowOnly.pixel(x, y)) < 20 && qGray(neither.pixel(x, y)) > 30;
+  EXPECT_GT(darkened, 200);
 }
 
 }  // namespace

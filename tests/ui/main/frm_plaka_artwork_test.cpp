@@ -1,0 +1,69 @@
+// The pictures, the window icon and the mouse pointers as the window shows them.
+#include "MainWindowFixture.h"
+
+#include <QImage>
+
+namespace korvalin::test {
+namespace {
+
+class MainWindowArtwork : public MainWindowFixture {};
+
+int ChannelDistance(QRgb a, QRgb b) {
+  return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// The lower picture lies unscaled at row 301, over the bottom of the upper
+// picture; the upper picture is stretched from 291 to 307 rows.
+TEST_F(MainWindowArtwork, PicturesAtTheirPlacesAndSizes) {
+  frmPlaka& w = Open(kTurkish, [] { return true; });
+  const QImage shot = w.grab().toImage();
+  const QImage lower(QStringLiteral(":/assets/lower.jpg"));
+  const QImage upper(QStringLiteral(":/assets/upper.jpg"));
+  ASSERT_EQ(lower.size(), QSize(433, 325));
+  ASSERT_EQ(upper.size(), QSize(436, 291));
+
+  // Inside the frame, away from the link regions' edges (they draw nothing anyway).
+  for (const QPoint p : {QPoint(8, 301), QPoint(100, 303), QPoint(300, 306), QPoint(8, 350), QPoint(200, 380),
+                         QPoint(430, 500), QPoint(100, 625)})
+    EXPECT_EQ(shot.pixel(p), lower.pixel(p - QPoint(0, 301))) << p.x() << "," << p.y();
+
+  const QImage stretched = upper.scaled(436, 307, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  int far = 0;
+  int compared = 0;
+  for (int y = 1; y < 300; y += 3)
+    for (int x = 1; x < 10; ++x, ++compared) far += ChannelDistance(shot.pixel(x, y), stretched.pixel(x, y)) > 24;
+  EXPECT_LT(far, compared / 20) << "the upper picture is not stretched to 436 x 307";
+}
+
+TEST_F(MainWindowArtwork, WindowIcon) {
+  frmPlaka& w = Open();
+  ASSERT_FALSE(w.windowIcon().isNull());
+  EXPECT_EQ(w.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+}
+
+// Link and close pointers come from their icons with the hot spot at the
+// centre; everything else keeps its standard pointer.
+TEST_F(MainWindowArtwork, Pointers) {
+  Open();
+  const struct { const char* name; QSize image; } custom[] = {
+      {"lblOnlineSorgu", {32, 32}},
+      {"lblvendara", {32, 32}},
+      {"Label6", {24, 24}},
+  };
+  for (const auto& c : custom) {
+    const QCursor pointer = Child(QString::fromLatin1(c.name))->cursor();
+    EXPECT_EQ(pointer.shape(), Qt::BitmapCursor) << c.name;
+    EXPECT_EQ(pointer.pixmap().size(), c.image) << c.name;
+    EXPECT_EQ(pointer.hotSpot(), QPoint(c.image.width() / 2, c.image.height() / 2)) << c.name;
+  }
+  EXPECT_EQ(Child(QStringLiteral("lblOnlineSorgu"))->cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+            QImage(QStringLiteral(":/assets/link.ico")).convertToFormat(QImage::Format_ARGB32));
+
+  for (const char* name : {"Label3", "Label2", "Label1_0", "Image5", "Image1", "Command1"})
+    EXPECT_EQ(Child(QString::fromLatin1(name))->cursor().shape(), Qt::ArrowCursor) << name;
+  EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(Child(QStringLiteral("Text1"))->cursor().shape(), Qt::IBeamCursor);
+}
+
+}  // namespace
+}  // namespace korvalin::test
