@@ -24,7 +24,7 @@ measure() {
   echo "$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.2f", (e - s) * 1000 }') $(cat "$results/rss")" >>"$out"
 }
 
-for _ in 1 2 3; do for p in "${programs[@]}"; do "$p" 2>/dev/null; done; done  # warm the caches
+for _ in 1 2 3; do for p in "${programs[@]}"; do timeout 10 "$p" 2>/dev/null; done; done  # warm the caches; a program that never quits stops the script here
 for ((i = 0; i < runs; i++)); do
   for p in "${programs[@]}"; do measure "$p" "$results/$(basename "$p")"; done
 done

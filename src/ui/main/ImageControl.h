@@ -6,7 +6,7 @@
 namespace korvalin {
 
 // A picture in a fixed box: stretched to the box, or at its natural size from
-// the box's top-left corner. A missing picture draws nothing.
+// the box's top-left corner. Without a picture it draws nothing.
 class ImageControl final : public QWidget {
   Q_OBJECT
 
@@ -16,9 +16,9 @@ public:
   // (the window's drag handle) or ends at the picture.
   enum class Mouse { PassToWindow, Keep };
 
-  ImageControl(const QString& objectName, const QRect& box, const QPixmap& picture, Fit fit,
-               Mouse mouse, QWidget* parent);
+  ImageControl(const QString& objectName, const QRect& box, Fit fit, Mouse mouse, QWidget* parent);
 
+  void SetPicture(const QPixmap& picture);
   const QPixmap& Picture() const { return picture_; }
 
 protected:

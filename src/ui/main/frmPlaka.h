@@ -3,6 +3,7 @@
 #include "data/AllocationTable.h"
 #include "data/DatabaseFile.h"
 #include "ui/main/MainWindowDependencies.h"
+#include "ui/main/WindowArtwork.h"
 
 #include <QWidget>
 
@@ -46,6 +47,7 @@ protected:
 
 private:
   void CreateControls();
+  void ShowArtwork(WindowArtwork artwork);
   void ConnectHandlers();
   void Load();
   void Resize(int height);

@@ -10,12 +10,15 @@
 #include "ui/main/PlateBox.h"
 #include "ui/main/ShapeOutline.h"
 #include "ui/main/TransparentLabel.h"
+#include "ui/main/WindowArtwork.h"
 #include "ui/main/WindowPlacement.h"
 #include "version/Version.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
+
+#include <future>
 
 namespace korvalin {
 
@@ -28,7 +31,11 @@ frmPlaka::frmPlaka(MainWindowDependencies dependencies, QWidget* parent)
       deps_(std::move(dependencies)),
       databaseFile_(deps_.applicationDirectory),
       table_(LoadDatabaseResource(), &databaseFile_) {
+  // Decoding the pictures takes about as long as creating the controls (whose
+  // first text loads the fonts); on a second core the two overlap.
+  std::future<WindowArtwork> artwork = std::async(ReadWindowArtwork);
   CreateControls();
+  ShowArtwork(artwork.get());
   ConnectHandlers();
   Load();
 }

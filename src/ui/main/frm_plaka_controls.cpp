@@ -6,6 +6,7 @@
 #include "ui/main/ShapeOutline.h"
 #include "ui/main/TransparentLabel.h"
 #include "ui/main/Twips.h"
+#include "ui/main/WindowArtwork.h"
 #include "ui/main/WindowFonts.h"
 #include "ui/main/WindowPlacement.h"
 #include "ui/main/frmPlaka.h"
@@ -51,7 +52,6 @@ TransparentLabel* ResultLabel(const QString& name, const QRect& box, int pixelSi
 void frmPlaka::CreateControls() {
   setObjectName(QStringLiteral("frmPlaka"));
   setWindowTitle(QStringLiteral("Korvalin"));
-  setWindowIcon(QIcon(QStringLiteral(":/assets/korvalin.ico")));
   // No title bar, border or system buttons, but still a taskbar button.
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   QPalette windowPalette = palette();
@@ -62,8 +62,7 @@ void frmPlaka::CreateControls() {
   setFont(WindowFont(Face::MsSansSerif, 13, true));
   setFixedSize(kWindowWidth, kCreatedHeight);
 
-  Image5 = new ImageControl(QStringLiteral("Image5"), TwipsBox(0, 0, 6540, 4605),
-                            QPixmap(QStringLiteral(":/assets/upper.jpg")), ImageControl::Fit::Stretch,
+  Image5 = new ImageControl(QStringLiteral("Image5"), TwipsBox(0, 0, 6540, 4605), ImageControl::Fit::Stretch,
                             ImageControl::Mouse::PassToWindow, this);
 
   Label1[2] = ResultLabel(QStringLiteral("Label1_2"), TwipsBox(1100, 2880, 5000, 675), 37, kBlack, this);
@@ -80,20 +79,15 @@ void frmPlaka::CreateControls() {
                            QStringLiteral("04.04.2012"), Qt::AlignLeft, this);
   Label6 = CaptionLabel(QStringLiteral("Label6"), TwipsBox(5775, 60, 720, 375),
                         QStringLiteral("Kapat"), Qt::AlignLeft, this);
-  Label6->setCursor(PointerFromIcon(QStringLiteral(":/assets/close.ico"), Qt::ArrowCursor));
 
   Image1 = new ImageControl(QStringLiteral("Image1"), TwipsBox(0, 4515, 6495, 4875),
-                            QPixmap(QStringLiteral(":/assets/lower.jpg")), ImageControl::Fit::NaturalSize,
-                            ImageControl::Mouse::Keep, this);
+                            ImageControl::Fit::NaturalSize, ImageControl::Mouse::Keep, this);
 
   Shape1 = new ShapeOutline(QStringLiteral("Shape1"), TwipsBox(2040, 4320, 615, 255), this);
 
   // The link regions draw nothing; the lower picture shows through them.
-  const QCursor linkPointer = PointerFromIcon(QStringLiteral(":/assets/link.ico"), Qt::PointingHandCursor);
   lblOnlineSorgu = new TransparentLabel(QStringLiteral("lblOnlineSorgu"), TwipsBox(240, 4500, 6495, 1620), this);
-  lblOnlineSorgu->setCursor(linkPointer);
   lblvendara = new TransparentLabel(QStringLiteral("lblvendara"), TwipsBox(-15, 6105, 6495, 3330), this);
-  lblvendara->setCursor(linkPointer);
 
   Text1 = new PlateBox(QStringLiteral("Text1"), TwipsBox(600, 1080, 2535, 765), this);
   Text1->setFont(WindowFont(Face::Arial, 35, true, true));
@@ -113,6 +107,18 @@ void frmPlaka::CreateControls() {
   // Only the plate box and the button take the focus, the box first.
   setTabOrder(Text1, Command1);
   Text1->setFocus(Qt::OtherFocusReason);
+}
+
+// The pictures, the window icon and the pointers over the link regions and "Kapat".
+// The decoded pictures become the pixmaps themselves rather than copied into them.
+void frmPlaka::ShowArtwork(WindowArtwork artwork) {
+  setWindowIcon(QIcon(QPixmap::fromImage(std::move(artwork.windowIcon))));
+  Image5->SetPicture(QPixmap::fromImage(std::move(artwork.upperPicture)));
+  Image1->SetPicture(QPixmap::fromImage(std::move(artwork.lowerPicture)));
+  const QCursor linkPointer = PointerFromIcon(artwork.linkPointer, Qt::PointingHandCursor);
+  lblOnlineSorgu->setCursor(linkPointer);
+  lblvendara->setCursor(linkPointer);
+  Label6->setCursor(PointerFromIcon(artwork.closePointer, Qt::ArrowCursor));
 }
 
 }  // namespace korvalin

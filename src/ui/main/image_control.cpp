@@ -5,15 +5,20 @@
 
 namespace korvalin {
 
-ImageControl::ImageControl(const QString& objectName, const QRect& box, const QPixmap& picture,
-                           Fit fit, Mouse mouse, QWidget* parent)
-    : QWidget(parent), picture_(picture), fit_(fit), mouse_(mouse) {
+ImageControl::ImageControl(const QString& objectName, const QRect& box, Fit fit, Mouse mouse,
+                           QWidget* parent)
+    : QWidget(parent), fit_(fit), mouse_(mouse) {
   setObjectName(objectName);
   setGeometry(box);
-  // Every pixel of the box is painted (when the picture is there), so Qt
-  // need not paint what lies behind first.
-  const bool coversBox = fit_ == Fit::Stretch || (picture_.width() >= box.width() && picture_.height() >= box.height());
+}
+
+void ImageControl::SetPicture(const QPixmap& picture) {
+  picture_ = picture;
+  // A picture that paints every pixel of the box spares Qt painting what lies behind.
+  const bool coversBox =
+      fit_ == Fit::Stretch || (picture_.width() >= width() && picture_.height() >= height());
   setAttribute(Qt::WA_OpaquePaintEvent, !picture_.isNull() && !picture_.hasAlphaChannel() && coversBox);
+  update();
 }
 
 void ImageControl::paintEvent(QPaintEvent*) {

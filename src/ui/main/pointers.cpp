@@ -4,10 +4,9 @@
 
 namespace korvalin {
 
-QCursor PointerFromIcon(const QString& path, Qt::CursorShape fallback) {
-  const QPixmap image(path);
+QCursor PointerFromIcon(const QImage& image, Qt::CursorShape fallback) {
   if (image.isNull()) return QCursor(fallback);
-  return QCursor(image, image.width() / 2, image.height() / 2);
+  return QCursor(QPixmap::fromImage(image), image.width() / 2, image.height() / 2);
 }
 
 }  // namespace korvalin

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+
+namespace korvalin {
+
+// The window's pictures, icon and pointer images as decoded images. A missing
+// one is a null image, which the window shows as nothing (or as the standard
+// pointer).
+struct WindowArtwork {
+  QImage upperPicture;  // behind the plate box and the results
+  QImage lowerPicture;  // the online query band and the advertisement panel
+  QImage windowIcon;
+  QImage linkPointer;
+  QImage closePointer;
+};
+
+// Decodes the artwork compiled into the program. Touches no widget, so it may
+// run on another thread while the window creates its controls.
+WindowArtwork ReadWindowArtwork();
+
+}  // namespace korvalin
