@@ -1,6 +1,9 @@
 // The pictures, the window icon and the mouse pointers as the window shows them.
 #include "MainWindowFixture.h"
 
+#include "ui/main/ImageControl.h"
+#include "ui/main/Pointers.h"
+
 #include <QImage>
 
 namespace korvalin::test {
@@ -63,6 +66,30 @@ TEST_F(MainWindowArtwork, Pointers) {
     EXPECT_EQ(Child(QString::fromLatin1(name))->cursor().shape(), Qt::ArrowCursor) << name;
   EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
   EXPECT_EQ(Child(QStringLiteral("Text1"))->cursor().shape(), Qt::IBeamCursor);
+}
+
+}  // namespace
+}  // namespace korvalin::test
+
+namespace korvalin::test {
+namespace {
+
+// Without the artwork (a build without the pictures) the window still works:
+// pictures draw nothing and the pointers fall back to standard shapes.
+TEST(MissingArtwork, DrawsNothingAndFallsBack) {
+  EXPECT_EQ(PointerFromIcon(QImage(), Qt::PointingHandCursor).shape(), Qt::PointingHandCursor);
+
+  QWidget parent;
+  parent.resize(40, 30);
+  QPalette grey = parent.palette();
+  grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+  parent.setPalette(grey);
+  parent.setAutoFillBackground(true);
+  auto* picture = new ImageControl(QStringLiteral("Image5"), QRect(0, 0, 40, 30), ImageControl::Fit::Stretch,
+                                   ImageControl::Mouse::PassToWindow, &parent);
+  picture->SetPicture(QPixmap());
+  EXPECT_FALSE(picture->testAttribute(Qt::WA_OpaquePaintEvent));
+  EXPECT_EQ(parent.grab().toImage().pixelColor(20, 15), QColor(0xC0, 0xC0, 0xC0));
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#include "app/KorvalinApp.h"
+
+#include "platform/DesktopShellOpen.h"
+#include "platform/Terminator.h"
+#include "ui/main/frmPlaka.h"
+
+#include <QApplication>
+
+#include <csignal>
+
+namespace korvalin {
+
+int RunKorvalin(int argc, char** argv, const std::function<void(QWidget& mainWindow)>& aboutToShow) {
+  // Past a file-size limit a write must fail (EFBIG) and be handled like any
+  // other failed write, not kill the process.
+  std::signal(SIGXFSZ, SIG_IGN);
+
+  // The program reads no command line: Qt sees the program name only.
+  int qtArgc = argc > 0 ? 1 : 0;
+  QApplication app(qtArgc, argv);
+  QApplication::setApplicationName(QStringLiteral("Korvalin"));
+
+  DesktopShellOpen shellOpen;
+  ProcessTerminator terminator;
+  frmPlaka window({
+      .shellOpen = shellOpen,
+      .terminator = terminator,
+      .applicationDirectory = QCoreApplication::applicationDirPath(),
+  });
+  if (aboutToShow) aboutToShow(window);
+  window.show();
+  // Open with the focus in the plate box, also where no window manager hands
+  // the focus to a new window.
+  window.activateWindow();
+  return app.exec();
+}
+
+}  // namespace korvalin
