@@ -5,7 +5,7 @@ korvalin_packages=(
   qt6-base-dev qt6-base-dev-tools
   libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu
-  xvfb xauth xdotool
+  xvfb xauth xdotool x11-apps netpbm
   clang libclang-rt-14-dev
   python3
 )
