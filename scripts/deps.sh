@@ -8,6 +8,7 @@ korvalin_packages=(
   xvfb xauth xdotool x11-apps netpbm
   clang libclang-rt-14-dev
   python3
+  dpkg-dev file desktop-file-utils appstream groff-base
 )
 
 korvalin_install_deps() {

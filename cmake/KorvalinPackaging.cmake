@@ -1,0 +1,79 @@
+# What `cmake --install` puts on a system, and the Debian package CPack makes
+# of it. Only the two programs and their desktop files are installed: the
+# database tool, the artwork program, tests and benchmarks stay in the build.
+include(GNUInstallDirs)
+
+# One reverse-DNS name for the desktop entry, its icon and the metainfo.
+set(KORVALIN_APP_ID example.korvalin.Korvalin)
+set(korvalin_packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
+
+install(FILES ${korvalin_packaging_dir}/${KORVALIN_APP_ID}.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${korvalin_packaging_dir}/${KORVALIN_APP_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The icon renders drawn at each size by the artwork program.
+foreach(size 32 48 64 128 256)
+  install(FILES ${PROJECT_SOURCE_DIR}/assets/icons/hicolor/${size}x${size}/apps/korvalin.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+    RENAME ${KORVALIN_APP_ID}.png)
+endforeach()
+
+# The picture the metainfo's screenshot shows, for software centres without
+# network access.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshot-compact.png
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/korvalin)
+
+# Manual pages, compressed as Debian ships them (-n: no name or time stamp,
+# so the package is the same from one build to the next).
+find_program(KORVALIN_GZIP gzip REQUIRED)
+set(korvalin_manuals)
+foreach(page korvalin.1 korvalin-sorgu.1)
+  set(compressed ${CMAKE_CURRENT_BINARY_DIR}/man/${page}.gz)
+  add_custom_command(
+    OUTPUT ${compressed}
+    COMMAND ${CMAKE_COMMAND} -E copy ${korvalin_packaging_dir}/${page} ${CMAKE_CURRENT_BINARY_DIR}/man/${page}
+    COMMAND ${KORVALIN_GZIP} -9nf ${CMAKE_CURRENT_BINARY_DIR}/man/${page}
+    DEPENDS ${korvalin_packaging_dir}/${page}
+    COMMENT "Compressing the manual page ${page}"
+    VERBATIM)
+  list(APPEND korvalin_manuals ${compressed})
+endforeach()
+add_custom_target(manuals ALL DEPENDS ${korvalin_manuals})
+install(FILES ${korvalin_manuals} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# Directories a package creates are 0755 whatever the builder's umask.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# The Debian package: build/korvalin_<version>_<arch>.deb through scripts/package.
+set(CPACK_GENERATOR DEB)
+set(CPACK_VERBATIM_VARIABLES ON)  # the description holds quotes
+set(CPACK_PACKAGE_NAME korvalin)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Korvalin geliştiricileri")
+set(CPACK_PACKAGE_CONTACT "Korvalin geliştiricileri <dev@korvalin.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Istanbul licence plate registration office lookup")
+set(CPACK_PACKAGE_DESCRIPTION "Korvalin answers one question: which Istanbul district registration office
+issued a given licence plate of province 34. Type a plate such as 34 ABC 12
+into the window and press Enter; it shows the office, or \"Verilmedi\" (not
+issued) when that letter series was never allocated. korvalin-sorgu gives
+the same answer on the command line, as text, TSV or JSON.
+
+Türkçe: İstanbul plakasını hangi ilçe tescil bürosunun verdiğini gösterir.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.korvalin.example/")
+# Libraries come from dpkg-shlibdeps. The window names its faces ("Arial",
+# "MS Sans Serif") and finds them as Liberation Sans and DejaVu Sans: fonts
+# no library scan can see, so they are named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+include(CPack)
