@@ -5,7 +5,6 @@
 #include "ui/main/MainWindowDependencies.h"
 #include "ui/main/WindowArtwork.h"
 
-#include <QNetworkAccessManager>
 #include <QTimer>
 #include <QWidget>
 
@@ -95,7 +94,6 @@ private:
   PlateBox* Text1 = nullptr;
   FlatButton* Command1 = nullptr;
   QTimer Timer1;
-  QNetworkAccessManager network_;
   Downloader* Downloader1 = nullptr;
 };
 

@@ -44,11 +44,7 @@ frmPlaka::frmPlaka(MainWindowDependencies dependencies, QWidget* parent)
   Load();
 }
 
-// The download control reads through network_, a member that goes before the
-// children are deleted: the control must go first.
-frmPlaka::~frmPlaka() {
-  delete Downloader1;
-}
+frmPlaka::~frmPlaka() = default;
 
 void frmPlaka::ConnectHandlers() {
   connect(Text1, &PlateBox::GotFocus, this, &frmPlaka::Text1_GotFocus);

@@ -1,5 +1,6 @@
 // The window's controls as created, before the load steps run.
 #include "download/Downloader.h"
+#include "download/NetworkRead.h"
 #include "ui/main/FlatButton.h"
 #include "ui/main/ImageControl.h"
 #include "ui/main/PlateBox.h"
@@ -106,7 +107,7 @@ void frmPlaka::CreateControls() {
   Command1->SetTextColour(scheme.color(QPalette::ButtonText));
 
   // The download control is hosted but never shows; the load arms the timer.
-  Downloader1 = new Downloader(network_, this);
+  Downloader1 = new Downloader(std::make_unique<NetworkRead>(), this);
   Downloader1->setObjectName(QStringLiteral("Downloader1"));
   Downloader1->setGeometry(TwipsBox(4950, 1095, 480, 480));
   Downloader1->hide();
