@@ -1,7 +1,14 @@
 #include "app/KorvalinApp.h"
 
+#include "net/HostProbe.h"
 #include "platform/DesktopShellOpen.h"
+#include "platform/FileProbe.h"
+#include "platform/ProcessStarter.h"
+#include "platform/QtMessageBox.h"
+#include "platform/Registry.h"
+#include "platform/Sockets.h"
 #include "platform/Terminator.h"
+#include "ui/about/AboutWindow.h"
 #include "ui/main/frmPlaka.h"
 
 #include <QApplication>
@@ -22,10 +29,20 @@ int RunKorvalin(int argc, char** argv, const std::function<void(QWidget& mainWin
 
   DesktopShellOpen shellOpen;
   ProcessTerminator terminator;
+  QtMessageBox messageBox;
+  SystemSockets sockets;
+  HostProbe probe(sockets, messageBox, terminator);
+  SystemRegistry registry;
+  LocalFileProbe files;
+  DetachedProcessStarter starter;
+  const AboutDependencies about{shellOpen, messageBox, registry, files, starter, {}, {}};
+
   frmPlaka window({
       .shellOpen = shellOpen,
       .terminator = terminator,
       .applicationDirectory = QCoreApplication::applicationDirPath(),
+      .showAbout = [&about] { ShowAboutWindow(about); },
+      .hostIdentity = [&probe] { return probe.GetHostIdentity(); },
   });
   if (aboutToShow) aboutToShow(window);
   window.show();

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QPointer>
 
+#include <memory>
+
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -33,6 +35,9 @@ public:
   static constexpr qint32 ReadReceiving = 2;
 
   explicit NetworkRead(QNetworkAccessManager& network, QObject* parent = nullptr);
+  // Makes its own network access, on the first read: a host that may never
+  // download pays nothing for it at start-up.
+  explicit NetworkRead(QObject* parent = nullptr);
   ~NetworkRead() override;
 
   void StartRead(const QString& url, const QString& key, const QVariant& options) override;
@@ -49,7 +54,10 @@ private:
   bool IsCurrent(const QString& key, const QNetworkReply* reply) const;
   void Discard(QNetworkReply* reply);
 
-  QNetworkAccessManager& network_;
+  QNetworkAccessManager& Network();
+
+  QNetworkAccessManager* network_;
+  std::unique_ptr<QNetworkAccessManager> ownNetwork_;
   QHash<QString, Running> reads_;
 };
 

@@ -38,7 +38,17 @@ bool ArrivedWhole(const QNetworkReply& reply) {
 
 }  // namespace
 
-NetworkRead::NetworkRead(QNetworkAccessManager& network, QObject* parent) : AsyncRead(parent), network_(network) {}
+NetworkRead::NetworkRead(QNetworkAccessManager& network, QObject* parent) : AsyncRead(parent), network_(&network) {}
+
+NetworkRead::NetworkRead(QObject* parent) : AsyncRead(parent), network_(nullptr) {}
+
+QNetworkAccessManager& NetworkRead::Network() {
+  if (!network_) {
+    ownNetwork_ = std::make_unique<QNetworkAccessManager>();
+    network_ = ownNetwork_.get();
+  }
+  return *network_;
+}
 
 NetworkRead::~NetworkRead() {
   for (const Running& read : std::as_const(reads_)) Discard(read.reply);
@@ -46,7 +56,7 @@ NetworkRead::~NetworkRead() {
 
 void NetworkRead::StartRead(const QString& url, const QString& key, const QVariant& options) {
   CancelRead(key);
-  QNetworkReply* reply = network_.get(RequestFor(url, options));
+  QNetworkReply* reply = Network().get(RequestFor(url, options));
   reads_.insert(key, Running{reply, 0});
   connect(reply, &QNetworkReply::downloadProgress, this,
           [this, key, reply](qint64 received, qint64 total) { OnProgress(key, reply, received, total); });

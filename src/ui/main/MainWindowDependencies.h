@@ -1,10 +1,13 @@
 #pragma once
 
+#include "net/HostIdentity.h"
+
 #include <QLocale>
 #include <QRect>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace korvalin {
 
@@ -25,9 +28,10 @@ struct MainWindowDependencies {
   std::function<void()> showAbout{};
   // The screen the window is centred on. Empty: the primary screen.
   std::function<QRect()> screenGeometry{};
-  // Asked once while the window loads, after the compact height is set: true
-  // opens the window expanded. Empty: the window opens compact.
-  std::function<bool()> startExpanded{};
+  // The host probe, asked once while the window loads; its first address
+  // decides the height. Nothing: a fatal message ended the process, and the
+  // load goes no further. Empty function: the window opens compact.
+  std::function<std::optional<HostIdentity>()> hostIdentity{};
 };
 
 }  // namespace korvalin

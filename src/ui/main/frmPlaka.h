@@ -5,12 +5,14 @@
 #include "ui/main/MainWindowDependencies.h"
 #include "ui/main/WindowArtwork.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
 
 namespace korvalin {
 
+class Downloader;
 class FlatButton;
 class ImageControl;
 class PlateBox;
@@ -35,6 +37,13 @@ public:
   // The expanded height, which also shows the promotional panel. Final for the run.
   void Expand();
 
+  // Set once the online query's marker file has arrived through a download;
+  // shared by the whole process and never reset.
+  static inline bool OnlineQueryReady = false;
+
+  // The online query's marker file in the application directory.
+  QString MarkerFilePath() const;
+
   // What Enter in the plate box and "BUL" both do.
   void LookupPlate();
 
@@ -54,6 +63,9 @@ private:
 
   void Text1_GotFocus();
   void Text1_LostFocus();
+  void Timer1_Timer();
+  void Downloader1_DownloadComplete();
+  void Downloader1_DownloadError();
   void Label3_Click();
   void Label6_Click();
   void OpenLink(const QString& address);
@@ -81,6 +93,8 @@ private:
   TransparentLabel* lblvendara = nullptr;
   PlateBox* Text1 = nullptr;
   FlatButton* Command1 = nullptr;
+  QTimer Timer1;
+  Downloader* Downloader1 = nullptr;
 };
 
 }  // namespace korvalin

@@ -1,8 +1,11 @@
 #include "ui/main/frmPlaka.h"
 
 #include "data/DatabaseResource.h"
+#include "download/Downloader.h"
 #include "lookup/LookupPlate.h"
 #include "lookup/UpperCase.h"
+#include "net/CompactAddressRule.h"
+#include "platform/FileSystem.h"
 #include "platform/ShellOpen.h"
 #include "platform/Terminator.h"
 #include "ui/main/FlatButton.h"
@@ -14,6 +17,7 @@
 #include "ui/main/WindowPlacement.h"
 #include "version/Version.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
@@ -51,11 +55,14 @@ void frmPlaka::ConnectHandlers() {
   connect(Label6, &TransparentLabel::Click, this, &frmPlaka::Label6_Click);
   connect(lblOnlineSorgu, &TransparentLabel::Click, this, [this] { OpenLink(kOnlineQueryAddress); });
   connect(lblvendara, &TransparentLabel::Click, this, [this] { OpenLink(kPromotionAddress); });
+  connect(&Timer1, &QTimer::timeout, this, &frmPlaka::Timer1_Timer);
+  connect(Downloader1, &Downloader::DownloadComplete, this, &frmPlaka::Downloader1_DownloadComplete);
+  connect(Downloader1, &Downloader::DownloadError, this, &frmPlaka::Downloader1_DownloadError);
 }
 
 // Runs once, before the window is first shown: place it, give it the compact
-// height (or the expanded one when the start-up decision says so) and write
-// the version line.
+// height, arm the timer, ask the host probe, expand unless the host's first
+// address says otherwise, and write the version line.
 void frmPlaka::Load() {
   QRect screen;
   if (deps_.screenGeometry) {
@@ -65,7 +72,13 @@ void frmPlaka::Load() {
   }
   move(WindowPosition(screen, width()));
   Resize(kCompactHeight);
-  if (deps_.startExpanded && deps_.startExpanded()) Expand();
+  Timer1.start(100);
+
+  const std::optional<HostIdentity> identity =
+      deps_.hostIdentity ? deps_.hostIdentity() : std::optional(HostIdentity::Failure(QString()));
+  if (!identity) return;  // the probe ended the process
+  if (!AddressListKeepsCompact(identity->AddressList)) Expand();
+
   Label4[0]->setText(VersionText());
 }
 
@@ -77,6 +90,32 @@ void frmPlaka::Expand() {
 void frmPlaka::Resize(int height) {
   setFixedSize(kWindowWidth, height);
   Shape1->setGeometry(0, 0, width(), height);
+}
+
+QString frmPlaka::MarkerFilePath() const {
+  return QDir(deps_.applicationDirectory).filePath(QStringLiteral("sorgu.txt"));
+}
+
+// Fires once, shortly after the load: an online query that completed before
+// (in this process) opens the window expanded.
+void frmPlaka::Timer1_Timer() {
+  Timer1.stop();
+  if (OnlineQueryReady) Expand();
+}
+
+// A completed download that delivered the marker file unlocks the expanded
+// height; every download still running is dropped.
+void frmPlaka::Downloader1_DownloadComplete() {
+  if (!fs::Exists(MarkerFilePath())) return;
+  OnlineQueryReady = true;
+  Expand();
+  Downloader1->CancelAllDownload();
+  fs::RemoveFile(MarkerFilePath(), nullptr);
+}
+
+void frmPlaka::Downloader1_DownloadError() {
+  fs::RemoveFile(MarkerFilePath(), nullptr);
+  Downloader1->CancelAllDownload();
 }
 
 void frmPlaka::LookupPlate() {

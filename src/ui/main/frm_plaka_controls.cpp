@@ -1,4 +1,6 @@
 // The window's controls as created, before the load steps run.
+#include "download/Downloader.h"
+#include "download/NetworkRead.h"
 #include "ui/main/FlatButton.h"
 #include "ui/main/ImageControl.h"
 #include "ui/main/PlateBox.h"
@@ -103,6 +105,14 @@ void frmPlaka::CreateControls() {
   const QPalette scheme = QApplication::palette();
   Command1->SetFaceColour(scheme.color(QPalette::Highlight));
   Command1->SetTextColour(scheme.color(QPalette::ButtonText));
+
+  // The download control is hosted but never shows; the load arms the timer.
+  Downloader1 = new Downloader(std::make_unique<NetworkRead>(), this);
+  Downloader1->setObjectName(QStringLiteral("Downloader1"));
+  Downloader1->setGeometry(TwipsBox(4950, 1095, 480, 480));
+  Downloader1->hide();
+  Timer1.setParent(this);
+  Timer1.setObjectName(QStringLiteral("Timer1"));
 
   // Only the plate box and the button take the focus, the box first.
   setTabOrder(Text1, Command1);

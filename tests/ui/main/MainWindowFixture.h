@@ -20,15 +20,21 @@ inline const QLocale kTurkish(QLocale::Turkish, QLocale::Turkey);
 inline const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 inline const QRect kScreen(0, 0, 1024, 768);
 
+// A host probe that finds the host at `addressList`.
+inline std::function<std::optional<HostIdentity>()> HostAt(const QString& addressList) {
+  return [addressList] { return std::optional(HostIdentity{QStringLiteral("masa"), addressList}); };
+}
+
 // The main window over a temporary application directory, with fake
 // platform layers, shown and active.
 class MainWindowFixture : public TempDirTest {
 protected:
   void TearDown() override { window.reset(); }
 
-  // Creates and shows the window. `startExpanded` stands in for the start-up
-  // decision; the screen is always 1024 x 768.
-  frmPlaka& Open(const QLocale& locale = kTurkish, std::function<bool()> startExpanded = {}) {
+  // Creates and shows the window. `hostIdentity` stands in for the host probe;
+  // the screen is always 1024 x 768.
+  frmPlaka& Open(const QLocale& locale = kTurkish,
+                 std::function<std::optional<HostIdentity>()> hostIdentity = {}) {
     window = std::make_unique<frmPlaka>(MainWindowDependencies{
         .shellOpen = shell,
         .terminator = terminator,
@@ -36,7 +42,7 @@ protected:
         .locale = locale,
         .showAbout = [this] { ++aboutCalls; },
         .screenGeometry = [] { return kScreen; },
-        .startExpanded = std::move(startExpanded),
+        .hostIdentity = std::move(hostIdentity),
     });
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));

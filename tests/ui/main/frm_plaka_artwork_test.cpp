@@ -18,7 +18,7 @@ int ChannelDistance(QRgb a, QRgb b) {
 // The lower picture lies unscaled at row 301, over the bottom of the upper
 // picture; the upper picture is stretched from 291 to 307 rows.
 TEST_F(MainWindowArtwork, PicturesAtTheirPlacesAndSizes) {
-  frmPlaka& w = Open(kTurkish, [] { return true; });
+  frmPlaka& w = Open(kTurkish, HostAt(QStringLiteral("192.168.1.10")));
   const QImage shot = w.grab().toImage();
   const QImage lower(QStringLiteral(":/assets/lower.jpg"));
   const QImage upper(QStringLiteral(":/assets/upper.jpg"));

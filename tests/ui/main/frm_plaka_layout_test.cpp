@@ -30,15 +30,13 @@ TEST_F(MainWindowLayout, OpensBorderlessCompactAndCentredBelowTheScreenTop) {
 }
 
 TEST_F(MainWindowLayout, StartDecisionExpandsTheWindowAndTheFrame) {
-  int asked = 0;
-  frmPlaka& w = Open(kTurkish, [&asked] { ++asked; return true; });
-  EXPECT_EQ(asked, 1);
+  frmPlaka& w = Open(kTurkish, HostAt(QStringLiteral("192.168.1.10")));
   EXPECT_EQ(w.geometry(), QRect(296, 67, 432, 627));
   EXPECT_EQ(Child(QStringLiteral("Shape1"))->geometry(), QRect(0, 0, 432, 627));
 }
 
 TEST_F(MainWindowLayout, ExpandLaterKeepsPositionAndWidth) {
-  frmPlaka& w = Open(kTurkish, [] { return false; });
+  frmPlaka& w = Open(kTurkish, HostAt(QStringLiteral("10.20.30.40")));
   ASSERT_EQ(w.height(), 408);
   w.Expand();
   EXPECT_EQ(w.geometry(), QRect(296, 67, 432, 627));

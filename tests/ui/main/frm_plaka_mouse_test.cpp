@@ -89,7 +89,7 @@ TEST_F(MainWindowMouse, LinksOpenTheirAddressesThroughTheShell) {
 }
 
 TEST_F(MainWindowMouse, ExpandedWindowShowsThePromotionalRegion) {
-  Open(kTurkish, [] { return true; });
+  Open(kTurkish, HostAt(QStringLiteral("192.168.1.10")));
   ClickAt({200, 550});
   ASSERT_EQ(shell.requests.size(), 1u);
   EXPECT_EQ(shell.requests.front().file, frmPlaka::kPromotionAddress);
