@@ -19,9 +19,11 @@ foreach(size 32 48 64 128 256)
     RENAME ${KORVALIN_APP_ID}.png)
 endforeach()
 
-# The picture the metainfo's screenshot shows, for software centres without
+# The pictures the metainfo's screenshots show, for software centres without
 # network access.
-install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshot-compact.png
+install(FILES
+    ${PROJECT_SOURCE_DIR}/docs/screenshot-compact.png
+    ${PROJECT_SOURCE_DIR}/docs/screenshot-expanded.png
   DESTINATION ${CMAKE_INSTALL_DATADIR}/korvalin)
 
 # Manual pages, compressed as Debian ships them (-n: no name or time stamp,
