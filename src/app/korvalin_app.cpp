@@ -26,6 +26,8 @@ int RunKorvalin(int argc, char** argv, const std::function<void(QWidget& mainWin
   int qtArgc = argc > 0 ? 1 : 0;
   QApplication app(qtArgc, argv);
   QApplication::setApplicationName(QStringLiteral("Korvalin"));
+  // Lets desktops match the window to its menu entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("example.korvalin.Korvalin"));
 
   DesktopShellOpen shellOpen;
   ProcessTerminator terminator;
