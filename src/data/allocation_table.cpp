@@ -20,6 +20,9 @@ bool Fail(QString* error, const QString& why) {
 }
 
 bool ReadRows(sqlite3* db, std::vector<AllocationRow>* rows, QString* error) {
+  // SQLite would read a double-quoted name that names no column as a text
+  // literal: a table without "3Rakam" would answer "3Rakam" as an office.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   sqlite::Statement select = sqlite::Prepare(db, kSelectRows);
   if (!select) return Fail(error, sqlite::ErrorText(db, "query"));
   std::vector<AllocationRow> read;

@@ -20,6 +20,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <sqlite3.h>
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -512,6 +514,35 @@ TEST_F(BrokenImage, BrokenImageWithAFileAnswersNothingAndLeavesTheLabels) {
   }
   file.DeleteFile();
   EXPECT_FALSE(fs::Exists(file.Path()));
+}
+
+TEST_F(BrokenImage, WrongTableShapesAreReported) {
+  const struct {
+    const char* what;
+    const char* sql;
+  } shapes[] = {
+      {"no table", "CREATE TABLE Other (x TEXT)"},
+      {"missing column", "CREATE TABLE PlakaHarfGrubu (Plaka TEXT, \"2Rakam\" TEXT); INSERT INTO PlakaHarfGrubu VALUES ('34A','x')"},
+      {"null key", "CREATE TABLE PlakaHarfGrubu (Plaka, \"2Rakam\", \"3Rakam\", \"4Rakam\", \"5Rakam\");"
+                   "INSERT INTO PlakaHarfGrubu VALUES (NULL,'x',NULL,NULL,NULL)"},
+      {"number office", "CREATE TABLE PlakaHarfGrubu (Plaka, \"2Rakam\", \"3Rakam\", \"4Rakam\", \"5Rakam\");"
+                        "INSERT INTO PlakaHarfGrubu VALUES ('34A',12,NULL,NULL,NULL)"},
+      {"blob key", "CREATE TABLE PlakaHarfGrubu (Plaka, \"2Rakam\", \"3Rakam\", \"4Rakam\", \"5Rakam\");"
+                   "INSERT INTO PlakaHarfGrubu VALUES (x'3334',NULL,NULL,NULL,NULL)"},
+  };
+  for (const auto& shape : shapes) {
+    SCOPED_TRACE(shape.what);
+    const QString path = PathOf(QString::fromLatin1(shape.what).replace(u' ', u'-'));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, shape.sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    AllocationTable table(ReadAll(path));
+    QString error;
+    EXPECT_FALSE(table.EnsureOpen(&error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(Answer(table, "34 A 123"), " / ");  // neither "x" nor "3Rakam"
+  }
 }
 
 }  // namespace
