@@ -439,6 +439,30 @@ protected:
   QByteArray image_;
 };
 
+TEST_F(BrokenImage, TruncatedImageFailsOrReadsEveryRow) {
+  std::vector<AllocationRow> read;
+  QString error;
+  ASSERT_TRUE(ReadAllocationRowsFromImage(image_, &read, &error)) << error.toStdString();
+  ASSERT_EQ(read, rows_);
+
+  const QString path = PathOf(QStringLiteral("cut.db"));
+  for (qsizetype cut = 0; cut < image_.size(); cut += kPageSize) {
+    for (const qsizetype at : {cut, cut + 1, cut + 100, cut + kPageSize - 1}) {
+      SCOPED_TRACE(at);
+      const QByteArray truncated = image_.left(at);
+      // In memory, and from a file, as the table reads either.
+      std::vector<AllocationRow> fromImage, fromFile;
+      QString imageError, fileError;
+      const bool imageRead = ReadAllocationRowsFromImage(truncated, &fromImage, &imageError);
+      EXPECT_TRUE(imageRead ? fromImage == rows_ : fromImage.empty() && !imageError.isEmpty());
+      QFile::remove(path);
+      ASSERT_TRUE(WriteFile(path, truncated));
+      const bool fileRead = ReadAllocationRowsFromFile(path, &fromFile, &fileError);
+      EXPECT_TRUE(fileRead ? fromFile == rows_ : fromFile.empty() && !fileError.isEmpty());
+    }
+  }
+}
+
 TEST_F(BrokenImage, CorruptedPagesFailOrShowNoForeignOffice) {
   auto put16 = [](QByteArray& bytes, qsizetype at, quint16 value) {
     bytes[at] = static_cast<char>(value >> 8);
