@@ -44,8 +44,8 @@ using test::TempDirTest;
 constexpr uid_t kNobody = 65534;
 
 // Inside a child process: the first broken expectation ends the body with its text.
-#define CHILD_EXPECT(condition)                                              \
-  do {                                                                       \
+#define CHILD_EXPECT(condition)                                                    \
+  do {                                                                             \
     if (!(condition)) return "line " + std::to_string(__LINE__) + ": " #condition; \
   } while (false)
 
