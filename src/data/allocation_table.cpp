@@ -19,7 +19,28 @@ bool Fail(QString* error, const QString& why) {
   return false;
 }
 
+// SQLite reads a last page that is cut short as if it ended in zeros: a
+// database cut inside its last page would give a damaged office, not an
+// error. (A database missing whole pages is reported by SQLite itself.)
+bool WholePages(sqlite3* db, QString* error) {
+  sqlite3_file* file = nullptr;
+  sqlite3_int64 size = 0;
+  if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods ||
+      file->pMethods->xFileSize(file, &size) != SQLITE_OK)
+    return Fail(error, QStringLiteral("cannot measure the database"));
+  sqlite::Statement pageSize = sqlite::Prepare(db, "PRAGMA page_size");
+  if (!pageSize || sqlite3_step(pageSize.get()) != SQLITE_ROW) return Fail(error, sqlite::ErrorText(db, "page size"));
+  const sqlite3_int64 page = sqlite3_column_int64(pageSize.get(), 0);
+  if (page <= 0 || size % page != 0)
+    return Fail(error, QStringLiteral("the database is cut short: %1 bytes in pages of %2").arg(size).arg(page));
+  return true;
+}
+
 bool ReadRows(sqlite3* db, std::vector<AllocationRow>* rows, QString* error) {
+  // SQLite would read a double-quoted name that names no column as a text
+  // literal: a table without "3Rakam" would answer "3Rakam" as an office.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  if (!WholePages(db, error)) return false;
   sqlite::Statement select = sqlite::Prepare(db, kSelectRows);
   if (!select) return Fail(error, sqlite::ErrorText(db, "query"));
   std::vector<AllocationRow> read;

@@ -1,0 +1,216 @@
+// Fuzzes the command-line query with arbitrary input and checks that no
+// line is lost or changed and that the remembered answers (TSV and the human
+// format) agree with the full lookup (JSON) on every line:
+// - one output line per input line, in every format;
+// - three TSV cells a line; the first gives back the input line exactly;
+// - TSV heading/district equal the JSON heading/district of the same line.
+//
+// Input: one byte of options, then the text.
+//   bits 0-1  locale: Turkish, English, C, Azerbaijani
+//   bits 2-4  the stream hands out at most 1, 2, 3, 7, 64, 4095, 65536 or
+//             any number of bytes per read, so lines are split across reads
+//   bit 5     the lines are given as arguments instead of on standard input
+#include "FuzzCheck.h"
+
+#include "cli/Sorgu.h"
+#include "data/AllocationTable.h"
+#include "data/DatabaseResource.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace korvalin;
+
+namespace {
+
+AllocationTable& Table() {
+  static AllocationTable table(LoadDatabaseResource());
+  return table;
+}
+
+// An input stream over fixed bytes that hands out at most `chunk` bytes per read.
+class ChunkedBuffer : public std::streambuf {
+public:
+  ChunkedBuffer(std::string_view data, std::streamsize chunk) : chunk_(chunk) {
+    char* begin = const_cast<char*>(data.data());
+    setg(begin, begin, begin + data.size());
+  }
+
+protected:
+  std::streamsize xsgetn(char* out, std::streamsize n) override {
+    const std::streamsize count = std::min({n, chunk_, static_cast<std::streamsize>(egptr() - gptr())});
+    std::copy(gptr(), gptr() + count, out);
+    gbump(static_cast<int>(count));
+    return count;
+  }
+
+private:
+  std::streamsize chunk_;
+};
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  for (size_t end; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + 1))
+    parts.push_back(text.substr(0, end));
+  parts.push_back(text);
+  return parts;
+}
+
+// Output lines: every line ends in "\n".
+std::vector<std::string_view> OutputLines(std::string_view out, const QString& input) {
+  if (out.empty()) return {};
+  FUZZ_REQUIRE(out.back() == '\n', input);
+  out.remove_suffix(1);
+  return Split(out, '\n');
+}
+
+// Undoes the TSV cell escapes; false on a malformed cell.
+bool Unescape(std::string_view cell, std::string* text) {
+  text->clear();
+  for (size_t i = 0; i < cell.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(cell[i]);
+    if (c < 0x20 || c == 0x7F) return false;  // controls are always escaped
+    if (c != '\\') {
+      text->push_back(cell[i]);
+      continue;
+    }
+    if (++i == cell.size()) return false;
+    switch (cell[i]) {
+      case '\\': text->push_back('\\'); break;
+      case 't': text->push_back('\t'); break;
+      case 'r': text->push_back('\r'); break;
+      case 'x': {
+        if (i + 2 >= cell.size()) return false;
+        const std::string hex(cell.substr(i + 1, 2));
+        if (hex.find_first_not_of("0123456789abcdef") != std::string::npos) return false;
+        const unsigned char value = static_cast<unsigned char>(std::stoi(hex, nullptr, 16));
+        if (value >= 0x20 && value != 0x7F) return false;  // only controls take \x
+        text->push_back(static_cast<char>(value));
+        i += 2;
+        break;
+      }
+      default: return false;
+    }
+  }
+  return true;
+}
+
+struct Run {
+  std::string out;
+  std::string err;
+};
+
+Run Sorgu(const std::vector<std::string>& args, std::string_view input, std::streamsize chunk,
+          const QLocale& locale) {
+  ChunkedBuffer buffer(input, chunk);
+  std::istream in(&buffer);
+  std::ostringstream out, err;
+  const int status = RunSorgu(args, {in, out, err}, Table(), locale);
+  const QString shown = QString::fromUtf8(input.data(), static_cast<qsizetype>(input.size()));
+  FUZZ_REQUIRE(status == 0, shown);
+  FUZZ_REQUIRE(err.str().empty(), shown);
+  return {out.str(), err.str()};
+}
+
+QLocale LocaleOf(uint8_t options) {
+  switch (options & 3) {
+    case 0: return QLocale(QLocale::Turkish, QLocale::Turkey);
+    case 1: return QLocale(QLocale::English, QLocale::UnitedStates);
+    case 2: return QLocale::c();
+    default: return QLocale(QLocale::Azerbaijani, QLocale::Azerbaijan);
+  }
+}
+
+std::streamsize ChunkOf(uint8_t options) {
+  constexpr std::streamsize chunks[] = {1, 2, 3, 7, 64, 4095, 65536, std::numeric_limits<std::streamsize>::max()};
+  return chunks[(options >> 2) & 7];
+}
+
+// The human format's answer for a line, from the full lookup's fields.
+std::string HumanAnswer(const QJsonObject& json) {
+  const QString status = json[QStringLiteral("status")].toString();
+  const QString heading = json[QStringLiteral("heading")].toString();
+  const QString district = json[QStringLiteral("district")].toString();
+  if (status == QLatin1String("found")) return (heading + QStringLiteral(" / ") + district).toStdString();
+  if (status == QLatin1String("unallocated")) return district.toStdString();
+  if (status == QLatin1String("empty")) return "boş satır";
+  if (status == QLatin1String("not-istanbul-series")) return "geçerli bir İstanbul plakası değil";
+  return "veri okunamadı";
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  const uint8_t options = data[0];
+  const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+  const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const QLocale locale = LocaleOf(options);
+  const bool asArguments = options & 32;
+
+  // What each line is, as the reader must see it.
+  std::vector<std::string_view> lines = Split(text, '\n');
+  std::vector<std::string> formats[3] = {{"--tsv"}, {"--json"}, {}};
+  std::string_view stdinText = text;
+  if (asArguments) {
+    // Arguments are taken whole: no line end is stripped.
+    for (auto& args : formats) {
+      args.push_back("--");
+      for (std::string_view line : lines) args.emplace_back(line);
+    }
+    stdinText = {};
+  } else {
+    if (lines.back().empty()) lines.pop_back();
+    for (std::string_view& line : lines)
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  }
+
+  const std::streamsize chunk = ChunkOf(options);
+  const Run tsv = Sorgu(formats[0], stdinText, chunk, locale);
+  const Run json = Sorgu(formats[1], stdinText, chunk, locale);
+  const Run human = Sorgu(formats[2], stdinText, chunk, locale);
+  const std::vector<std::string_view> tsvLines = OutputLines(tsv.out, shown);
+  const std::vector<std::string_view> jsonLines = OutputLines(json.out, shown);
+  const std::vector<std::string_view> humanLines = OutputLines(human.out, shown);
+  FUZZ_REQUIRE(tsvLines.size() == lines.size(), shown);
+  FUZZ_REQUIRE(jsonLines.size() == lines.size(), shown);
+  FUZZ_REQUIRE(humanLines.size() == lines.size(), shown);
+
+  std::string cell;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::vector<std::string_view> cells = Split(tsvLines[i], '\t');
+    FUZZ_REQUIRE(cells.size() == 3, shown);
+    FUZZ_REQUIRE(Unescape(cells[0], &cell) && cell == lines[i], shown);
+
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(
+        QByteArray(jsonLines[i].data(), static_cast<qsizetype>(jsonLines[i].size())), &error);
+    FUZZ_REQUIRE(error.error == QJsonParseError::NoError && doc.isObject(), shown);
+    const QJsonObject full = doc.object();
+    // The line as UTF-8 text (a bad sequence becomes U+FFFD, a leading
+    // byte-order mark is dropped), read back by a JSON reader, which drops
+    // a byte-order mark at the start of a string as well.
+    const QString input = QString::fromUtf8(lines[i].data(), static_cast<qsizetype>(lines[i].size()));
+    FUZZ_REQUIRE(full[QStringLiteral("input")].toString() == QString::fromUtf8(input.toUtf8()), shown);
+    FUZZ_REQUIRE(Unescape(cells[1], &cell) && cell == full[QStringLiteral("heading")].toString().toStdString(), shown);
+    FUZZ_REQUIRE(Unescape(cells[2], &cell) && cell == full[QStringLiteral("district")].toString().toStdString(), shown);
+
+    const std::string_view answer = humanLines[i];
+    const size_t arrow = answer.rfind(" → ");
+    FUZZ_REQUIRE(arrow != std::string_view::npos, shown);
+    FUZZ_REQUIRE(answer.substr(arrow + std::string_view(" → ").size()) == HumanAnswer(full), shown);
+    FUZZ_REQUIRE(Unescape(answer.substr(0, arrow), &cell) && cell == lines[i], shown);
+  }
+  return 0;
+}
