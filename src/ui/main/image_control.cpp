@@ -21,12 +21,24 @@ void ImageControl::SetPicture(const QPixmap& picture) {
   update();
 }
 
+namespace {
+
+// Qt's raster engine hands a scaled drawing of more than about 95 rows to its
+// thread pool, which starts its threads at the first paint. Drawn in bands of
+// fewer rows, each pixel is computed the same way, on this thread alone.
+constexpr int kBandRows = 64;
+
+}  // namespace
+
 void ImageControl::paintEvent(QPaintEvent*) {
   if (picture_.isNull()) return;
   QPainter painter(this);
   if (fit_ == Fit::Stretch) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), picture_);
+    for (int top = 0; top < height(); top += kBandRows) {
+      painter.setClipRect(0, top, width(), kBandRows);
+      painter.drawPixmap(rect(), picture_);
+    }
   } else {
     painter.drawPixmap(0, 0, picture_);
   }

@@ -5,6 +5,7 @@
 #include "ui/main/Pointers.h"
 
 #include <QImage>
+#include <QPainter>
 
 namespace korvalin::test {
 namespace {
@@ -90,6 +91,34 @@ TEST(MissingArtwork, DrawsNothingAndFallsBack) {
   picture->SetPicture(QPixmap());
   EXPECT_FALSE(picture->testAttribute(Qt::WA_OpaquePaintEvent));
   EXPECT_EQ(parent.grab().toImage().pixelColor(20, 15), QColor(0xC0, 0xC0, 0xC0));
+}
+
+}  // namespace
+}  // namespace korvalin::test
+
+namespace korvalin::test {
+namespace {
+
+// A stretched picture is drawn band by band; the result must be exactly one
+// smooth stretch of the whole picture, with no seam or gap between the bands.
+TEST(StretchedPicture, SameAsOneSmoothStretch) {
+  QImage picture(37, 90, QImage::Format_RGB32);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x * 7 % 256, y * 11 % 256, (x * y) % 256));
+
+  QWidget parent;
+  parent.resize(50, 210);
+  auto* control = new ImageControl(QStringLiteral("Image5"), QRect(0, 0, 50, 210), ImageControl::Fit::Stretch,
+                                   ImageControl::Mouse::PassToWindow, &parent);
+  control->SetPicture(QPixmap::fromImage(picture));
+  const QImage shot = control->grab().toImage();
+
+  QImage expected(shot.size(), shot.format());
+  QPainter painter(&expected);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawPixmap(QRect(0, 0, 50, 210), QPixmap::fromImage(picture));
+  painter.end();
+  EXPECT_EQ(shot, expected);
 }
 
 }  // namespace
