@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 #include <cstdio>
@@ -15,3 +16,14 @@
       std::abort();                                                                            \
     }                                                                                          \
   } while (false)
+
+// The locale a fuzz input asks for in the low two bits of its options byte:
+// two that upper-case "i" to "İ" and two that do not.
+inline QLocale LocaleOf(unsigned char options) {
+  switch (options & 3) {
+    case 0: return QLocale(QLocale::Turkish, QLocale::Turkey);
+    case 1: return QLocale(QLocale::English, QLocale::UnitedStates);
+    case 2: return QLocale::c();
+    default: return QLocale(QLocale::Azerbaijani, QLocale::Azerbaijan);
+  }
+}

@@ -119,15 +119,6 @@ void CheckKeyShapes(const PlateQuery& q, const QString& text) {
   FUZZ_REQUIRE(q.digitCount == digitCount, text);
 }
 
-QLocale LocaleOf(uint8_t options) {
-  switch (options & 3) {
-    case 0: return QLocale(QLocale::Turkish, QLocale::Turkey);
-    case 1: return QLocale(QLocale::English, QLocale::UnitedStates);
-    case 2: return QLocale::c();
-    default: return QLocale(QLocale::Azerbaijani, QLocale::Azerbaijan);
-  }
-}
-
 PlateDisplay Before(uint8_t options) {
   switch ((options >> 3) & 3) {
     case 0: return {};

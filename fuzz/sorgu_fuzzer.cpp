@@ -123,15 +123,6 @@ Run Sorgu(const std::vector<std::string>& args, std::string_view input, std::str
   return {out.str(), err.str()};
 }
 
-QLocale LocaleOf(uint8_t options) {
-  switch (options & 3) {
-    case 0: return QLocale(QLocale::Turkish, QLocale::Turkey);
-    case 1: return QLocale(QLocale::English, QLocale::UnitedStates);
-    case 2: return QLocale::c();
-    default: return QLocale(QLocale::Azerbaijani, QLocale::Azerbaijan);
-  }
-}
-
 std::streamsize ChunkOf(uint8_t options) {
   constexpr std::streamsize chunks[] = {1, 2, 3, 7, 64, 4095, 65536, std::numeric_limits<std::streamsize>::max()};
   return chunks[(options >> 2) & 7];
