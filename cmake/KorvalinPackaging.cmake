@@ -73,9 +73,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.korvalin.example/")
 # Libraries come from dpkg-shlibdeps. The window names its faces ("Arial",
 # "MS Sans Serif") and finds them as Liberation Sans and DejaVu Sans: fonts
-# no library scan can see, so they are named here.
+# no library scan can see, so they are named here; so is the Wayland platform
+# plugin, which Qt loads by name at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -2,7 +2,7 @@
 # need, when any is missing. Needs root or sudo for apt-get.
 korvalin_packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools
+  qt6-base-dev qt6-base-dev-tools qt6-wayland
   libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu
   xvfb xauth xdotool x11-apps netpbm

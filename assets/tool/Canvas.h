@@ -27,6 +27,10 @@ void AddBloom(QImage& image, int threshold, int radius, double strength);
 // Blends `b` over `a` by t in [0, 1].
 QColor Mix(QColor a, QColor b, double t);
 
+// Device pixels per picture unit of what `painter` draws (2 when it draws a
+// picture at twice its size).
+double PixelsPerUnit(const QPainter& painter);
+
 // A new ARGB32 premultiplied image filled with `fill`.
 QImage NewCanvas(int width, int height, QColor fill = Qt::transparent);
 

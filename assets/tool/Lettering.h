@@ -21,8 +21,8 @@ QPainterPath TextPath(const QString& text, const QFont& font, const QRectF& box)
 // The width `text` takes in `font`.
 double TextWidth(const QString& text, const QFont& font);
 
-// A soft shadow of `path` under what the painter draws next. The painter must
-// paint on a QImage; the shadow is blurred at that image's resolution.
+// A soft shadow of `path` under what the painter draws next, blurred by `blur`
+// picture units. The painter must paint on a QImage.
 void DrawShadow(QPainter& painter, const QPainterPath& path, QColor colour, int blur,
                 QPointF offset);
 

@@ -4,25 +4,29 @@
 
 namespace korvalin::artwork {
 
+// Every picture and pointer is drawn for a device pixel ratio `scale` (1 or 2):
+// the same drawing at `scale` times the pixels, for high-density screens.
+
 // The main window's upper picture: the waterfront at dusk, 436 x 291.
-QImage UpperPicture();
+QImage UpperPicture(int scale);
 
 // The main window's lower picture: the online query band and the advertisement
 // panel, 433 x 325.
-QImage LowerPicture();
+QImage LowerPicture(int scale);
 
 // The about window's artwork, 560 x 405.
-QImage AboutPicture();
+QImage AboutPicture(int scale);
 
 // The maker's emblem (black disc with a K), drawn from vectors at any size.
 QImage Emblem(int size);
 
-// The about window's icon: a computer monitor, 16 or 32 pixels.
+// The about window's icon: a computer monitor, 16, 32 or 64 pixels.
 QImage MonitorIcon(int size);
 
-// Mouse pointers; each one's hot spot is the middle of its image.
-QImage LinkPointer();   // 32 x 32, blue arrow pointing right
-QImage ClosePointer();  // 24 x 24, light blue triangle pointing up
-QImage HandPointer();   // 32 x 32, pointing hand, fingertip at the middle
+// Mouse pointers; each one's hot spot is the middle of its image. Sizes are
+// at scale 1.
+QImage LinkPointer(int scale);   // 32 x 32, blue arrow pointing right
+QImage ClosePointer(int scale);  // 24 x 24, light blue triangle pointing up
+QImage HandPointer(int scale);   // 32 x 32, pointing hand, fingertip at the middle
 
 }  // namespace korvalin::artwork

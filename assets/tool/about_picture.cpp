@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kWidth = 560;
 constexpr int kHeight = 405;
-constexpr int kScale = 2;
 constexpr double kWaterline = 238;
 constexpr int kProducerTop = 249;
 constexpr int kProducerBottom = 333;
@@ -98,11 +97,12 @@ void PaintSky(QPainter& painter, Random& random) {
         {1.0, QColor(255, 190, 120, 0)}});
 
   // Long clouds, their undersides catching the glow.
-  QImage clouds = NewCanvas(kWidth * kScale, kHeight * kScale);
+  const double unit = PixelsPerUnit(painter);
+  QImage clouds = NewCanvas(int(kWidth * unit), int(kHeight * unit));
   {
     QPainter layer(&clouds);
     layer.setRenderHint(QPainter::Antialiasing);
-    layer.scale(kScale, kScale);
+    layer.scale(unit, unit);
     layer.setPen(Qt::NoPen);
     for (int cloud = 0; cloud < 11; ++cloud) {
       const double cy = random.Uniform(40, 180);
@@ -120,7 +120,7 @@ void PaintSky(QPainter& painter, Random& random) {
       }
     }
   }
-  painter.drawImage(QRectF(0, 0, kWidth, kHeight), Blurred(clouds, 3 * kScale));
+  painter.drawImage(QRectF(0, 0, kWidth, kHeight), Blurred(clouds, int(3 * unit)));
   for (int i = 0; i < 50; ++i) {
     const double y = std::pow(random.Uniform(), 1.6) * 110;
     const double x = random.Uniform(0, 330);
@@ -269,7 +269,9 @@ void PaintWaterside(QPainter& painter, Random& random) {
   }
 }
 
-QImage PaintScene() {
+QImage PaintScene(int scale) {
+  // Drawn at twice the size asked for, then reduced.
+  const int kScale = 2 * scale;
   Random random(0xB05F0);
   QImage image = NewCanvas(kWidth * kScale, kHeight * kScale, Qt::black);
   {
@@ -281,7 +283,7 @@ QImage PaintScene() {
     PaintBridge(painter, random);
     PaintWaterside(painter, random);
   }
-  const Water strait{QColor(0x3A, 0x2C, 0x5A), QColor(0x0A, 0x0A, 0x1E), 0.7, 0.55, 1.8, kScale};
+  const Water strait{QColor(0x3A, 0x2C, 0x5A), QColor(0x0A, 0x0A, 0x1E), 0.7, 0.55, 1.8, static_cast<double>(kScale)};
   const QImage above = image.copy();
   Reflect(image, above, int(kWaterline * kScale), image.height(), strait, 0xB0F);
   {
@@ -292,8 +294,9 @@ QImage PaintScene() {
     for (double x : {176.0, 150.0, 200.0, 60.0})
       DrawLightPath(painter, paths, x, kWaterline + 1, kHeight, 3, QColor(255, 200, 130, 110));
   }
-  AddBloom(image, 160, 14, 0.4);
-  QImage scene = image.scaled(kWidth, kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  AddBloom(image, 160, 14 * scale, 0.4);
+  QImage scene =
+      image.scaled(kWidth * scale, kHeight * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   AddGrain(scene, 2.4, 0xA60);
   return scene;
 }
@@ -339,7 +342,8 @@ void PaintCredits(QPainter& painter) {
   PaintBand(painter, kDistributorTop, kDistributorBottom);
 
   // Producer: the emblem, then the company and its page.
-  painter.drawImage(QPointF(26, kProducerTop + 11), Emblem(64));
+  painter.drawImage(QRectF(26, kProducerTop + 11, 64, 64),
+                    Emblem(int(std::lround(64 * PixelsPerUnit(painter)))));
   painter.setPen(QColor(0xFF, 0xC8, 0x6A));
   painter.setFont(Face(kSmall, 11, true));
   painter.drawText(QRectF(106, kProducerTop + 8, 300, 16), Qt::AlignLeft | Qt::AlignVCenter,
@@ -375,9 +379,10 @@ void PaintCredits(QPainter& painter) {
 
 }  // namespace
 
-QImage AboutPicture() {
-  QImage image = PaintScene();
+QImage AboutPicture(int scale) {
+  QImage image = PaintScene(scale);
   QPainter painter(&image);
+  painter.scale(scale, scale);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   PaintTitle(painter);

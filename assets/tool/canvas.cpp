@@ -6,6 +6,7 @@
 #include <QRadialGradient>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace korvalin::artwork {
@@ -41,6 +42,11 @@ QImage NewCanvas(int width, int height, QColor fill) {
   QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
   image.fill(fill);
   return image;
+}
+
+double PixelsPerUnit(const QPainter& painter) {
+  const QTransform& t = painter.transform();
+  return std::hypot(t.m11(), t.m12());
 }
 
 QColor Mix(QColor a, QColor b, double t) {

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cmath>
+
 namespace korvalin::artwork {
 
 QFont Face(const QString& family, int pixels, bool bold, bool italic) {
@@ -49,7 +51,8 @@ void DrawShadow(QPainter& painter, const QPainterPath& path, QColor colour, int 
   }
   painter.save();
   painter.resetTransform();
-  painter.drawImage(0, 0, Blurred(layer, blur));
+  // The blur is given in picture units; the layer is in device pixels.
+  painter.drawImage(0, 0, Blurred(layer, int(std::lround(blur * PixelsPerUnit(painter)))));
   painter.restore();
 }
 

@@ -383,9 +383,10 @@ void PaintAdvertisement(QPainter& painter) {
 
 }  // namespace
 
-QImage LowerPicture() {
-  QImage image = NewCanvas(kWidth, kHeight, Qt::white);
+QImage LowerPicture(int scale) {
+  QImage image = NewCanvas(kWidth * scale, kHeight * scale, Qt::white);
   QPainter painter(&image);
+  painter.scale(scale, scale);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   PaintQueryBand(painter);

@@ -29,31 +29,45 @@ struct Output {
   std::function<QString(const QImage&, const QString&)> write;
 };
 
-QList<Output> Outputs() {
-  QList<Output> outputs{
-      {QStringLiteral("upper.jpg"), UpperPicture,
+QString WriteIco32(const QImage& image, const QString& path) {
+  return WriteIco(image, IcoDepth::Argb32, path);
+}
+
+// "name.ext" at scale 1, "name@2x.ext" at scale 2: Qt's names for pictures by
+// device pixel ratio.
+QString AtScale(const QString& name, int scale) {
+  if (scale == 1) return name;
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  return name.left(dot) + QStringLiteral("@%1x").arg(scale) + name.mid(dot);
+}
+
+// The pictures, icons and pointers of both windows, each at 1x and at 2x.
+QList<Output> WindowArtwork(int scale) {
+  return {
+      {AtScale(QStringLiteral("upper.jpg"), scale), [scale] { return UpperPicture(scale); },
        [](const QImage& i, const QString& p) {
          return WriteJpeg(i, p, JpegScan::Progressive, 92);
        }},
-      {QStringLiteral("lower.jpg"), LowerPicture,
+      {AtScale(QStringLiteral("lower.jpg"), scale), [scale] { return LowerPicture(scale); },
        [](const QImage& i, const QString& p) { return WriteJpeg(i, p, JpegScan::Baseline, 92); }},
-      {QStringLiteral("about.jpg"), AboutPicture,
+      {AtScale(QStringLiteral("about.jpg"), scale), [scale] { return AboutPicture(scale); },
        [](const QImage& i, const QString& p) {
          return WriteJpegWithoutColour(i, kAboutColourKey, p, 92);
        }},
-      {QStringLiteral("korvalin.ico"), [] { return Quantised(Emblem(32), 16); },
+      {AtScale(QStringLiteral("korvalin.ico"), scale), [scale] { return Quantised(Emblem(32 * scale), 16); },
        [](const QImage& i, const QString& p) { return WriteIco(i, IcoDepth::Palette16, p); }},
-      {QStringLiteral("link.ico"), LinkPointer,
-       [](const QImage& i, const QString& p) { return WriteIco(i, IcoDepth::Argb32, p); }},
-      {QStringLiteral("close.ico"), ClosePointer,
-       [](const QImage& i, const QString& p) { return WriteIco(i, IcoDepth::Argb32, p); }},
-      {QStringLiteral("hand.ico"), HandPointer,
-       [](const QImage& i, const QString& p) { return WriteIco(i, IcoDepth::Argb32, p); }},
-      {QStringLiteral("about-16.ico"), [] { return MonitorIcon(16); },
-       [](const QImage& i, const QString& p) { return WriteIco(i, IcoDepth::Argb32, p); }},
-      {QStringLiteral("about-32.ico"), [] { return MonitorIcon(32); },
-       [](const QImage& i, const QString& p) { return WriteIco(i, IcoDepth::Argb32, p); }},
+      {AtScale(QStringLiteral("link.ico"), scale), [scale] { return LinkPointer(scale); }, WriteIco32},
+      {AtScale(QStringLiteral("close.ico"), scale), [scale] { return ClosePointer(scale); }, WriteIco32},
+      {AtScale(QStringLiteral("hand.ico"), scale), [scale] { return HandPointer(scale); }, WriteIco32},
+      {AtScale(QStringLiteral("about-16.ico"), scale), [scale] { return MonitorIcon(16 * scale); },
+       WriteIco32},
+      {AtScale(QStringLiteral("about-32.ico"), scale), [scale] { return MonitorIcon(32 * scale); },
+       WriteIco32},
   };
+}
+
+QList<Output> Outputs() {
+  QList<Output> outputs = WindowArtwork(1) + WindowArtwork(2);
   for (int size : {32, 48, 64, 128, 256})
     outputs.append({QStringLiteral("icons/hicolor/%1x%1/apps/korvalin.png").arg(size),
                     [size] { return Emblem(size); }, WritePng});

@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kWidth = 436;
 constexpr int kHeight = 291;
-constexpr int kScale = 2;           // drawn at twice the size, then reduced
 constexpr double kHorizon = 246;    // where the old city meets the sea
 constexpr double kIsletFoot = 263;  // where the islet meets the sea
 constexpr double kTowerX = 389;
@@ -75,11 +74,12 @@ void PaintSky(QPainter& painter, Random& random) {
 
   // Thin clouds low over the city, lit from below near the glow, and a few high
   // wisps. Drawn on their own layer and blurred, so that they stay soft.
-  QImage clouds = NewCanvas(kWidth * kScale, kHeight * kScale);
+  const double unit = PixelsPerUnit(painter);
+  QImage clouds = NewCanvas(int(kWidth * unit), int(kHeight * unit));
   {
     QPainter layer(&clouds);
     layer.setRenderHint(QPainter::Antialiasing);
-    layer.scale(kScale, kScale);
+    layer.scale(unit, unit);
     layer.setPen(Qt::NoPen);
     for (int cloud = 0; cloud < 8; ++cloud) {
       const double cy = random.Uniform(176, 228);
@@ -102,7 +102,7 @@ void PaintSky(QPainter& painter, Random& random) {
                         random.Uniform(25, 60), random.Uniform(1.5, 3.5));
     }
   }
-  painter.drawImage(QRectF(0, 0, kWidth, kHeight), Blurred(clouds, 3 * kScale));
+  painter.drawImage(QRectF(0, 0, kWidth, kHeight), Blurred(clouds, int(3 * unit)));
 
   // Stars, denser towards the top where the sky is darkest.
   painter.setPen(Qt::NoPen);
@@ -317,7 +317,9 @@ void PaintFerry(QPainter& painter, double x, double waterline) {
 
 }  // namespace
 
-QImage UpperPicture() {
+QImage UpperPicture(int scale) {
+  // Drawn at twice the size asked for, then reduced.
+  const int kScale = 2 * scale;
   Random random(0x15A7B0);
   QImage image = NewCanvas(kWidth * kScale, kHeight * kScale, Qt::black);
   {
@@ -330,7 +332,7 @@ QImage UpperPicture() {
   }
 
   // The sea mirrors sky and city, broken up by the swell.
-  const Water sea{QColor(0x1A, 0x2C, 0x5A), QColor(0x06, 0x0C, 0x1E), 0.62, 0.45, 1.4, kScale};
+  const Water sea{QColor(0x1A, 0x2C, 0x5A), QColor(0x06, 0x0C, 0x1E), 0.62, 0.45, 1.4, static_cast<double>(kScale)};
   const QImage above = image.copy();
   Reflect(image, above, int(kHorizon * kScale), image.height(), sea, 0x5EA);
   {
@@ -344,7 +346,7 @@ QImage UpperPicture() {
 
   // The islet and the ferry stand nearer than the shore: each on its own layer,
   // with its own reflection.
-  const Water near{QColor(), QColor(), 0.55, 0.7, 1.0, kScale};
+  const Water near{QColor(), QColor(), 0.55, 0.7, 1.0, static_cast<double>(kScale)};
   constexpr double kFerryLine = 266;
   QImage ferry = NewCanvas(image.width(), image.height());
   {
@@ -375,8 +377,9 @@ QImage UpperPicture() {
     DrawLightPath(painter, path, kTowerX, kIsletFoot + 1, kHeight, 3.0, QColor(255, 214, 140, 110));
   }
 
-  AddBloom(image, 150, 12, 0.45);
-  QImage picture = image.scaled(kWidth, kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  AddBloom(image, 150, 12 * scale, 0.45);
+  QImage picture =
+      image.scaled(kWidth * scale, kHeight * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   AddGrain(picture, 2.2, 0x6A1);
   return picture;
 }

@@ -7,6 +7,7 @@
 #include "platform/QtMessageBox.h"
 #include "platform/Registry.h"
 #include "platform/Sockets.h"
+#include "platform/SystemMove.h"
 #include "platform/Terminator.h"
 #include "ui/about/AboutWindow.h"
 #include "ui/main/frmPlaka.h"
@@ -37,6 +38,7 @@ int RunKorvalin(int argc, char** argv, const std::function<void(QWidget& mainWin
   SystemRegistry registry;
   LocalFileProbe files;
   DetachedProcessStarter starter;
+  WindowSystemMove systemMove;
   const AboutDependencies about{shellOpen, messageBox, registry, files, starter, {}, {}};
 
   frmPlaka window({
@@ -45,6 +47,7 @@ int RunKorvalin(int argc, char** argv, const std::function<void(QWidget& mainWin
       .applicationDirectory = QCoreApplication::applicationDirPath(),
       .showAbout = [&about] { ShowAboutWindow(about); },
       .hostIdentity = [&probe] { return probe.GetHostIdentity(); },
+      .systemMove = &systemMove,
   });
   if (aboutToShow) aboutToShow(window);
   window.show();

@@ -11,8 +11,8 @@ struct AboutArtwork {
   QImage handPointer;  // pointer over the link regions, hot spot at its centre
   QIcon icon;
 
-  // The artwork built into the program.
-  static AboutArtwork FromResources();
+  // The artwork built into the program, drawn at `scale` (see ArtworkScale).
+  static AboutArtwork FromResources(int scale = 1);
 };
 
 }  // namespace korvalin

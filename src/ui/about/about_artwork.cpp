@@ -1,13 +1,17 @@
 #include "ui/about/AboutArtwork.h"
 
+#include "assets/ArtworkFile.h"
+
+#include <QPixmap>
+
 namespace korvalin {
 
-AboutArtwork AboutArtwork::FromResources() {
+AboutArtwork AboutArtwork::FromResources(int scale) {
   AboutArtwork artwork;
-  artwork.picture = QImage(QStringLiteral(":/assets/about.jpg"));
-  artwork.handPointer = QImage(QStringLiteral(":/assets/hand.ico"));
-  artwork.icon.addFile(QStringLiteral(":/assets/about-16.ico"));
-  artwork.icon.addFile(QStringLiteral(":/assets/about-32.ico"));
+  artwork.picture = ReadArtwork(QStringLiteral("about.jpg"), scale);
+  artwork.handPointer = ReadArtwork(QStringLiteral("hand.ico"), scale);
+  for (const QString& name : {QStringLiteral("about-16.ico"), QStringLiteral("about-32.ico")})
+    artwork.icon.addPixmap(QPixmap::fromImage(ReadArtwork(name, scale)));
   return artwork;
 }
 

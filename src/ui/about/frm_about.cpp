@@ -1,5 +1,6 @@
 #include "ui/about/frmAbout.h"
 
+#include "assets/ArtworkFile.h"
 #include "platform/ShellOpen.h"
 #include "ui/about/LinkRegion.h"
 #include "ui/about/ScreenCentre.h"
@@ -68,7 +69,8 @@ LinkRegion* MakeLinkRegion(QWidget* parent, const char* name, const QRect& geome
 
 QCursor HandPointer(const QImage& image) {
   if (image.isNull()) return QCursor(Qt::PointingHandCursor);
-  return QCursor(QPixmap::fromImage(image), image.width() / 2, image.height() / 2);
+  const QSizeF size = image.deviceIndependentSize();
+  return QCursor(QPixmap::fromImage(image), int(size.width() / 2), int(size.height() / 2));
 }
 
 }  // namespace
@@ -86,7 +88,10 @@ frmAbout::frmAbout(const AboutDependencies& dependencies, QWidget* parent)
   palette.setColor(QPalette::Window, QColor(0x8C, 0xAF, 0xD0));
   setPalette(palette);
 
-  BuildControls(dependencies.artwork ? *dependencies.artwork : AboutArtwork::FromResources());
+  const QScreen* shownOn = QGuiApplication::primaryScreen();
+  BuildControls(dependencies.artwork
+                    ? *dependencies.artwork
+                    : AboutArtwork::FromResources(ArtworkScale(shownOn ? shownOn->devicePixelRatio() : 1.0)));
 
   QRect screen;
   if (dependencies.screenGeometry)

@@ -12,6 +12,7 @@
 namespace korvalin {
 
 class ShellOpen;
+class SystemMove;
 class Terminator;
 
 // Everything the main window reaches outside itself. The program hands in the
@@ -32,6 +33,9 @@ struct MainWindowDependencies {
   // decides the height. Nothing: a fatal message ended the process, and the
   // load goes no further. Empty function: the window opens compact.
   std::function<std::optional<HostIdentity>()> hostIdentity{};
+  // Moves the window with the pointer when a drag starts. Null, or a refusal:
+  // the window follows the pointer by moving itself.
+  SystemMove* systemMove = nullptr;
 };
 
 }  // namespace korvalin

@@ -15,8 +15,9 @@ struct WindowArtwork {
   QImage closePointer;
 };
 
-// Decodes the artwork compiled into the program. Touches no widget, so it may
-// run on another thread while the window creates its controls.
-WindowArtwork ReadWindowArtwork();
+// Decodes the artwork compiled into the program, drawn at `scale` (see
+// ArtworkScale). Touches no widget, so it may run on another thread while the
+// window creates its controls.
+WindowArtwork ReadWindowArtwork(int scale);
 
 }  // namespace korvalin

@@ -1,5 +1,6 @@
 #include "ui/main/frmPlaka.h"
 
+#include "assets/ArtworkFile.h"
 #include "data/DatabaseResource.h"
 #include "download/Downloader.h"
 #include "lookup/LookupPlate.h"
@@ -7,6 +8,7 @@
 #include "net/CompactAddressRule.h"
 #include "platform/FileSystem.h"
 #include "platform/ShellOpen.h"
+#include "platform/SystemMove.h"
 #include "platform/Terminator.h"
 #include "ui/main/FlatButton.h"
 #include "ui/main/ImageControl.h"
@@ -36,8 +38,11 @@ frmPlaka::frmPlaka(MainWindowDependencies dependencies, QWidget* parent)
       databaseFile_(deps_.applicationDirectory),
       table_(LoadDatabaseResource(), &databaseFile_) {
   // Decoding the pictures takes about as long as creating the controls (whose
-  // first text loads the fonts); on a second core the two overlap.
-  std::future<WindowArtwork> artwork = std::async(ReadWindowArtwork);
+  // first text loads the fonts); on a second core the two overlap. Only the
+  // drawing the screen needs is decoded.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int scale = ArtworkScale(screen ? screen->devicePixelRatio() : 1.0);
+  std::future<WindowArtwork> artwork = std::async(ReadWindowArtwork, scale);
   CreateControls();
   ShowArtwork(artwork.get());
   ConnectHandlers();
@@ -175,11 +180,14 @@ void frmPlaka::OpenLink(const QString& address) {
 // Dragging: presses on the upper picture reach the window too (the picture
 // passes them on, and lies at the window's origin). Labels, the plate box
 // and the button keep their presses, so no drag starts there.
+// The window system moves the window itself where it will (a window manager,
+// a Wayland compositor); elsewhere the window follows the pointer by moving.
 void frmPlaka::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  if (deps_.systemMove && deps_.systemMove->Start(*this)) return;
   Dragging_ = true;
   DragX_ = event->position().x();
   DragY_ = event->position().y();
-  event->accept();
 }
 
 void frmPlaka::mouseMoveEvent(QMouseEvent* event) {

@@ -15,8 +15,8 @@ ImageControl::ImageControl(const QString& objectName, const QRect& box, Fit fit,
 void ImageControl::SetPicture(const QPixmap& picture) {
   picture_ = picture;
   // A picture that paints every pixel of the box spares Qt painting what lies behind.
-  const bool coversBox =
-      fit_ == Fit::Stretch || (picture_.width() >= width() && picture_.height() >= height());
+  const QSizeF shown = picture_.deviceIndependentSize();
+  const bool coversBox = fit_ == Fit::Stretch || (shown.width() >= width() && shown.height() >= height());
   setAttribute(Qt::WA_OpaquePaintEvent, !picture_.isNull() && !picture_.hasAlphaChannel() && coversBox);
   update();
 }
@@ -40,6 +40,8 @@ void ImageControl::paintEvent(QPaintEvent*) {
       painter.drawPixmap(rect(), picture_);
     }
   } else {
+    // A 2x picture on a 125 % or 150 % screen is reduced; smoothly, not by dropping pixels.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(0, 0, picture_);
   }
 }

@@ -6,7 +6,9 @@ namespace korvalin {
 
 QCursor PointerFromIcon(const QImage& image, Qt::CursorShape fallback) {
   if (image.isNull()) return QCursor(fallback);
-  return QCursor(QPixmap::fromImage(image), image.width() / 2, image.height() / 2);
+  // The hot spot is given in the pointer's own size, whatever its pixels.
+  const QSizeF size = image.deviceIndependentSize();
+  return QCursor(QPixmap::fromImage(image), int(size.width() / 2), int(size.height() / 2));
 }
 
 }  // namespace korvalin

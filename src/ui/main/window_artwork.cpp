@@ -1,14 +1,16 @@
 #include "ui/main/WindowArtwork.h"
 
+#include "assets/ArtworkFile.h"
+
 namespace korvalin {
 
-WindowArtwork ReadWindowArtwork() {
+WindowArtwork ReadWindowArtwork(int scale) {
   return {
-      .upperPicture = QImage(QStringLiteral(":/assets/upper.jpg")),
-      .lowerPicture = QImage(QStringLiteral(":/assets/lower.jpg")),
-      .windowIcon = QImage(QStringLiteral(":/assets/korvalin.ico")),
-      .linkPointer = QImage(QStringLiteral(":/assets/link.ico")),
-      .closePointer = QImage(QStringLiteral(":/assets/close.ico")),
+      .upperPicture = ReadArtwork(QStringLiteral("upper.jpg"), scale),
+      .lowerPicture = ReadArtwork(QStringLiteral("lower.jpg"), scale),
+      .windowIcon = ReadArtwork(QStringLiteral("korvalin.ico"), scale),
+      .linkPointer = ReadArtwork(QStringLiteral("link.ico"), scale),
+      .closePointer = ReadArtwork(QStringLiteral("close.ico"), scale),
   };
 }
 

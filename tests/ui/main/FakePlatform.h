@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ShellOpen.h"
+#include "platform/SystemMove.h"
 #include "platform/Terminator.h"
 
 #include <vector>
@@ -19,6 +20,17 @@ class FakeTerminator final : public Terminator {
 public:
   void Terminate() override { ++calls; }
   int calls = 0;
+};
+
+// Records which windows asked to be moved; takes the move over or refuses it.
+class FakeSystemMove final : public SystemMove {
+public:
+  bool Start(QWidget& window) override {
+    asked.push_back(&window);
+    return takesOver;
+  }
+  bool takesOver = false;
+  std::vector<QWidget*> asked;
 };
 
 }  // namespace korvalin::test

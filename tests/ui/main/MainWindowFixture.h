@@ -43,6 +43,7 @@ protected:
         .showAbout = [this] { ++aboutCalls; },
         .screenGeometry = [] { return kScreen; },
         .hostIdentity = std::move(hostIdentity),
+        .systemMove = &systemMove,
     });
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -70,6 +71,7 @@ protected:
 
   FakeShellOpen shell;
   FakeTerminator terminator;
+  FakeSystemMove systemMove;  // refuses unless told otherwise
   int aboutCalls = 0;
   std::unique_ptr<frmPlaka> window;
 };

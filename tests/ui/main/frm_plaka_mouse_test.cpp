@@ -45,6 +45,22 @@ TEST_F(MainWindowMouse, DraggingTheUpperPictureMovesTheWindow) {
   }
 }
 
+// The window system is asked first; where it takes the move over, the window
+// leaves its position alone, and where it refuses, the window moves itself.
+TEST_F(MainWindowMouse, APressOnThePictureAsksTheWindowSystemToMoveTheWindow) {
+  Open();
+  const QPoint from(20, 200);
+  systemMove.takesOver = true;
+  EXPECT_EQ(Drag(from, QPoint(50, 30)), QPoint(0, 0));
+  EXPECT_FALSE(window->Dragging());
+  ASSERT_EQ(systemMove.asked.size(), 1u);
+  EXPECT_EQ(systemMove.asked.front(), window.get());
+
+  systemMove.takesOver = false;
+  EXPECT_EQ(Drag(from, QPoint(50, 30)), QPoint(50, 30));
+  EXPECT_EQ(systemMove.asked.size(), 2u);
+}
+
 // A press inside a label's box, also where it shows no text, the plate box,
 // the button or the lower picture starts no drag.
 TEST_F(MainWindowMouse, DraggingFromAnyOtherControlLeavesTheWindowInPlace) {
@@ -63,6 +79,7 @@ TEST_F(MainWindowMouse, DraggingFromAnyOtherControlLeavesTheWindowInPlace) {
   QTest::mouseMove(close, QPoint(40, 30));
   EXPECT_EQ(window->pos(), QPoint(296, 67));
   EXPECT_FALSE(window->Dragging());
+  EXPECT_TRUE(systemMove.asked.empty());
 }
 
 TEST_F(MainWindowMouse, LinksOpenTheirAddressesThroughTheShell) {
