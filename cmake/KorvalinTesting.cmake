@@ -1,13 +1,14 @@
-# korvalin_add_test(<name> SOURCES <files...> LIBS <targets...> [GUI])
+# korvalin_add_test(<name> SOURCES <files...> LIBS <targets...> [GUI] [SCALE_FACTOR <factor>])
 #
 # One GoogleTest executable per module. GUI tests get a main() that creates a
 # QApplication and run on the offscreen platform; the others get a
-# QCoreApplication. Tests are registered one by one with gtest_discover_tests.
+# QCoreApplication. SCALE_FACTOR runs a GUI test as on a screen of that scale
+# (QT_SCALE_FACTOR). Tests are registered one by one with gtest_discover_tests.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
 function(korvalin_add_test name)
-  cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "GUI" "SCALE_FACTOR" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   if(T_GUI)
     set(main korvalin_test_main_gui)
@@ -17,7 +18,13 @@ function(korvalin_add_test name)
   endif()
   target_link_libraries(${name} PRIVATE korvalin_flags ${main} GTest::gtest GTest::gmock ${T_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+  # Test discovery passes each property one value: the scale factor goes
+  # separately from the environment list.
+  set(properties ENVIRONMENT "${T_ENVIRONMENT}" TIMEOUT 300)
+  if(T_SCALE_FACTOR)
+    list(APPEND properties ENVIRONMENT_MODIFICATION "QT_SCALE_FACTOR=set:${T_SCALE_FACTOR}")
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${T_ENVIRONMENT}" TIMEOUT 300)
+    PROPERTIES ${properties})
 endfunction()

@@ -39,79 +39,104 @@ int FrameMarker(const QByteArray& jpeg) {
 bool Transparent(const QImage& image, int x, int y) { return qAlpha(image.pixel(x, y)) == 0; }
 bool Opaque(const QImage& image, int x, int y) { return qAlpha(image.pixel(x, y)) == 255; }
 
-struct Picture {
-  const char* path;
-  QSize size;
+// Every picture is built in twice: "name.ext" and "name@2x.ext", the same
+// drawing at twice the pixels.
+QString AtScale(const char* name, int scale) {
+  QString path = QStringLiteral(":/assets/") + QString::fromLatin1(name);
+  if (scale == 2) path.insert(path.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+  return path;
+}
+
+// A picture at scale 2 is read at coordinates twice those at scale 1.
+struct Scaled {
+  QImage image;
+  int scale;
+  bool Opaque(int x, int y) const { return ::Opaque(image, x * scale, y * scale); }
+  bool Transparent(int x, int y) const { return ::Transparent(image, x * scale, y * scale); }
+  QRgb Pixel(int x, int y) const { return image.pixel(x * scale, y * scale); }
 };
 
-TEST(Assets, EveryPictureLoadsFromTheResourcesAtItsSize) {
+struct Picture {
+  const char* name;
+  QSize size;  // at scale 1
+};
+
+TEST(Assets, EveryPictureLoadsFromTheResourcesAtItsSizeAndTwice) {
   const Picture pictures[] = {
-      {":/assets/upper.jpg", QSize(436, 291)},  {":/assets/lower.jpg", QSize(433, 325)},
-      {":/assets/about.jpg", QSize(560, 405)},  {":/assets/korvalin.ico", QSize(32, 32)},
-      {":/assets/link.ico", QSize(32, 32)},     {":/assets/close.ico", QSize(24, 24)},
-      {":/assets/hand.ico", QSize(32, 32)},     {":/assets/about-16.ico", QSize(16, 16)},
-      {":/assets/about-32.ico", QSize(32, 32)},
+      {"upper.jpg", QSize(436, 291)},  {"lower.jpg", QSize(433, 325)},
+      {"about.jpg", QSize(560, 405)},  {"korvalin.ico", QSize(32, 32)},
+      {"link.ico", QSize(32, 32)},     {"close.ico", QSize(24, 24)},
+      {"hand.ico", QSize(32, 32)},     {"about-16.ico", QSize(16, 16)},
+      {"about-32.ico", QSize(32, 32)},
   };
-  for (const Picture& picture : pictures) {
-    const QImage image(QString::fromLatin1(picture.path));
-    EXPECT_FALSE(image.isNull()) << picture.path;
-    EXPECT_EQ(image.size(), picture.size) << picture.path;
-  }
+  for (const Picture& picture : pictures)
+    for (int scale : {1, 2}) {
+      const QImage image(AtScale(picture.name, scale));
+      EXPECT_FALSE(image.isNull()) << picture.name << " at " << scale;
+      EXPECT_EQ(image.size(), picture.size * scale) << picture.name << " at " << scale;
+    }
 }
 
 TEST(Assets, UpperPictureIsProgressiveAndLowerPictureIsBaseline) {
-  EXPECT_EQ(FrameMarker(ResourceBytes(QStringLiteral(":/assets/upper.jpg"))), 0xC2);
-  EXPECT_EQ(FrameMarker(ResourceBytes(QStringLiteral(":/assets/lower.jpg"))), 0xC0);
+  for (int scale : {1, 2}) {
+    EXPECT_EQ(FrameMarker(ResourceBytes(AtScale("upper.jpg", scale))), 0xC2) << scale;
+    EXPECT_EQ(FrameMarker(ResourceBytes(AtScale("lower.jpg", scale))), 0xC0) << scale;
+  }
 }
 
 TEST(Assets, AboutArtworkHasNoPixelInTheWindowsColourKey) {
-  const QImage about =
-      QImage(QStringLiteral(":/assets/about.jpg")).convertToFormat(QImage::Format_RGB32);
-  ASSERT_FALSE(about.isNull());
-  int keyed = 0;
-  for (int y = 0; y < about.height(); ++y)
-    for (int x = 0; x < about.width(); ++x)
-      if ((about.pixel(x, y) & 0xFFFFFF) == 0x41413E) ++keyed;
-  EXPECT_EQ(keyed, 0);
+  for (int scale : {1, 2}) {
+    const QImage about = QImage(AtScale("about.jpg", scale)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(about.isNull());
+    int keyed = 0;
+    for (int y = 0; y < about.height(); ++y)
+      for (int x = 0; x < about.width(); ++x)
+        if ((about.pixel(x, y) & 0xFFFFFF) == 0x41413E) ++keyed;
+    EXPECT_EQ(keyed, 0) << scale;
+  }
 }
 
 TEST(Assets, WindowIconIsOneSixteenColourImage) {
-  const QByteArray bytes = ResourceBytes(QStringLiteral(":/assets/korvalin.ico"));
-  ASSERT_GE(bytes.size(), 6 + 16 + 40);
-  EXPECT_EQ(uchar(bytes[4]) | uchar(bytes[5]) << 8, 1) << "images in the file";
-  EXPECT_EQ(uchar(bytes[6 + 6]) | uchar(bytes[6 + 7]) << 8, 4) << "bits per pixel";
+  for (int scale : {1, 2}) {
+    const QByteArray bytes = ResourceBytes(AtScale("korvalin.ico", scale));
+    ASSERT_GE(bytes.size(), 6 + 16 + 40);
+    EXPECT_EQ(uchar(bytes[4]) | uchar(bytes[5]) << 8, 1) << "images in the file";
+    EXPECT_EQ(uchar(bytes[6 + 6]) | uchar(bytes[6 + 7]) << 8, 4) << "bits per pixel";
 
-  const QImage icon(QStringLiteral(":/assets/korvalin.ico"));
-  QSet<QRgb> colours;
-  for (int y = 0; y < icon.height(); ++y)
-    for (int x = 0; x < icon.width(); ++x)
-      if (Opaque(icon, x, y)) colours.insert(icon.pixel(x, y));
-  EXPECT_LE(colours.size(), 16);
-  EXPECT_GE(colours.size(), 8) << "grey, red and yellow need several shades";
-  // A disc: opaque middle, see-through corners.
-  EXPECT_TRUE(Opaque(icon, 16, 16));
-  EXPECT_TRUE(Transparent(icon, 0, 0));
-  EXPECT_TRUE(Transparent(icon, 31, 31));
+    const Scaled icon{QImage(AtScale("korvalin.ico", scale)), scale};
+    QSet<QRgb> colours;
+    for (int y = 0; y < icon.image.height(); ++y)
+      for (int x = 0; x < icon.image.width(); ++x)
+        if (Opaque(icon.image, x, y)) colours.insert(icon.image.pixel(x, y));
+    EXPECT_LE(colours.size(), 16);
+    EXPECT_GE(colours.size(), 8) << "grey, red and yellow need several shades";
+    // A disc: opaque middle, see-through corners.
+    EXPECT_TRUE(icon.Opaque(16, 16));
+    EXPECT_TRUE(icon.Transparent(0, 0));
+    EXPECT_TRUE(icon.Transparent(31, 31));
+  }
 }
 
-TEST(Assets, PointersAreSeeThroughAroundTheirShapes) {
-  const QImage link(QStringLiteral(":/assets/link.ico"));
-  EXPECT_TRUE(Opaque(link, 16, 16));
-  EXPECT_TRUE(Transparent(link, 0, 0));
-  EXPECT_TRUE(Transparent(link, 31, 16)) << "the arrow ends short of the right edge";
-  EXPECT_GT(qBlue(link.pixel(16, 16)), qRed(link.pixel(16, 16))) << "the arrow is blue";
+TEST(Assets, PointersAreSeeThroughAroundTheirShapesAtBothScales) {
+  for (int scale : {1, 2}) {
+    const Scaled link{QImage(AtScale("link.ico", scale)), scale};
+    EXPECT_TRUE(link.Opaque(16, 16)) << scale;
+    EXPECT_TRUE(link.Transparent(0, 0)) << scale;
+    EXPECT_TRUE(link.Transparent(31, 16)) << "the arrow ends short of the right edge";
+    EXPECT_GT(qBlue(link.Pixel(16, 16)), qRed(link.Pixel(16, 16))) << "the arrow is blue";
 
-  // The close pointer fills the upper half and leaves the lower half empty.
-  const QImage close(QStringLiteral(":/assets/close.ico"));
-  EXPECT_TRUE(Opaque(close, 12, 8));
-  for (int y = 13; y < 24; ++y)
-    for (int x = 0; x < 24; ++x) ASSERT_TRUE(Transparent(close, x, y)) << x << "," << y;
+    // The close pointer fills the upper half and leaves the lower half empty.
+    const Scaled close{QImage(AtScale("close.ico", scale)), scale};
+    EXPECT_TRUE(close.Opaque(12, 8)) << scale;
+    for (int y = 13 * scale; y < 24 * scale; ++y)
+      for (int x = 0; x < 24 * scale; ++x) ASSERT_TRUE(Transparent(close.image, x, y)) << x << "," << y;
 
-  // The hand's fingertip is at the middle, where the hot spot is.
-  const QImage hand(QStringLiteral(":/assets/hand.ico"));
-  EXPECT_TRUE(Opaque(hand, 16, 16));
-  EXPECT_TRUE(Transparent(hand, 16, 12));
-  EXPECT_TRUE(Transparent(hand, 0, 0));
+    // The hand's fingertip is at the middle, where the hot spot is.
+    const Scaled hand{QImage(AtScale("hand.ico", scale)), scale};
+    EXPECT_TRUE(hand.Opaque(16, 16)) << scale;
+    EXPECT_TRUE(hand.Transparent(16, 12)) << scale;
+    EXPECT_TRUE(hand.Transparent(0, 0)) << scale;
+  }
 }
 
 }  // namespace

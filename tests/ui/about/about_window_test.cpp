@@ -357,6 +357,21 @@ TEST_F(AboutWindowTest, BuiltInArtworkLoads) {
   EXPECT_EQ(hand.hotSpot(), QPoint(artwork.handPointer.width() / 2, artwork.handPointer.height() / 2));
 }
 
+// The 2x drawings show at the 1x size; the hand keeps its hot spot at its middle.
+TEST_F(AboutWindowTest, ArtworkForA2xScreen) {
+  const AboutArtwork artwork = AboutArtwork::FromResources(2);
+  EXPECT_EQ(artwork.picture.size(), QSize(1120, 810));
+  EXPECT_EQ(artwork.picture.deviceIndependentSize(), QSizeF(560, 405));
+  AboutDependencies dependencies = Dependencies();
+  dependencies.artwork = artwork;
+  frmAbout* window = ShowAboutWindow(dependencies);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  const QCursor hand = window->findChild<QWidget*>(QStringLiteral("Label3"))->cursor();
+  EXPECT_EQ(hand.pixmap().size(), QSize(64, 64));
+  EXPECT_EQ(hand.hotSpot(), QPoint(16, 16));
+  EXPECT_EQ(window->mask(), QRegion(window->rect()));
+}
+
 TEST_F(AboutWindowTest, LauncherIsReachableThroughTheWindow) {
   frmAbout* window = Open();
   QString path;

@@ -20,6 +20,9 @@ int ChannelDistance(QRgb a, QRgb b) {
 // picture; the upper picture is stretched from 291 to 307 rows.
 TEST_F(MainWindowArtwork, PicturesAtTheirPlacesAndSizes) {
   frmPlaka& w = Open(kTurkish, HostAt(QStringLiteral("192.168.1.10")));
+  // A 100 % screen gets the 1x drawings.
+  EXPECT_EQ(Child<ImageControl>(QStringLiteral("Image5"))->Picture().size(), QSize(436, 291));
+  EXPECT_EQ(Child<ImageControl>(QStringLiteral("Image1"))->Picture().devicePixelRatio(), 1.0);
   const QImage shot = w.grab().toImage();
   const QImage lower(QStringLiteral(":/assets/lower.jpg"));
   const QImage upper(QStringLiteral(":/assets/upper.jpg"));
