@@ -11,11 +11,18 @@ ShapeOutline::ShapeOutline(const QString& objectName, const QRect& box, QWidget*
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+// Four strips one pixel wide along the edges rather than a stroked outline: a
+// stroke lands inside the last device pixel at 125 % or 150 %, leaving a line
+// of what lies behind outside the frame.
 void ShapeOutline::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setPen(QPen(palette().color(QPalette::WindowText), 0));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  const QColor colour = palette().color(QPalette::WindowText);
+  const int w = width();
+  const int h = height();
+  painter.fillRect(0, 0, w, 1, colour);
+  painter.fillRect(0, h - 1, w, 1, colour);
+  painter.fillRect(0, 0, 1, h, colour);
+  painter.fillRect(w - 1, 0, 1, h, colour);
 }
 
 }  // namespace korvalin

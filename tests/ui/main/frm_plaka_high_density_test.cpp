@@ -33,6 +33,22 @@ TEST_F(HighDensityWindow, PicturesAreThe2xDrawingsInTheSameBoxes) {
       EXPECT_EQ(shot.pixel(p * 2 + sub), lower2x.pixel((p - QPoint(0, 301)) * 2 + sub)) << p.x() << "," << p.y();
 }
 
+// The one-pixel frame is two device pixels wide and reaches the window's
+// outermost pixels on all four sides: nothing of the pictures shows outside it.
+TEST_F(HighDensityWindow, FrameCoversTheOutermostPixels) {
+  frmPlaka& w = Open();
+  const QImage shot = w.grab().toImage();
+  ASSERT_EQ(shot.size(), QSize(864, 816));
+  const QRgb frame = w.palette().color(QPalette::WindowText).rgb();
+  for (int edge = 0; edge < 2; ++edge)
+    for (int along : {100, 400, 700}) {
+      EXPECT_EQ(shot.pixel(edge, along), frame) << "left " << edge << "," << along;
+      EXPECT_EQ(shot.pixel(863 - edge, along), frame) << "right " << edge << "," << along;
+      EXPECT_EQ(shot.pixel(along, edge), frame) << "top " << along << "," << edge;
+      EXPECT_EQ(shot.pixel(along, 815 - edge), frame) << "bottom " << along << "," << edge;
+    }
+}
+
 TEST_F(HighDensityWindow, PointersAndIconAreThe2xDrawingsWithTheirHotSpotsInPlace) {
   Open();
   const struct { const char* name; QSize size; } pointers[] = {
