@@ -6,21 +6,20 @@
 #include "lookup/UpperCase.h"
 #include "net/CompactAddressRule.h"
 #include "platform/FileSystem.h"
-#include "platform/ShellOpen.h"
 #include "platform/Terminator.h"
-#include "ui/main/FlatButton.h"
+#include "ui/common/FlatButton.h"
+#include "ui/common/ScreenGeometry.h"
+#include "ui/common/TransparentLabel.h"
+#include "ui/common/WebPage.h"
 #include "ui/main/ImageControl.h"
 #include "ui/main/PlateBox.h"
 #include "ui/main/ShapeOutline.h"
-#include "ui/main/TransparentLabel.h"
 #include "ui/main/WindowArtwork.h"
 #include "ui/main/WindowPlacement.h"
 #include "version/Version.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QMouseEvent>
-#include <QScreen>
 
 #include <future>
 
@@ -64,13 +63,7 @@ void frmPlaka::ConnectHandlers() {
 // height, arm the timer, ask the host probe, expand unless the host's first
 // address says otherwise, and write the version line.
 void frmPlaka::Load() {
-  QRect screen;
-  if (deps_.screenGeometry) {
-    screen = deps_.screenGeometry();
-  } else if (const QScreen* primary = QGuiApplication::primaryScreen()) {
-    screen = primary->geometry();
-  }
-  move(WindowPosition(screen, width()));
+  move(WindowPosition(ScreenGeometry(deps_.screenGeometry), width()));
   Resize(kCompactHeight);
   Timer1.start(100);
 
@@ -163,13 +156,7 @@ void frmPlaka::Label6_Click() {
 }
 
 void frmPlaka::OpenLink(const QString& address) {
-  ShellOpenRequest request;
-  request.owner = this;
-  request.verb = QStringLiteral("open");
-  request.file = address;
-  request.directory = deps_.applicationDirectory;
-  request.show = ShowCommand::Restore;
-  deps_.shellOpen.Open(request);
+  OpenWebPage(deps_.shellOpen, this, address, deps_.applicationDirectory, ShowCommand::Restore);
 }
 
 // Dragging: presses on the upper picture reach the window too (the picture
