@@ -1,16 +1,16 @@
 #include "ui/main/frmPlaka.h"
 
 #include "data/DatabaseResource.h"
-#include "download/Downloader.h"
 #include "lookup/LookupPlate.h"
 #include "lookup/UpperCase.h"
 #include "net/CompactAddressRule.h"
-#include "platform/FileSystem.h"
+#include "platform/FileAccess.h"
 #include "platform/Terminator.h"
 #include "ui/common/FlatButton.h"
 #include "ui/common/ScreenGeometry.h"
 #include "ui/common/TransparentLabel.h"
 #include "ui/common/WebPage.h"
+#include "ui/main/HostedDownloader.h"
 #include "ui/main/ImageControl.h"
 #include "ui/main/PlateBox.h"
 #include "ui/main/ShapeOutline.h"
@@ -55,8 +55,6 @@ void frmPlaka::ConnectHandlers() {
   connect(lblOnlineSorgu, &TransparentLabel::Click, this, [this] { OpenLink(kOnlineQueryAddress); });
   connect(lblvendara, &TransparentLabel::Click, this, [this] { OpenLink(kPromotionAddress); });
   connect(&Timer1, &QTimer::timeout, this, &frmPlaka::Timer1_Timer);
-  connect(Downloader1, &Downloader::DownloadComplete, this, &frmPlaka::Downloader1_DownloadComplete);
-  connect(Downloader1, &Downloader::DownloadError, this, &frmPlaka::Downloader1_DownloadError);
 }
 
 // Runs once, before the window is first shown: place it, give it the compact
@@ -93,22 +91,28 @@ QString frmPlaka::MarkerFilePath() const {
 // (in this process) opens the window expanded.
 void frmPlaka::Timer1_Timer() {
   Timer1.stop();
-  if (OnlineQueryReady) Expand();
+  if (deps_.OnlineQueryReady) Expand();
 }
 
 // A completed download that delivered the marker file unlocks the expanded
 // height; every download still running is dropped.
 void frmPlaka::Downloader1_DownloadComplete() {
-  if (!fs::Exists(MarkerFilePath())) return;
-  OnlineQueryReady = true;
+  if (!deps_.files.Exists(MarkerFilePath())) return;
+  deps_.OnlineQueryReady = true;
   Expand();
-  Downloader1->CancelAllDownload();
-  fs::RemoveFile(MarkerFilePath(), nullptr);
+  deps_.downloader.CancelAllDownload();
+  RemoveMarkerFile();
 }
 
 void frmPlaka::Downloader1_DownloadError() {
-  fs::RemoveFile(MarkerFilePath(), nullptr);
-  Downloader1->CancelAllDownload();
+  RemoveMarkerFile();
+  deps_.downloader.CancelAllDownload();
+}
+
+// A marker that stays would expand the window again at the next download.
+void frmPlaka::RemoveMarkerFile() {
+  if (const Result<void> removed = deps_.files.Remove(MarkerFilePath()); !removed)
+    qWarning("marker file left in place: %s", qUtf8Printable(removed.error().message));
 }
 
 void frmPlaka::LookupPlate() {
