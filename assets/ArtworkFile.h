@@ -10,6 +10,9 @@ namespace korvalin {
 // others the 1x one.
 int ArtworkScale(qreal devicePixelRatio);
 
+// The scale for the primary screen, where the windows open; 1 without a screen.
+int PrimaryScreenArtworkScale();
+
 // Decodes the built-in picture `name` (e.g. "upper.jpg") at `scale`, and only
 // that one: "name@2x.ext" for 2. The image carries the scale as its device
 // pixel ratio, so it shows at the 1x size. Falls back to the 1x drawing where

@@ -1,9 +1,17 @@
 #include "assets/ArtworkFile.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace korvalin {
 
 int ArtworkScale(qreal devicePixelRatio) {
   return devicePixelRatio > 1.0 ? 2 : 1;
+}
+
+int PrimaryScreenArtworkScale() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return ArtworkScale(screen ? screen->devicePixelRatio() : 1.0);
 }
 
 QImage ReadArtwork(const QString& name, int scale) {

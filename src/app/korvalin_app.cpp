@@ -1,7 +1,10 @@
 #include "app/KorvalinApp.h"
 
+#include "app/DownloaderHosting.h"
+#include "download/NetworkRead.h"
 #include "net/HostProbe.h"
 #include "platform/DesktopShellOpen.h"
+#include "platform/FileAccess.h"
 #include "platform/FileProbe.h"
 #include "platform/ProcessStarter.h"
 #include "platform/QtMessageBox.h"
@@ -38,12 +41,18 @@ int RunKorvalin(int argc, char** argv, const std::function<void(QWidget& mainWin
   SystemRegistry registry;
   LocalFileProbe files;
   DetachedProcessStarter starter;
+  DownloaderHosting downloader(std::make_unique<NetworkRead>());
+  LocalFileAccess fileAccess;
+  bool onlineQueryReady = false;
   WindowSystemMove systemMove;
   const AboutDependencies about{shellOpen, messageBox, registry, files, starter, {}, {}};
 
   frmPlaka window({
       .shellOpen = shellOpen,
       .terminator = terminator,
+      .downloader = downloader,
+      .files = fileAccess,
+      .OnlineQueryReady = onlineQueryReady,
       .applicationDirectory = QCoreApplication::applicationDirPath(),
       .showAbout = [&about] { ShowAboutWindow(about); },
       .hostIdentity = [&probe] { return probe.GetHostIdentity(); },

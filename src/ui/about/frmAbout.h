@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace korvalin {
 
-class LinkRegion;
+class TransparentLabel;
 
 // The about window: borderless and without a taskbar button, painted by the
 // about artwork, with the version text, two links to the maker's pages, a
@@ -45,8 +45,8 @@ private:
 
   QPushButton* cmdOK = nullptr;
   QPushButton* cmdSysInfo = nullptr;
-  LinkRegion* Label3 = nullptr;
-  LinkRegion* Label2 = nullptr;
+  TransparentLabel* Label3 = nullptr;
+  TransparentLabel* Label2 = nullptr;
   std::array<QLabel*, 2> Label1{};
   QLabel* Image1 = nullptr;
 };

@@ -11,6 +11,8 @@
 
 namespace korvalin {
 
+class FileAccess;
+class HostedDownloader;
 class ShellOpen;
 class SystemMove;
 class Terminator;
@@ -20,6 +22,13 @@ class Terminator;
 struct MainWindowDependencies {
   ShellOpen& shellOpen;    // the link labels
   Terminator& terminator;  // "Kapat"
+  // The download control with its reader, made by the program.
+  HostedDownloader& downloader;
+  // Existence test and removal of the online query's marker file.
+  FileAccess& files;
+  // Set once the online query's marker file has arrived through a download;
+  // shared by every window of the run and never reset.
+  bool& OnlineQueryReady;
   // The directory of the executable: the database file lives there, and the
   // links are opened with it as working directory.
   QString applicationDirectory{};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/main/Twips.h"
+#include "ui/common/Twips.h"
 
 #include <QPoint>
 #include <QRect>

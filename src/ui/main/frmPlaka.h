@@ -12,7 +12,6 @@
 
 namespace korvalin {
 
-class Downloader;
 class FlatButton;
 class ImageControl;
 class PlateBox;
@@ -36,10 +35,6 @@ public:
 
   // The expanded height, which also shows the promotional panel. Final for the run.
   void Expand();
-
-  // Set once the online query's marker file has arrived through a download;
-  // shared by the whole process and never reset.
-  static inline bool OnlineQueryReady = false;
 
   // The online query's marker file in the application directory.
   QString MarkerFilePath() const;
@@ -66,6 +61,7 @@ private:
   void Timer1_Timer();
   void Downloader1_DownloadComplete();
   void Downloader1_DownloadError();
+  void RemoveMarkerFile();
   void Label3_Click();
   void Label6_Click();
   void OpenLink(const QString& address);
@@ -94,7 +90,7 @@ private:
   PlateBox* Text1 = nullptr;
   FlatButton* Command1 = nullptr;
   QTimer Timer1;
-  Downloader* Downloader1 = nullptr;
+  QWidget* Downloader1 = nullptr;
 };
 
 }  // namespace korvalin

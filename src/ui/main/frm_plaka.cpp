@@ -2,27 +2,26 @@
 
 #include "assets/ArtworkFile.h"
 #include "data/DatabaseResource.h"
-#include "download/Downloader.h"
 #include "lookup/LookupPlate.h"
 #include "lookup/UpperCase.h"
 #include "net/CompactAddressRule.h"
-#include "platform/FileSystem.h"
-#include "platform/ShellOpen.h"
+#include "platform/FileAccess.h"
 #include "platform/SystemMove.h"
 #include "platform/Terminator.h"
-#include "ui/main/FlatButton.h"
+#include "ui/common/FlatButton.h"
+#include "ui/common/ScreenGeometry.h"
+#include "ui/common/TransparentLabel.h"
+#include "ui/common/WebPage.h"
+#include "ui/main/HostedDownloader.h"
 #include "ui/main/ImageControl.h"
 #include "ui/main/PlateBox.h"
 #include "ui/main/ShapeOutline.h"
-#include "ui/main/TransparentLabel.h"
 #include "ui/main/WindowArtwork.h"
 #include "ui/main/WindowPlacement.h"
 #include "version/Version.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QMouseEvent>
-#include <QScreen>
 
 #include <future>
 
@@ -40,9 +39,7 @@ frmPlaka::frmPlaka(MainWindowDependencies dependencies, QWidget* parent)
   // Decoding the pictures takes about as long as creating the controls (whose
   // first text loads the fonts); on a second core the two overlap. Only the
   // drawing the screen needs is decoded.
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const int scale = ArtworkScale(screen ? screen->devicePixelRatio() : 1.0);
-  std::future<WindowArtwork> artwork = std::async(ReadWindowArtwork, scale);
+  std::future<WindowArtwork> artwork = std::async(ReadWindowArtwork, PrimaryScreenArtworkScale());
   CreateControls();
   ShowArtwork(artwork.get());
   ConnectHandlers();
@@ -61,21 +58,13 @@ void frmPlaka::ConnectHandlers() {
   connect(lblOnlineSorgu, &TransparentLabel::Click, this, [this] { OpenLink(kOnlineQueryAddress); });
   connect(lblvendara, &TransparentLabel::Click, this, [this] { OpenLink(kPromotionAddress); });
   connect(&Timer1, &QTimer::timeout, this, &frmPlaka::Timer1_Timer);
-  connect(Downloader1, &Downloader::DownloadComplete, this, &frmPlaka::Downloader1_DownloadComplete);
-  connect(Downloader1, &Downloader::DownloadError, this, &frmPlaka::Downloader1_DownloadError);
 }
 
 // Runs once, before the window is first shown: place it, give it the compact
 // height, arm the timer, ask the host probe, expand unless the host's first
 // address says otherwise, and write the version line.
 void frmPlaka::Load() {
-  QRect screen;
-  if (deps_.screenGeometry) {
-    screen = deps_.screenGeometry();
-  } else if (const QScreen* primary = QGuiApplication::primaryScreen()) {
-    screen = primary->geometry();
-  }
-  move(WindowPosition(screen, width()));
+  move(WindowPosition(ScreenGeometry(deps_.screenGeometry), width()));
   Resize(kCompactHeight);
   Timer1.start(100);
 
@@ -105,22 +94,28 @@ QString frmPlaka::MarkerFilePath() const {
 // (in this process) opens the window expanded.
 void frmPlaka::Timer1_Timer() {
   Timer1.stop();
-  if (OnlineQueryReady) Expand();
+  if (deps_.OnlineQueryReady) Expand();
 }
 
 // A completed download that delivered the marker file unlocks the expanded
 // height; every download still running is dropped.
 void frmPlaka::Downloader1_DownloadComplete() {
-  if (!fs::Exists(MarkerFilePath())) return;
-  OnlineQueryReady = true;
+  if (!deps_.files.Exists(MarkerFilePath())) return;
+  deps_.OnlineQueryReady = true;
   Expand();
-  Downloader1->CancelAllDownload();
-  fs::RemoveFile(MarkerFilePath(), nullptr);
+  deps_.downloader.CancelAllDownload();
+  RemoveMarkerFile();
 }
 
 void frmPlaka::Downloader1_DownloadError() {
-  fs::RemoveFile(MarkerFilePath(), nullptr);
-  Downloader1->CancelAllDownload();
+  RemoveMarkerFile();
+  deps_.downloader.CancelAllDownload();
+}
+
+// A marker that stays would expand the window again at the next download.
+void frmPlaka::RemoveMarkerFile() {
+  if (const Result<void> removed = deps_.files.Remove(MarkerFilePath()); !removed)
+    qWarning("marker file left in place: %s", qUtf8Printable(removed.error().message));
 }
 
 void frmPlaka::LookupPlate() {
@@ -168,13 +163,7 @@ void frmPlaka::Label6_Click() {
 }
 
 void frmPlaka::OpenLink(const QString& address) {
-  ShellOpenRequest request;
-  request.owner = this;
-  request.verb = QStringLiteral("open");
-  request.file = address;
-  request.directory = deps_.applicationDirectory;
-  request.show = ShowCommand::Restore;
-  deps_.shellOpen.Open(request);
+  OpenWebPage(deps_.shellOpen, this, address, deps_.applicationDirectory, ShowCommand::Restore);
 }
 
 // Dragging: presses on the upper picture reach the window too (the picture

@@ -1,15 +1,14 @@
 // The window's controls as created, before the load steps run.
-#include "download/Downloader.h"
-#include "download/NetworkRead.h"
-#include "ui/main/FlatButton.h"
+#include "ui/common/FlatButton.h"
+#include "ui/common/Pointers.h"
+#include "ui/common/TransparentLabel.h"
+#include "ui/common/Twips.h"
+#include "ui/common/WindowFonts.h"
+#include "ui/main/HostedDownloader.h"
 #include "ui/main/ImageControl.h"
 #include "ui/main/PlateBox.h"
-#include "ui/main/Pointers.h"
 #include "ui/main/ShapeOutline.h"
-#include "ui/main/TransparentLabel.h"
-#include "ui/main/Twips.h"
 #include "ui/main/WindowArtwork.h"
-#include "ui/main/WindowFonts.h"
 #include "ui/main/WindowPlacement.h"
 #include "ui/main/frmPlaka.h"
 
@@ -107,10 +106,13 @@ void frmPlaka::CreateControls() {
   Command1->SetTextColour(scheme.color(QPalette::ButtonText));
 
   // The download control is hosted but never shows; the load arms the timer.
-  Downloader1 = new Downloader(std::make_unique<NetworkRead>(), this);
-  Downloader1->setObjectName(QStringLiteral("Downloader1"));
-  Downloader1->setGeometry(TwipsBox(4950, 1095, 480, 480));
-  Downloader1->hide();
+  Downloader1 = deps_.downloader.Create(this, {[this] { Downloader1_DownloadComplete(); },
+                                               [this] { Downloader1_DownloadError(); }});
+  if (Downloader1) {
+    Downloader1->setObjectName(QStringLiteral("Downloader1"));
+    Downloader1->setGeometry(TwipsBox(4950, 1095, 480, 480));
+    Downloader1->hide();
+  }
   Timer1.setParent(this);
   Timer1.setObjectName(QStringLiteral("Timer1"));
 

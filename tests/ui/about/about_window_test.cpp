@@ -1,6 +1,6 @@
 #include "ui/about/AboutWindow.h"
-#include "ui/about/ScreenCentre.h"
 #include "ui/about/frmAbout.h"
+#include "ui/common/ScreenCentre.h"
 
 #include "Fakes.h"
 
@@ -139,7 +139,11 @@ TEST_F(AboutWindowTest, VersionLabelsReadTheVersionInTwoColours) {
     EXPECT_TRUE(label->font().italic());
     EXPECT_EQ(label->font().pixelSize(), 19);
     EXPECT_EQ(label->font().weight(), QFont::Normal);
-    EXPECT_TRUE(label->font().families().contains(QStringLiteral("Arial")));
+    // Arial, or a face with its metrics where Arial is not installed.
+    const QString drawn = QFontInfo(label->font()).family();
+    EXPECT_TRUE(QStringList({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")})
+                    .contains(drawn))
+        << drawn.toStdString();
   }
   EXPECT_EQ(back->palette().color(back->foregroundRole()), QColor(0xC0, 0xC0, 0xFF));
   EXPECT_EQ(front->palette().color(front->foregroundRole()), front->palette().color(QPalette::ButtonText));

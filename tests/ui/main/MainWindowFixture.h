@@ -5,7 +5,10 @@
 #include "QtPrinters.h"
 #include "TempDir.h"
 
+#include "app/DownloaderHosting.h"
 #include "data/DatabaseFile.h"
+#include "download/NetworkRead.h"
+#include "platform/FileAccess.h"
 #include "ui/main/frmPlaka.h"
 
 #include <QTest>
@@ -35,9 +38,13 @@ protected:
   // the screen is always 1024 x 768.
   frmPlaka& Open(const QLocale& locale = kTurkish,
                  std::function<std::optional<HostIdentity>()> hostIdentity = {}) {
+    downloader = std::make_unique<DownloaderHosting>(std::make_unique<NetworkRead>());
     window = std::make_unique<frmPlaka>(MainWindowDependencies{
         .shellOpen = shell,
         .terminator = terminator,
+        .downloader = *downloader,
+        .files = fileAccess,
+        .OnlineQueryReady = onlineQueryReady,
         .applicationDirectory = Dir(),
         .locale = locale,
         .showAbout = [this] { ++aboutCalls; },
@@ -71,6 +78,11 @@ protected:
 
   FakeShellOpen shell;
   FakeTerminator terminator;
+  // Downloads go through the real control and reader, to a local server;
+  // each window gets a control of its own.
+  std::unique_ptr<DownloaderHosting> downloader;
+  LocalFileAccess fileAccess;
+  bool onlineQueryReady = false;
   FakeSystemMove systemMove;  // refuses unless told otherwise
   int aboutCalls = 0;
   std::unique_ptr<frmPlaka> window;

@@ -2,7 +2,7 @@
 #include "MainWindowFixture.h"
 
 #include "ui/main/ImageControl.h"
-#include "ui/main/Pointers.h"
+#include "ui/common/Pointers.h"
 
 #include <QImage>
 #include <QPainter>

@@ -15,15 +15,6 @@ namespace {
 
 class MainWindowHeights : public MainWindowFixture {
 protected:
-  void SetUp() override {
-    MainWindowFixture::SetUp();
-    frmPlaka::OnlineQueryReady = false;
-  }
-  void TearDown() override {
-    MainWindowFixture::TearDown();
-    frmPlaka::OnlineQueryReady = false;
-  }
-
   Downloader* Downloader1() const { return Child<Downloader>(QStringLiteral("Downloader1")); }
   QTimer* Timer1() const { return window->findChild<QTimer*>(QStringLiteral("Timer1")); }
 
@@ -84,7 +75,7 @@ TEST_F(MainWindowHeights, TimerFiresOnceAndExpandsOnlyAfterAnOnlineQuery) {
   EXPECT_EQ(w.height(), 408);
 
   window.reset();
-  frmPlaka::OnlineQueryReady = true;
+  onlineQueryReady = true;
   frmPlaka& again = Open(kTurkish, HostAt(QStringLiteral("10.20.30.40")));
   EXPECT_EQ(again.height(), 408);
   EXPECT_TRUE(QTest::qWaitFor([&] { return again.height() == 627; }, 2000));
@@ -104,7 +95,7 @@ TEST_F(MainWindowHeights, ArrivingMarkerFileExpandsForGood) {
   frmPlaka& w = Open(kTurkish, HostAt(QStringLiteral("10.20.30.40")));
 
   Download(server.Url(QStringLiteral("/sorgu.txt")), w.MarkerFilePath());
-  EXPECT_TRUE(frmPlaka::OnlineQueryReady);
+  EXPECT_TRUE(onlineQueryReady);
   EXPECT_EQ(w.height(), 627);
   EXPECT_EQ(Child(QStringLiteral("Shape1"))->geometry(), QRect(0, 0, 432, 627));
   EXPECT_FALSE(QFile::exists(w.MarkerFilePath()));  // seen once, then deleted
@@ -118,7 +109,7 @@ TEST_F(MainWindowHeights, OtherDownloadsChangeNothing) {
   frmPlaka& w = Open(kTurkish, HostAt(QStringLiteral("10.20.30.40")));
 
   Download(server.Url(QStringLiteral("/other.txt")), PathOf(QStringLiteral("other.txt")));
-  EXPECT_FALSE(frmPlaka::OnlineQueryReady);
+  EXPECT_FALSE(onlineQueryReady);
   EXPECT_EQ(w.height(), 408);
   EXPECT_TRUE(QFile::exists(PathOf(QStringLiteral("other.txt"))));
 }
@@ -131,7 +122,7 @@ TEST_F(MainWindowHeights, FailedDownloadDeletesAMarkerWithoutExpanding) {
 
   Download(server.Url(QStringLiteral("/missing")), PathOf(QStringLiteral("missing.txt")));
   EXPECT_FALSE(QFile::exists(w.MarkerFilePath()));
-  EXPECT_FALSE(frmPlaka::OnlineQueryReady);
+  EXPECT_FALSE(onlineQueryReady);
   EXPECT_EQ(w.height(), 408);
 }
 

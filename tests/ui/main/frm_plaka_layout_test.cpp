@@ -2,7 +2,7 @@
 // box, font and colours, which control lies in front, and the frame.
 #include "MainWindowFixture.h"
 
-#include "ui/main/FlatButton.h"
+#include "ui/common/FlatButton.h"
 #include "version/Version.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "GeometryPrinters.h"
 
-#include "ui/main/Twips.h"
+#include "ui/common/Twips.h"
 #include "ui/main/WindowPlacement.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "ui/main/FlatButton.h"
+#include "ui/common/FlatButton.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "ui/main/TransparentLabel.h"
+#include "ui/common/TransparentLabel.h"
 
 #include <QMouseEvent>
 
@@ -23,6 +23,7 @@ void TransparentLabel::SetTextColour(const QColor& colour) {
 // QLabel ignores the mouse unless its text is selectable, which would pass a
 // press on to the window and start a drag there; the label keeps it instead.
 void TransparentLabel::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
   event->accept();
 }
 
@@ -31,9 +32,11 @@ void TransparentLabel::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TransparentLabel::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click =
+      pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  pressed_ = false;
   event->accept();
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-    Q_EMIT Click();
+  if (click) Q_EMIT Click();
 }
 
 void TransparentLabel::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -1,4 +1,4 @@
-#include "ui/main/WindowFonts.h"
+#include "ui/common/WindowFonts.h"
 
 #include <QFontDatabase>
 #include <QStringList>

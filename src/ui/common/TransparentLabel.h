@@ -5,10 +5,11 @@
 
 namespace korvalin {
 
-// A label with a transparent background: it draws its text only, yet takes
-// the mouse over its whole box, so a press on it never reaches what lies
-// behind. The box is fixed; text wider than the box wraps at blanks, and
-// lines below the box are cut off. A left click emits Click().
+// A label with a transparent background: it draws its text only (or nothing,
+// as a link region over a picture), yet takes the mouse over its whole box,
+// so a press on it never reaches what lies behind. The box is fixed; text
+// wider than the box wraps at blanks, and lines below the box are cut off.
+// A left press and release inside the box emits Click().
 class TransparentLabel final : public QLabel {
   Q_OBJECT
 
@@ -25,6 +26,9 @@ protected:
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+  bool pressed_ = false;
 };
 
 }  // namespace korvalin

@@ -1,4 +1,4 @@
-#include "ui/about/ScreenCentre.h"
+#include "ui/common/ScreenCentre.h"
 
 #include <cmath>
 

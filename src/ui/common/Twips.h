@@ -4,9 +4,9 @@
 
 namespace korvalin {
 
-// The window's geometry is laid out in twips, 15 to a pixel at 96 dpi. Qt
-// scales device-independent pixels on denser screens, so converting at 15
-// keeps the window's proportions everywhere. Rounds to the nearest pixel.
+// Both windows are laid out in twips, 15 to a pixel at 96 dpi. Qt scales
+// device-independent pixels on denser screens, so converting at 15 keeps the
+// windows' proportions everywhere. Rounds to the nearest pixel.
 constexpr int TwipsToPixels(int twips) {
   return twips >= 0 ? (twips * 2 + 15) / 30 : -((-twips * 2 + 15) / 30);
 }

@@ -1,4 +1,4 @@
-#include "ui/main/Pointers.h"
+#include "ui/common/Pointers.h"
 
 #include <QPixmap>
 

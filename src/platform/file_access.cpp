@@ -1,0 +1,17 @@
+#include "platform/FileAccess.h"
+
+#include "platform/FileSystem.h"
+
+namespace korvalin {
+
+bool LocalFileAccess::Exists(const QString& path) {
+  return fs::Exists(path);
+}
+
+Result<void> LocalFileAccess::Remove(const QString& path) {
+  QString error;
+  if (!fs::RemoveFile(path, &error)) return Error(FileError::NotRemoved, error);
+  return {};
+}
+
+}  // namespace korvalin
