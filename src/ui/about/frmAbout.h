@@ -36,6 +36,7 @@ protected:
 
 private:
   void BuildControls(const AboutArtwork& artwork);
+  void DescribeForScreenReaders();
   void Load(const QRect& screen);
   void ApplyColourKey();
   void OpenPage(const QString& address);

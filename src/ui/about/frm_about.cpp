@@ -1,6 +1,7 @@
 #include "ui/about/frmAbout.h"
 
 #include "assets/ArtworkFile.h"
+#include "ui/common/AccessibleControl.h"
 #include "ui/common/Pointers.h"
 #include "ui/common/ScreenCentre.h"
 #include "ui/common/ScreenGeometry.h"
@@ -109,6 +110,22 @@ void frmAbout::BuildControls(const AboutArtwork& artwork) {
 
   setTabOrder(cmdOK, cmdSysInfo);
   cmdOK->setFocus();
+  DescribeForScreenReaders();
+}
+
+// The window is a frame named by its title; the link regions are links named
+// for the pages they open; the picture and the light copy of the version text
+// say nothing and are hidden. The buttons are Qt's own, names and mnemonics included.
+void frmAbout::DescribeForScreenReaders() {
+  AccessibleControl::Mark(*this, AccessibleKind::Frame);
+  AccessibleControl::Mark(*Label2, AccessibleKind::Link);
+  Label2->setAccessibleName(QStringLiteral(u"Korvalin Yazılım web sitesi"));
+  Label2->setAccessibleDescription(kCompanyPage);
+  AccessibleControl::Mark(*Label3, AccessibleKind::Link);
+  Label3->setAccessibleName(QStringLiteral("Korvalin web sitesi"));
+  Label3->setAccessibleDescription(kHomePage);
+  AccessibleControl::Mark(*Image1, AccessibleKind::Decoration);
+  AccessibleControl::Mark(*Label1[0], AccessibleKind::Decoration);
 }
 
 void frmAbout::Load(const QRect& screen) {

@@ -18,6 +18,9 @@ public:
 
   void SetTextColour(const QColor& colour);
 
+  // What a click does, for a screen reader's press action.
+  void Press() { Q_EMIT Click(); }
+
 Q_SIGNALS:
   void Click();
 

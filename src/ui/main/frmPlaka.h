@@ -10,6 +10,8 @@
 
 #include <array>
 
+class QLabel;
+
 namespace korvalin {
 
 class FlatButton;
@@ -51,6 +53,8 @@ protected:
 
 private:
   void CreateControls();
+  void DescribeForScreenReaders();
+  void ShowAnswer(QLabel& label, const QString& text);
   void ShowArtwork(WindowArtwork artwork);
   void ConnectHandlers();
   void Load();

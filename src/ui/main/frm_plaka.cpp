@@ -6,6 +6,7 @@
 #include "lookup/UpperCase.h"
 #include "net/CompactAddressRule.h"
 #include "platform/FileAccess.h"
+#include "platform/ScreenReader.h"
 #include "platform/SystemMove.h"
 #include "platform/Terminator.h"
 #include "ui/common/FlatButton.h"
@@ -21,6 +22,7 @@
 #include "version/Version.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QMouseEvent>
 
 #include <future>
@@ -41,6 +43,7 @@ frmPlaka::frmPlaka(MainWindowDependencies dependencies, QWidget* parent)
   // drawing the screen needs is decoded.
   std::future<WindowArtwork> artwork = std::async(ReadWindowArtwork, PrimaryScreenArtworkScale());
   CreateControls();
+  DescribeForScreenReaders();
   ShowArtwork(artwork.get());
   ConnectHandlers();
   Load();
@@ -130,9 +133,16 @@ void frmPlaka::LookupPlate() {
 
   Text1->setText(display.plateText);
   Text1->setCursorPosition(display.selectionStart);
-  Label1[0]->setText(display.heading);
-  Label1[1]->setText(display.district);
+  ShowAnswer(*Label1[0], display.heading);
+  ShowAnswer(*Label1[1], display.district);
   Label1[2]->setText(display.shadow);
+}
+
+// A screen reader hears a new answer: a label whose text changes says so.
+void frmPlaka::ShowAnswer(QLabel& label, const QString& text) {
+  if (label.text() == text) return;
+  label.setText(text);
+  if (deps_.screenReader) deps_.screenReader->NameChanged(label);
 }
 
 // Into an empty box goes the province code, ready for the letters; otherwise

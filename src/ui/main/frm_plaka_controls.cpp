@@ -1,4 +1,5 @@
 // The window's controls as created, before the load steps run.
+#include "ui/common/AccessibleControl.h"
 #include "ui/common/FlatButton.h"
 #include "ui/common/Pointers.h"
 #include "ui/common/TransparentLabel.h"
@@ -119,6 +120,28 @@ void frmPlaka::CreateControls() {
   // Only the plate box and the button take the focus, the box first.
   setTabOrder(Text1, Command1);
   Text1->setFocus(Qt::OtherFocusReason);
+}
+
+// What a screen reader finds: the window as a frame, the plate box by name
+// with the example line as its description, "Kapat" and "Hazırlayan" as
+// buttons, the link regions as links named for where they go. The pictures,
+// the frame outline and the district's shadow copy say nothing and are hidden.
+// The answer labels speak for themselves: their text is their name, and each
+// new text is announced as a name change.
+void frmPlaka::DescribeForScreenReaders() {
+  AccessibleControl::Mark(*this, AccessibleKind::Frame);
+  Text1->setAccessibleName(QStringLiteral("Plaka"));
+  Text1->setAccessibleDescription(Label2->text());
+  AccessibleControl::Mark(*Label3, AccessibleKind::Button);
+  AccessibleControl::Mark(*Label6, AccessibleKind::Button);
+  AccessibleControl::Mark(*lblOnlineSorgu, AccessibleKind::Link);
+  lblOnlineSorgu->setAccessibleName(QStringLiteral("Online Plaka Sorgu"));
+  lblOnlineSorgu->setAccessibleDescription(kOnlineQueryAddress);
+  AccessibleControl::Mark(*lblvendara, AccessibleKind::Link);
+  lblvendara->setAccessibleName(QStringLiteral("PlakaPortal"));
+  lblvendara->setAccessibleDescription(kPromotionAddress);
+  for (QWidget* decoration : std::initializer_list<QWidget*>{Image5, Image1, Shape1, Label1[2]})
+    AccessibleControl::Mark(*decoration, AccessibleKind::Decoration);
 }
 
 // The pictures, the window icon and the pointers over the link regions and "Kapat".

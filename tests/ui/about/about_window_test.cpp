@@ -4,6 +4,8 @@
 
 #include "Fakes.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
@@ -385,6 +387,43 @@ TEST_F(AboutWindowTest, LauncherIsReachableThroughTheWindow) {
   EXPECT_EQ(path, kTool);
   window->StartSysInfo();
   ASSERT_EQ(starter.starts.size(), 1u);
+}
+
+// What a screen reader finds: a frame named by its title, the link regions as
+// links named for their pages and pressed by the reader, the buttons with
+// their names, the picture and the version text's light copy hidden.
+TEST_F(AboutWindowTest, ScreenReaderSeesAFrameWithLinksAndButtons) {
+  frmAbout* window = Open();
+  const auto face = [](QObject* object) { return QAccessible::queryAccessibleInterface(object); };
+  EXPECT_EQ(face(window)->role(), QAccessible::Window);
+  EXPECT_EQ(face(window)->text(QAccessible::Name), QStringLiteral(u"Korvalin Hakkında"));
+
+  const struct {
+    const char* name;
+    QAccessible::Role role;
+    QString accessibleName;
+  } controls[] = {
+      {"Label2", QAccessible::Link, QStringLiteral(u"Korvalin Yazılım web sitesi")},
+      {"Label3", QAccessible::Link, QStringLiteral("Korvalin web sitesi")},
+      {"cmdOK", QAccessible::Button, QStringLiteral("TAMAM")},
+      {"cmdSysInfo", QAccessible::Button, QStringLiteral(" Sistem Bilgisi")},
+      {"Label1(1)", QAccessible::StaticText, QStringLiteral("Versiyon 4.00")},
+  };
+  for (const auto& c : controls) {
+    QAccessibleInterface* control = face(Child<QWidget>(window, c.name));
+    EXPECT_EQ(control->role(), c.role) << c.name;
+    EXPECT_EQ(control->text(QAccessible::Name), c.accessibleName) << c.name;
+    EXPECT_FALSE(control->state().invisible) << c.name;
+  }
+  EXPECT_EQ(face(Child<QWidget>(window, "cmdSysInfo"))->actionInterface()->keyBindingsForAction(
+                QAccessibleActionInterface::pressAction()),
+            QStringList{QStringLiteral("Alt+S")});
+  for (const char* name : {"Image1", "Label1(0)"})
+    EXPECT_TRUE(face(Child<QWidget>(window, name))->state().invisible) << name;
+
+  face(Child<QWidget>(window, "Label2"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  ASSERT_EQ(shell.requests.size(), 1u);
+  EXPECT_EQ(shell.requests.front().file, face(Child<QWidget>(window, "Label2"))->text(QAccessible::Description));
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ protected:
         .screenGeometry = [] { return kScreen; },
         .hostIdentity = std::move(hostIdentity),
         .systemMove = &systemMove,
+        .screenReader = &screenReader,
     });
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -84,6 +85,7 @@ protected:
   LocalFileAccess fileAccess;
   bool onlineQueryReady = false;
   FakeSystemMove systemMove;  // refuses unless told otherwise
+  FakeScreenReader screenReader;
   int aboutCalls = 0;
   std::unique_ptr<frmPlaka> window;
 };
