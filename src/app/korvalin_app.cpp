@@ -9,7 +9,6 @@
 #include "platform/ProcessStarter.h"
 #include "platform/QtMessageBox.h"
 #include "platform/Registry.h"
-#include "platform/ScreenReader.h"
 #include "platform/Sockets.h"
 #include "platform/SystemMove.h"
 #include "platform/Terminator.h"
@@ -46,7 +45,6 @@ int RunKorvalin(int argc, char** argv, const std::function<void(QWidget& mainWin
   LocalFileAccess fileAccess;
   bool onlineQueryReady = false;
   WindowSystemMove systemMove;
-  AccessibilityScreenReader screenReader;
   const AboutDependencies about{shellOpen, messageBox, registry, files, starter, {}, {}};
 
   frmPlaka window({
@@ -59,7 +57,6 @@ int RunKorvalin(int argc, char** argv, const std::function<void(QWidget& mainWin
       .showAbout = [&about] { ShowAboutWindow(about); },
       .hostIdentity = [&probe] { return probe.GetHostIdentity(); },
       .systemMove = &systemMove,
-      .screenReader = &screenReader,
   });
   if (aboutToShow) aboutToShow(window);
   window.show();

@@ -13,7 +13,6 @@ namespace korvalin {
 
 class FileAccess;
 class HostedDownloader;
-class ScreenReader;
 class ShellOpen;
 class SystemMove;
 class Terminator;
@@ -46,8 +45,6 @@ struct MainWindowDependencies {
   // Moves the window with the pointer when a drag starts. Null, or a refusal:
   // the window follows the pointer by moving itself.
   SystemMove* systemMove = nullptr;
-  // Hears each new answer. Null: nobody is told.
-  ScreenReader* screenReader = nullptr;
 };
 
 }  // namespace korvalin

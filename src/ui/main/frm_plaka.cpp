@@ -6,7 +6,6 @@
 #include "lookup/UpperCase.h"
 #include "net/CompactAddressRule.h"
 #include "platform/FileAccess.h"
-#include "platform/ScreenReader.h"
 #include "platform/SystemMove.h"
 #include "platform/Terminator.h"
 #include "ui/common/FlatButton.h"
@@ -138,11 +137,13 @@ void frmPlaka::LookupPlate() {
   Label1[2]->setText(display.shadow);
 }
 
-// A screen reader hears a new answer: a label whose text changes says so.
+// A screen reader hears a new answer: the label's accessible name follows its
+// text, and setting it sends the reader one name-change event (with a name
+// set, the text change itself sends none).
 void frmPlaka::ShowAnswer(QLabel& label, const QString& text) {
   if (label.text() == text) return;
+  label.setAccessibleName(text);
   label.setText(text);
-  if (deps_.screenReader) deps_.screenReader->NameChanged(label);
 }
 
 // Into an empty box goes the province code, ready for the letters; otherwise

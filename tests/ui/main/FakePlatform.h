@@ -1,13 +1,8 @@
 #pragma once
 
-#include "platform/ScreenReader.h"
 #include "platform/ShellOpen.h"
 #include "platform/SystemMove.h"
 #include "platform/Terminator.h"
-
-#include <QObject>
-#include <QString>
-#include <QVariant>
 
 #include <vector>
 
@@ -36,13 +31,6 @@ public:
   }
   bool takesOver = false;
   std::vector<QWidget*> asked;
-};
-
-// Records each name change as the reader would speak it: the control's text.
-class FakeScreenReader final : public ScreenReader {
-public:
-  void NameChanged(QObject& control) override { spoken.push_back(control.property("text").toString()); }
-  std::vector<QString> spoken;
 };
 
 }  // namespace korvalin::test

@@ -51,7 +51,6 @@ protected:
         .screenGeometry = [] { return kScreen; },
         .hostIdentity = std::move(hostIdentity),
         .systemMove = &systemMove,
-        .screenReader = &screenReader,
     });
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -85,7 +84,6 @@ protected:
   LocalFileAccess fileAccess;
   bool onlineQueryReady = false;
   FakeSystemMove systemMove;  // refuses unless told otherwise
-  FakeScreenReader screenReader;
   int aboutCalls = 0;
   std::unique_ptr<frmPlaka> window;
 };
