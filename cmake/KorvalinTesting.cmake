@@ -18,6 +18,14 @@ function(korvalin_add_test name)
   endif()
   target_link_libraries(${name} PRIVATE korvalin_flags ${main} GTest::gtest GTest::gmock ${T_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+  # Moc runs only where a test declares QObject classes of its own.
+  foreach(source IN LISTS T_SOURCES)
+    file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/${source} declares REGEX "^[ \t]*Q_OBJECT")
+    if(declares)
+      set_target_properties(${name} PROPERTIES AUTOMOC ON)
+      break()
+    endif()
+  endforeach()
   # Test discovery passes each property one value: the scale factor goes
   # separately from the environment list.
   set(properties ENVIRONMENT "${T_ENVIRONMENT}" TIMEOUT 300)
