@@ -2,6 +2,7 @@
 
 #include "app/DownloaderHosting.h"
 #include "download/NetworkRead.h"
+#include "net/HostIdentityRequest.h"
 #include "net/HostProbe.h"
 #include "platform/DesktopShellOpen.h"
 #include "platform/FileAccess.h"
@@ -53,7 +54,12 @@ int RunKorvalin(int argc, char** argv, const std::function<void(QWidget& mainWin
       .OnlineQueryReady = onlineQueryReady,
       .applicationDirectory = QCoreApplication::applicationDirPath(),
       .showAbout = [&about] { ShowAboutWindow(about); },
-      .hostIdentity = [&probe] { return probe.GetHostIdentity(); },
+      // A quick resolver decides the height before the window shows; a slow
+      // one does not hold the window back.
+      .hostIdentity =
+          [&probe](QObject* context, HostIdentityAnswer answer) {
+            RequestHostIdentity(probe, std::chrono::milliseconds(100), context, std::move(answer));
+          },
   });
   if (aboutToShow) aboutToShow(window);
   window.show();

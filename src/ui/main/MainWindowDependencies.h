@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/HostIdentity.h"
+#include "net/HostIdentityRequest.h"
 
 #include <QLocale>
 #include <QRect>
@@ -37,10 +37,11 @@ struct MainWindowDependencies {
   std::function<void()> showAbout{};
   // The screen the window is centred on. Empty: the primary screen.
   std::function<QRect()> screenGeometry{};
-  // The host probe, asked once while the window loads; its first address
-  // decides the height. Nothing: a fatal message ended the process, and the
-  // load goes no further. Empty function: the window opens compact.
-  std::function<std::optional<HostIdentity>()> hostIdentity{};
+  // The host probe, asked once while the window loads, with the window as
+  // context; the first address of its answer decides the height, whenever the
+  // answer comes. An answer of nothing (a fatal message ended the process)
+  // given at once stops the load. Empty function: the window stays compact.
+  std::function<void(QObject* context, HostIdentityAnswer answer)> hostIdentity{};
 };
 
 }  // namespace korvalin

@@ -55,6 +55,7 @@ private:
   void ConnectHandlers();
   void Load();
   void Resize(int height);
+  void HostIdentityArrived(const std::optional<HostIdentity>& identity);
 
   void Text1_GotFocus();
   void Text1_LostFocus();
@@ -69,6 +70,8 @@ private:
   MainWindowDependencies deps_;
   DatabaseFile databaseFile_;
   AllocationTable table_;
+
+  bool probeEndedProcess_ = false;
 
   // Drag state: set by a press on the window or its upper picture; the
   // pressed point, in window pixels, stays under the pointer while it moves.

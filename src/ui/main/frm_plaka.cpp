@@ -58,19 +58,27 @@ void frmPlaka::ConnectHandlers() {
 }
 
 // Runs once, before the window is first shown: place it, give it the compact
-// height, arm the timer, ask the host probe, expand unless the host's first
-// address says otherwise, and write the version line.
+// height, arm the timer, ask the host probe, and write the version line.
 void frmPlaka::Load() {
   move(WindowPosition(ScreenGeometry(deps_.screenGeometry), width()));
   Resize(kCompactHeight);
   Timer1.start(100);
 
-  const std::optional<HostIdentity> identity =
-      deps_.hostIdentity ? deps_.hostIdentity() : std::optional(HostIdentity::Failure(QString()));
-  if (!identity) return;  // the probe ended the process
-  if (!AddressListKeepsCompact(identity->AddressList)) Expand();
+  if (deps_.hostIdentity)
+    deps_.hostIdentity(this, [this](const std::optional<HostIdentity>& identity) { HostIdentityArrived(identity); });
+  if (probeEndedProcess_) return;
 
   Label4[0]->setText(VersionText());
+}
+
+// The host's first address decides the height: at load when the answer is
+// quick, later when it comes later. Without an answer the window stays compact.
+void frmPlaka::HostIdentityArrived(const std::optional<HostIdentity>& identity) {
+  if (!identity) {
+    probeEndedProcess_ = true;
+    return;
+  }
+  if (!AddressListKeepsCompact(identity->AddressList)) Expand();
 }
 
 void frmPlaka::Expand() {

@@ -23,9 +23,13 @@ inline const QLocale kTurkish(QLocale::Turkish, QLocale::Turkey);
 inline const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 inline const QRect kScreen(0, 0, 1024, 768);
 
-// A host probe that finds the host at `addressList`.
-inline std::function<std::optional<HostIdentity>()> HostAt(const QString& addressList) {
-  return [addressList] { return std::optional(HostIdentity{QStringLiteral("masa"), addressList}); };
+using HostProbeFake = std::function<void(QObject*, HostIdentityAnswer)>;
+
+// A host probe that finds the host at `addressList` and answers at once.
+inline HostProbeFake HostAt(const QString& addressList) {
+  return [addressList](QObject*, const HostIdentityAnswer& answer) {
+    answer(HostIdentity{QStringLiteral("masa"), addressList});
+  };
 }
 
 // The main window over a temporary application directory, with fake
@@ -37,7 +41,7 @@ protected:
   // Creates and shows the window. `hostIdentity` stands in for the host probe;
   // the screen is always 1024 x 768.
   frmPlaka& Open(const QLocale& locale = kTurkish,
-                 std::function<std::optional<HostIdentity>()> hostIdentity = {}) {
+                 HostProbeFake hostIdentity = {}) {
     downloader = std::make_unique<DownloaderHosting>(std::make_unique<NetworkRead>());
     window = std::make_unique<frmPlaka>(MainWindowDependencies{
         .shellOpen = shell,

@@ -58,13 +58,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainWindowHeights, ProbeThatEndedTheProcessStopsTheLoad) {
   int asked = 0;
-  frmPlaka& w = Open(kTurkish, [&asked] {
+  frmPlaka& w = Open(kTurkish, [&asked](QObject*, const HostIdentityAnswer& answer) {
     ++asked;
-    return std::optional<HostIdentity>();
+    answer(std::nullopt);
   });
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(w.height(), 408);
   EXPECT_EQ(Child<QLabel>(QStringLiteral("Label4_0"))->text(), QStringLiteral("Versiyon"));
+}
+
+// A resolver that answers after the window has shown: the same rule applies
+// when the answer comes, and without one the window stays compact.
+TEST_F(MainWindowHeights, ALateAnswerDecidesWhenItComes) {
+  struct Case {
+    const char* addressList;
+    int height;
+  };
+  for (const Case c : {Case{"192.168.1.10", 627}, Case{"10.20.30.40", 408}, Case{"Tesbit Edilemiyor", 408}}) {
+    HostIdentityAnswer pending;
+    frmPlaka& w = Open(kTurkish, [&pending](QObject*, HostIdentityAnswer answer) { pending = std::move(answer); });
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.height(), 408);
+    EXPECT_EQ(Child<QLabel>(QStringLiteral("Label4_0"))->text(), VersionText());
+
+    ASSERT_TRUE(pending);
+    pending(HostIdentity{QStringLiteral("masa"), QString::fromUtf8(c.addressList)});
+    EXPECT_EQ(w.height(), c.height) << c.addressList;
+    EXPECT_EQ(Child(QStringLiteral("Shape1"))->geometry(), QRect(0, 0, 432, c.height));
+  }
 }
 
 TEST_F(MainWindowHeights, TimerFiresOnceAndExpandsOnlyAfterAnOnlineQuery) {
