@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/AllocationTable.h"
 #include "data/DatabaseFile.h"
+#include "data/EmbeddedTable.h"
 #include "ui/main/MainWindowDependencies.h"
 #include "ui/main/WindowArtwork.h"
 
@@ -72,7 +72,7 @@ private:
 
   MainWindowDependencies deps_;
   DatabaseFile databaseFile_;
-  AllocationTable table_;
+  EmbeddedTable table_;
 
   // Drag state: set by a press on the window or its upper picture; the
   // pressed point, in window pixels, stays under the pointer while it moves.
