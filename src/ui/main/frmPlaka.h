@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/AllocationTable.h"
 #include "data/DatabaseFile.h"
+#include "data/EmbeddedTable.h"
 #include "ui/main/MainWindowDependencies.h"
 #include "ui/main/WindowArtwork.h"
 
@@ -69,7 +69,7 @@ private:
 
   MainWindowDependencies deps_;
   DatabaseFile databaseFile_;
-  AllocationTable table_;
+  EmbeddedTable table_;
 
   bool probeEndedProcess_ = false;
 

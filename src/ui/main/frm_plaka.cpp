@@ -18,6 +18,7 @@
 #include "ui/main/WindowPlacement.h"
 #include "version/Version.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QMouseEvent>
 
@@ -124,20 +125,14 @@ void frmPlaka::RemoveMarkerFile() {
 }
 
 void frmPlaka::LookupPlate() {
-  PlateDisplay display;
-  display.plateText = Text1->text();
-  display.selectionStart = Text1->cursorPosition();
-  display.heading = Label1[0]->text();
-  display.district = Label1[1]->text();
-  display.shadow = Label1[2]->text();
-
-  korvalin::LookupPlate(display, table_, deps_.locale);
-
-  Text1->setText(display.plateText);
-  Text1->setCursorPosition(display.selectionStart);
-  Label1[0]->setText(display.heading);
-  Label1[1]->setText(display.district);
-  Label1[2]->setText(display.shadow);
+  const PlateAnswer answer = korvalin::LookupPlate(Text1->text(), table_, deps_.locale);
+  if (answer.tableError) qWarning().noquote() << answer.tableError->message;
+  Text1->setText(answer.plateText);
+  Text1->setCursorPosition(static_cast<int>(answer.plateText.size()));
+  if (answer.outcome == PlateOutcome::Empty) return;
+  Label1[0]->setText(answer.heading);
+  if (answer.district) Label1[1]->setText(*answer.district);  // otherwise the previous one stays
+  Label1[2]->setText(Label1[1]->text());
 }
 
 // Into an empty box goes the province code, ready for the letters; otherwise
@@ -163,7 +158,8 @@ void frmPlaka::Label3_Click() {
 // "Kapat": remove the database file and end the process at once. No close
 // handlers run and the table is left as it is.
 void frmPlaka::Label6_Click() {
-  databaseFile_.DeleteFile();
+  if (const Result<void> deleted = databaseFile_.DeleteFile(); !deleted)
+    qWarning().noquote() << deleted.error().message;
   deps_.terminator.Terminate();
 }
 
