@@ -1,6 +1,7 @@
 #include "app/KorvalinApp.h"
 
 #include "app/DownloaderHosting.h"
+#include "app/WindowDatabase.h"
 #include "download/NetworkRead.h"
 #include "net/HostIdentityRequest.h"
 #include "net/HostProbe.h"
@@ -20,6 +21,16 @@
 #include <csignal>
 
 namespace korvalin {
+
+namespace {
+
+#ifdef KORVALIN_INSTALLED
+constexpr WindowDatabase::File kDatabaseFile = WindowDatabase::File::None;
+#else
+constexpr WindowDatabase::File kDatabaseFile = WindowDatabase::File::Kept;
+#endif
+
+}  // namespace
 
 int RunKorvalin(int argc, char** argv, const std::function<void(QWidget& mainWindow)>& aboutToShow) {
   // Past a file-size limit a write must fail (EFBIG) and be handled like any
@@ -44,15 +55,19 @@ int RunKorvalin(int argc, char** argv, const std::function<void(QWidget& mainWin
   DownloaderHosting downloader(std::make_unique<NetworkRead>());
   LocalFileAccess fileAccess;
   bool onlineQueryReady = false;
+  const QString applicationDirectory = QCoreApplication::applicationDirPath();
+  WindowDatabase database(applicationDirectory, kDatabaseFile);
   const AboutDependencies about{shellOpen, messageBox, registry, files, starter, {}, {}};
 
   frmPlaka window({
       .shellOpen = shellOpen,
       .terminator = terminator,
+      .tables = database.Tables(),
       .downloader = downloader,
       .files = fileAccess,
       .OnlineQueryReady = onlineQueryReady,
-      .applicationDirectory = QCoreApplication::applicationDirPath(),
+      .removeDatabaseFile = [&database] { return database.RemoveFile(); },
+      .applicationDirectory = applicationDirectory,
       .showAbout = [&about] { ShowAboutWindow(about); },
       // A quick resolver decides the height before the window shows; a slow
       // one does not hold the window back.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Result.h"
 #include "net/HostIdentityRequest.h"
 
 #include <QLocale>
@@ -14,6 +15,7 @@ namespace korvalin {
 class FileAccess;
 class HostedDownloader;
 class ShellOpen;
+class TableProvider;
 class Terminator;
 
 // Everything the main window reaches outside itself. The program hands in the
@@ -21,6 +23,8 @@ class Terminator;
 struct MainWindowDependencies {
   ShellOpen& shellOpen;    // the link labels
   Terminator& terminator;  // "Kapat"
+  // The allocation table; the first lookup asks for it, which opens it.
+  TableProvider& tables;
   // The download control with its reader, made by the program.
   HostedDownloader& downloader;
   // Existence test and removal of the online query's marker file.
@@ -28,7 +32,9 @@ struct MainWindowDependencies {
   // Set once the online query's marker file has arrived through a download;
   // shared by every window of the run and never reset.
   bool& OnlineQueryReady;
-  // The directory of the executable: the database file lives there, and the
+  // "Kapat": removes the database file where the program keeps one.
+  std::function<Result<void>()> removeDatabaseFile{};
+  // The directory of the executable: the marker file arrives there, and the
   // links are opened with it as working directory.
   QString applicationDirectory{};
   // Upper-casing of the plate box follows the user's locale (i -> İ in Turkish).

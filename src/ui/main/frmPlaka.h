@@ -1,7 +1,5 @@
 #pragma once
 
-#include "data/DatabaseFile.h"
-#include "data/EmbeddedTable.h"
 #include "ui/main/MainWindowDependencies.h"
 #include "ui/main/WindowArtwork.h"
 
@@ -68,8 +66,6 @@ private:
   void OpenLink(const QString& address);
 
   MainWindowDependencies deps_;
-  DatabaseFile databaseFile_;
-  EmbeddedTable table_;
 
   bool probeEndedProcess_ = false;
 

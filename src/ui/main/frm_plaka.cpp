@@ -1,6 +1,5 @@
 #include "ui/main/frmPlaka.h"
 
-#include "data/DatabaseResource.h"
 #include "lookup/LookupPlate.h"
 #include "lookup/UpperCase.h"
 #include "net/CompactAddressRule.h"
@@ -32,9 +31,7 @@ const QString frmPlaka::kPromotionAddress = QStringLiteral("https://www.plakapor
 
 frmPlaka::frmPlaka(MainWindowDependencies dependencies, QWidget* parent)
     : QWidget(parent),
-      deps_(std::move(dependencies)),
-      databaseFile_(deps_.applicationDirectory),
-      table_(LoadDatabaseResource(), &databaseFile_) {
+      deps_(std::move(dependencies)) {
   // Decoding the pictures takes about as long as creating the controls (whose
   // first text loads the fonts); on a second core the two overlap.
   std::future<WindowArtwork> artwork = std::async(ReadWindowArtwork);
@@ -125,7 +122,7 @@ void frmPlaka::RemoveMarkerFile() {
 }
 
 void frmPlaka::LookupPlate() {
-  const PlateAnswer answer = korvalin::LookupPlate(Text1->text(), table_, deps_.locale);
+  const PlateAnswer answer = korvalin::LookupPlate(Text1->text(), deps_.tables, deps_.locale);
   if (answer.tableError) qWarning().noquote() << answer.tableError->message;
   Text1->setText(answer.plateText);
   Text1->setCursorPosition(static_cast<int>(answer.plateText.size()));
@@ -158,8 +155,10 @@ void frmPlaka::Label3_Click() {
 // "Kapat": remove the database file and end the process at once. No close
 // handlers run and the table is left as it is.
 void frmPlaka::Label6_Click() {
-  if (const Result<void> deleted = databaseFile_.DeleteFile(); !deleted)
-    qWarning().noquote() << deleted.error().message;
+  if (deps_.removeDatabaseFile) {
+    if (const Result<void> deleted = deps_.removeDatabaseFile(); !deleted)
+      qWarning().noquote() << deleted.error().message;
+  }
   deps_.terminator.Terminate();
 }
 

@@ -6,6 +6,7 @@
 #include "TempDir.h"
 
 #include "app/DownloaderHosting.h"
+#include "app/WindowDatabase.h"
 #include "data/DatabaseFile.h"
 #include "download/NetworkRead.h"
 #include "platform/FileAccess.h"
@@ -43,12 +44,15 @@ protected:
   frmPlaka& Open(const QLocale& locale = kTurkish,
                  HostProbeFake hostIdentity = {}) {
     downloader = std::make_unique<DownloaderHosting>(std::make_unique<NetworkRead>());
+    if (!database) database = std::make_unique<WindowDatabase>(Dir(), WindowDatabase::File::Kept);
     window = std::make_unique<frmPlaka>(MainWindowDependencies{
         .shellOpen = shell,
         .terminator = terminator,
+        .tables = database->Tables(),
         .downloader = *downloader,
         .files = fileAccess,
         .OnlineQueryReady = onlineQueryReady,
+        .removeDatabaseFile = [this] { return database->RemoveFile(); },
         .applicationDirectory = Dir(),
         .locale = locale,
         .showAbout = [this] { ++aboutCalls; },
@@ -84,6 +88,7 @@ protected:
   // Downloads go through the real control and reader, to a local server;
   // each window gets a control of its own.
   std::unique_ptr<DownloaderHosting> downloader;
+  std::unique_ptr<WindowDatabase> database;  // one for the test, as for a run
   LocalFileAccess fileAccess;
   bool onlineQueryReady = false;
   int aboutCalls = 0;
