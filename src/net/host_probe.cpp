@@ -58,7 +58,8 @@ bool HostProbe::IsOlderThanOneOne(const SocketsStartupRecord& record) {
 }
 
 bool HostProbe::EndProcess(const QString& prompt) {
-  messageBox_.Show(prompt, ApplicationTitle());
+  // No window of the program is shown yet, or it is about to end with the process.
+  messageBox_.Show(prompt, ApplicationTitle(), nullptr);
   terminator_.Terminate();
   return false;
 }

@@ -3,7 +3,7 @@
 #include "download/NetworkRead.h"
 
 #include "EventLog.h"
-#include "QStringPrinter.h"
+#include "QtPrinters.h"
 #include "TestHttpServer.h"
 
 #include <QDir>

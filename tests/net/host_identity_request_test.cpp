@@ -3,7 +3,7 @@
 #include "net/HostIdentityRequest.h"
 #include "net/HostProbe.h"
 
-#include "FakeFatal.h"
+#include "PlatformFakes.h"
 #include "FakeSockets.h"
 
 #include <QTest>
@@ -15,6 +15,8 @@
 
 namespace korvalin {
 namespace {
+
+using namespace korvalin::test;
 
 using namespace std::chrono_literals;
 
@@ -67,8 +69,9 @@ protected:
 
   Gate gate;
   FakeSockets sockets;
-  FakeFatal fatal;
-  HostProbe probe{sockets, fatal, fatal};
+  FakeMessageBox messages;
+  FakeTerminator terminator;
+  HostProbe probe{sockets, messages, terminator};
   std::vector<std::optional<HostIdentity>> answers;
 };
 
@@ -104,7 +107,7 @@ TEST_F(HostIdentityRequestTest, ALookupThatNeverAnswersNeverAnswers) {
   const auto request = Start(10ms);
   QTest::qWait(50);
   EXPECT_TRUE(answers.empty());
-  EXPECT_TRUE(fatal.prompts.isEmpty());
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(HostIdentityRequestTest, FailureTextsAreAnsweredAsTheProbeGivesThem) {
@@ -116,7 +119,7 @@ TEST_F(HostIdentityRequestTest, FailureTextsAreAnsweredAsTheProbeGivesThem) {
   answers.clear();
   FakeSockets unresolvable;
   unresolvable.entry.reset();
-  HostProbe other(unresolvable, fatal, fatal);
+  HostProbe other(unresolvable, messages, terminator);
   HostIdentityRequest request(other, [this](std::optional<HostIdentity> id) { answers.push_back(id); });
   request.Start(5000ms);
   ASSERT_EQ(answers.size(), 1u);
@@ -128,11 +131,11 @@ TEST_F(HostIdentityRequestTest, FatalPathsStayFatalAtOnceAndWhenLate) {
   const auto request = Start(5000ms);
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_FALSE(answers[0].has_value());
-  EXPECT_EQ(fatal.prompts, QStringList{QStringLiteral("Winsock.dll is not responding.")});
+  EXPECT_EQ(messages.Prompts(), QStringList{QStringLiteral("Winsock.dll is not responding.")});
   EXPECT_FALSE(sockets.calls.contains(QStringLiteral("GetHostByName")));
 
   answers.clear();
-  fatal.prompts.clear();
+  messages.shown.clear();
   sockets.startups = {{}, {}};
   sockets.cleanupResult = -1;
   const auto late = Start(10ms);
@@ -140,8 +143,8 @@ TEST_F(HostIdentityRequestTest, FatalPathsStayFatalAtOnceAndWhenLate) {
   gate.Open();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.empty(); }, 5000));
   EXPECT_FALSE(answers[0].has_value());
-  EXPECT_EQ(fatal.prompts, QStringList{QStringLiteral("Socket error -1 occurred in Cleanup ")});
-  EXPECT_EQ(fatal.terminations, 2);
+  EXPECT_EQ(messages.Prompts(), QStringList{QStringLiteral("Socket error -1 occurred in Cleanup ")});
+  EXPECT_EQ(terminator.calls, 2);
 }
 
 TEST_F(HostIdentityRequestTest, ARequestGoneBeforeTheAnswerDropsIt) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FakePlatform.h"
 #include "GeometryPrinters.h"
+#include "PlatformFakes.h"
 #include "QtPrinters.h"
 #include "TempDir.h"
 
