@@ -1,20 +1,22 @@
 // Fuzzes the plate parser and the lookup cascade with arbitrary text and
 // checks what the lookup promises, not only that it survives:
 // - keys: none, one or three, each "34" + the letter group (or its "?"/"??"
-//   forms), derived from the text as the parsing rules say;
-// - the answer is the office of the first key found, split at its first "-",
-//   or "Verilmedi", or the district left as it was;
-// - a blank box changes nothing; the box is upper-cased as QLocale does it.
+//   forms), derived from the text as the parsing rules say, counting
+//   characters (a surrogate pair is one) and never cutting one;
+// - the outcome and the answer: the office of the first key found, split at
+//   its first "-", or "Verilmedi", or no district at all; text with a broken
+//   character never gets a district;
+// - a blank text asks for nothing; the text is upper-cased as QLocale does it.
 //
 // Input: one byte of options, then the plate text.
 //   bits 0-1  locale: Turkish, English, C, Azerbaijani
 //   bit 2     the text is UTF-16 (lone surrogates and NULs reach the parser),
 //             otherwise UTF-8 (invalid sequences become U+FFFD)
-//   bits 3-4  what the labels showed before
 #include "FuzzCheck.h"
 
 #include "data/AllocationTable.h"
 #include "data/DatabaseResource.h"
+#include "data/EmbeddedTable.h"
 #include "lookup/LookupPlate.h"
 #include "lookup/PlateQuery.h"
 #include "lookup/UpperCase.h"
@@ -31,14 +33,17 @@ using namespace korvalin;
 namespace {
 
 struct Fixture {
-  AllocationTable table{LoadDatabaseResource()};
+  EmbeddedTable tables{LoadDatabaseResource()};
+  const AllocationTable* table = nullptr;
   // The first row of every key, found by walking the rows in table order:
   // independent of the table's own index.
   QHash<QString, const AllocationRow*> firstRow;
 
   Fixture() {
-    if (!table.EnsureOpen()) std::abort();
-    for (const AllocationRow& row : table.Rows()) {
+    const Result<const AllocationTable*> opened = tables.Table();
+    if (!opened) std::abort();
+    table = opened.value();
+    for (const AllocationRow& row : table->Rows()) {
       if (!firstRow.contains(row.plaka)) firstRow.insert(row.plaka, &row);
       // The apostrophe rule relies on this.
       if (row.plaka.contains(u'\'')) std::abort();
@@ -55,18 +60,32 @@ bool IsAsciiDigit(QChar c) {
   return c >= u'0' && c <= u'9';
 }
 
+// The text cut into characters: a surrogate pair stays together.
+QStringList Characters(const QString& text) {
+  QStringList characters;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+    characters.append(text.mid(i, pair ? 2 : 1));
+    if (pair) ++i;
+  }
+  return characters;
+}
+
 // The keys of an upper-cased text, written out from the parsing rules.
 QStringList ExpectedKeys(const QString& text, int* digitCount) {
   QString compact = text;
   compact.remove(u' ');
-  qsizetype runStart = compact.size();
-  while (runStart > 2 && IsAsciiDigit(compact[runStart - 1])) --runStart;
-  *digitCount = compact.size() > 2 ? static_cast<int>(compact.size() - runStart) : 0;
-  if (!compact.startsWith(QLatin1String("34")) || compact.size() < 3 || IsAsciiDigit(compact[2])) return {};
-  const QString run = compact.mid(runStart);
-  QString letters = compact.mid(2);
+  const QStringList characters = Characters(compact);
+  const QString remainder = characters.mid(2).join(QString());
+  qsizetype runStart = remainder.size();
+  while (runStart > 0 && IsAsciiDigit(remainder[runStart - 1])) --runStart;
+  *digitCount = static_cast<int>(remainder.size() - runStart);
+  if (!compact.startsWith(QLatin1String("34")) || remainder.isEmpty() || IsAsciiDigit(remainder[0])) return {};
+  const QString run = remainder.mid(runStart);
+  QString letters = remainder;
   if (!run.isEmpty()) letters.replace(run, QString());
-  const qsizetype count = letters.size();
+  const QStringList letterList = Characters(letters);
+  const qsizetype count = letterList.size();
   if (count < 1 || count > 3) return {};
   if (run.size() == 4 && (letters == QLatin1String("FB") || letters == QLatin1String("GS"))) {
     const int n = run.toInt();
@@ -74,7 +93,8 @@ QStringList ExpectedKeys(const QString& text, int* digitCount) {
   }
   const QString province = QStringLiteral("34");
   if (count < 3) return {province + letters};
-  return {province + letters, province + letters.left(2) + u'?', province + letters.left(1) + QStringLiteral("??")};
+  return {province + letters, province + letterList.mid(0, 2).join(QString()) + u'?',
+          province + letterList.first() + QStringLiteral("??")};
 }
 
 QString Trimmed(const QString& text) {
@@ -84,14 +104,11 @@ QString Trimmed(const QString& text) {
   return text.mid(begin, end - begin);
 }
 
-// What the labels show for a district text: heading before the first "-".
-PlateDisplay Shown(const QString& district) {
-  PlateDisplay shown;
-  const qsizetype dash = district.indexOf(u'-');
-  shown.district = dash < 0 ? district : Trimmed(district.mid(dash + 1));
-  shown.heading = dash < 0 ? QString() : Trimmed(district.left(dash));
-  shown.shadow = shown.district;
-  return shown;
+// Heading and district for an office text: the heading before the first "-".
+std::pair<QString, QString> Shown(const QString& office) {
+  const qsizetype dash = office.indexOf(u'-');
+  if (dash < 0) return {QString(), office};
+  return {Trimmed(office.left(dash)), Trimmed(office.mid(dash + 1))};
 }
 
 void CheckKeyShapes(const PlateQuery& q, const QString& text) {
@@ -99,11 +116,12 @@ void CheckKeyShapes(const PlateQuery& q, const QString& text) {
   FUZZ_REQUIRE(keys.size() == 0 || keys.size() == 1 || keys.size() == 3, text);
   for (const QString& key : keys) FUZZ_REQUIRE(key.startsWith(QLatin1String("34")) && key.size() >= 3, text);
   if (keys.size() == 3) {
-    FUZZ_REQUIRE(keys[0].size() == 5, text);
-    FUZZ_REQUIRE(keys[1] == keys[0].left(4) + u'?', text);
-    FUZZ_REQUIRE(keys[2] == keys[0].left(3) + QStringLiteral("??"), text);
+    const QStringList characters = Characters(keys[0]);
+    FUZZ_REQUIRE(characters.size() == 5, text);
+    FUZZ_REQUIRE(keys[1] == characters.mid(0, 4).join(QString()) + u'?', text);
+    FUZZ_REQUIRE(keys[2] == characters.mid(0, 3).join(QString()) + QStringLiteral("??"), text);
   }
-  if (keys.size() == 1) FUZZ_REQUIRE(keys[0].size() <= 5, text);
+  if (keys.size() == 1) FUZZ_REQUIRE(Characters(keys[0]).size() <= 5, text);
   if (!keys.isEmpty()) {
     FUZZ_REQUIRE(q.isIstanbul && !q.startsWithDigit, text);
     FUZZ_REQUIRE(keys[0] == QStringLiteral("34") + q.letterGroup, text);
@@ -119,13 +137,10 @@ void CheckKeyShapes(const PlateQuery& q, const QString& text) {
   FUZZ_REQUIRE(q.digitCount == digitCount, text);
 }
 
-PlateDisplay Before(uint8_t options) {
-  switch ((options >> 3) & 3) {
-    case 0: return {};
-    case 1: return {{}, 0, QStringLiteral(u"İSTANBUL"), QStringLiteral(u"KADIKÖY"), QStringLiteral(u"KADIKÖY")};
-    case 2: return {{}, 0, QString(), QStringLiteral("Verilmedi"), QStringLiteral("Verilmedi")};
-    default: return {{}, 0, QStringLiteral("H"), QStringLiteral(" A - B - C "), QStringLiteral("S")};
-  }
+bool HasBrokenCharacter(const QString& text) {
+  for (const QString& character : Characters(text))
+    if (character.size() == 1 && character[0].isSurrogate()) return true;
+  return false;
 }
 
 }  // namespace
@@ -152,22 +167,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString upper = UpperCase(text, locale);
   FUZZ_REQUIRE(upper == locale.toUpper(text), text);
 
-  const PlateDisplay before = Before(options);
-  PlateDisplay display = before;
-  display.plateText = text;
-  const LookupOutcome outcome = LookupPlate(display, fixture.table, locale);
-  FUZZ_REQUIRE(display.plateText == upper, text);
-  FUZZ_REQUIRE(display.selectionStart == upper.size(), text);
+  const PlateAnswer answer = LookupPlate(text, *fixture.table, locale);
+  FUZZ_REQUIRE(answer.plateText == upper, text);
 
   if (QString(upper).remove(u' ').isEmpty()) {
-    FUZZ_REQUIRE(outcome.status == LookupStatus::Empty, text);
-    FUZZ_REQUIRE(display.heading == before.heading && display.district == before.district &&
-                     display.shadow == before.shadow,
-                 text);
+    FUZZ_REQUIRE(answer.outcome == PlateOutcome::Empty && !answer.district && answer.heading.isEmpty(), text);
+    return 0;
+  }
+  if (HasBrokenCharacter(upper)) {
+    FUZZ_REQUIRE(answer.outcome == PlateOutcome::InvalidText && !answer.district && answer.heading.isEmpty(), text);
     return 0;
   }
 
-  const PlateQuery& q = outcome.query;
+  const PlateQuery& q = answer.query;
   CheckKeyShapes(q, upper);
 
   // Walk the keys as the cascade does: the first one found decides; a key
@@ -184,31 +196,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
     }
   }
-  FUZZ_REQUIRE(outcome.keysTried == tried, text);
-  FUZZ_REQUIRE(outcome.matchedKey == matched, text);
-  if (!matched.isEmpty()) FUZZ_REQUIRE(q.keys.contains(outcome.matchedKey), text);
+  FUZZ_REQUIRE(answer.keysTried == tried, text);
+  FUZZ_REQUIRE(answer.matchedKey == matched, text);
 
-  PlateDisplay expected = Shown(before.district);  // the district left as it was
-  LookupStatus status = LookupStatus::NotASeries;
+  PlateOutcome outcome = PlateOutcome::NotIstanbulPlate;
   std::optional<QString> office;
+  std::optional<QString> shownOffice;  // the text the answer shows, if any
   if (!q.keys.isEmpty()) {
     if (!row) {
-      expected = Shown(QString::fromUtf16(kUnallocated));
-      status = LookupStatus::Unallocated;
+      outcome = PlateOutcome::NotAllocated;
+      shownOffice = QString::fromUtf16(kUnallocated);
     } else if (q.digitCount >= 2 && q.digitCount <= 5) {
       office = row->offices[static_cast<size_t>(q.digitCount - 2)];
-      expected = Shown(office ? *office : QString::fromUtf16(kUnallocated));
-      status = office ? LookupStatus::Found : LookupStatus::Unallocated;
+      outcome = office ? PlateOutcome::Found : PlateOutcome::NotAllocated;
+      shownOffice = office.value_or(QString::fromUtf16(kUnallocated));
+    } else {
+      outcome = PlateOutcome::NoOfficeForDigitCount;
     }
   }
-  FUZZ_REQUIRE(outcome.status == status, text);
-  FUZZ_REQUIRE(outcome.office == office, text);
-  FUZZ_REQUIRE(display.heading == expected.heading, text);
-  FUZZ_REQUIRE(display.district == expected.district, text);
-  FUZZ_REQUIRE(display.shadow == display.district, text);
-  if (status == LookupStatus::Found) {
+  FUZZ_REQUIRE(answer.outcome == outcome, text);
+  FUZZ_REQUIRE(answer.office == office, text);
+  if (shownOffice) {
+    const auto [heading, district] = Shown(*shownOffice);
+    FUZZ_REQUIRE(answer.heading == heading && answer.district == district, text);
+  } else {
+    FUZZ_REQUIRE(answer.heading.isEmpty() && !answer.district, text);
+  }
+  if (outcome == PlateOutcome::Found) {
     // What the data set holds: "İSTANBUL - " and the district.
-    FUZZ_REQUIRE(display.heading == QStringLiteral(u"İSTANBUL") && !display.district.isEmpty(), text);
+    FUZZ_REQUIRE(answer.heading == QStringLiteral(u"İSTANBUL") && !answer.district->isEmpty(), text);
   }
   return 0;
 }

@@ -2,8 +2,11 @@
 // line is lost or changed and that the remembered answers (TSV and the human
 // format) agree with the full lookup (JSON) on every line:
 // - one output line per input line, in every format;
-// - three TSV cells a line; the first gives back the input line exactly;
-// - TSV heading/district equal the JSON heading/district of the same line.
+// - three TSV cells a line; the first gives back the input line exactly
+//   (after a leading UTF-8 mark is dropped; UTF-16 input with a mark is
+//   checked for agreement between the forms only);
+// - TSV heading/district equal the JSON heading/district of the same line;
+// - a line that is not UTF-8 is "invalid-text" and gets no district.
 //
 // Input: one byte of options, then the text.
 //   bits 0-1  locale: Turkish, English, C, Azerbaijani
@@ -12,9 +15,10 @@
 //   bit 5     the lines are given as arguments instead of on standard input
 #include "FuzzCheck.h"
 
+#include "cli/MemoryInput.h"
 #include "cli/Sorgu.h"
-#include "data/AllocationTable.h"
 #include "data/DatabaseResource.h"
+#include "data/EmbeddedTable.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -34,30 +38,10 @@ using namespace korvalin;
 
 namespace {
 
-AllocationTable& Table() {
-  static AllocationTable table(LoadDatabaseResource());
-  return table;
+EmbeddedTable& Tables() {
+  static EmbeddedTable tables(LoadDatabaseResource());
+  return tables;
 }
-
-// An input stream over fixed bytes that hands out at most `chunk` bytes per read.
-class ChunkedBuffer : public std::streambuf {
-public:
-  ChunkedBuffer(std::string_view data, std::streamsize chunk) : chunk_(chunk) {
-    char* begin = const_cast<char*>(data.data());
-    setg(begin, begin, begin + data.size());
-  }
-
-protected:
-  std::streamsize xsgetn(char* out, std::streamsize n) override {
-    const std::streamsize count = std::min({n, chunk_, static_cast<std::streamsize>(egptr() - gptr())});
-    std::copy(gptr(), gptr() + count, out);
-    gbump(static_cast<int>(count));
-    return count;
-  }
-
-private:
-  std::streamsize chunk_;
-};
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> parts;
@@ -111,20 +95,19 @@ struct Run {
   std::string err;
 };
 
-Run Sorgu(const std::vector<std::string>& args, std::string_view input, std::streamsize chunk,
+Run Sorgu(const std::vector<std::string>& args, std::string_view input, size_t chunk,
           const QLocale& locale) {
-  ChunkedBuffer buffer(input, chunk);
-  std::istream in(&buffer);
+  MemoryInput in(input, chunk);
   std::ostringstream out, err;
-  const int status = RunSorgu(args, {in, out, err}, Table(), locale);
+  const int status = RunSorgu(args, {in, out, err}, Tables(), locale);
   const QString shown = QString::fromUtf8(input.data(), static_cast<qsizetype>(input.size()));
   FUZZ_REQUIRE(status == 0, shown);
   FUZZ_REQUIRE(err.str().empty(), shown);
   return {out.str(), err.str()};
 }
 
-std::streamsize ChunkOf(uint8_t options) {
-  constexpr std::streamsize chunks[] = {1, 2, 3, 7, 64, 4095, 65536, std::numeric_limits<std::streamsize>::max()};
+size_t ChunkOf(uint8_t options) {
+  constexpr size_t chunks[] = {1, 2, 3, 7, 64, 4095, 65536, std::numeric_limits<size_t>::max()};
   return chunks[(options >> 2) & 7];
 }
 
@@ -134,10 +117,12 @@ std::string HumanAnswer(const QJsonObject& json) {
   const QString heading = json[QStringLiteral("heading")].toString();
   const QString district = json[QStringLiteral("district")].toString();
   if (status == QLatin1String("found")) return (heading + QStringLiteral(" / ") + district).toStdString();
-  if (status == QLatin1String("unallocated")) return district.toStdString();
+  if (status == QLatin1String("not-allocated")) return district.toStdString();
   if (status == QLatin1String("empty")) return "boş satır";
-  if (status == QLatin1String("not-istanbul-series")) return "geçerli bir İstanbul plakası değil";
-  return "veri okunamadı";
+  if (status == QLatin1String("no-office-for-digit-count")) return "bu rakam sayısı için tescil bürosu yok";
+  if (status == QLatin1String("not-istanbul-plate")) return "geçerli bir İstanbul plakası değil";
+  if (status == QLatin1String("invalid-text")) return "geçerli bir metin değil (UTF-8 olmayan bayt)";
+  return "plaka verisi okunamadı";
 }
 
 }  // namespace
@@ -150,8 +135,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QLocale locale = LocaleOf(options);
   const bool asArguments = options & 32;
 
+  // A UTF-16 mark makes the input text of another encoding: the lines are
+  // not the bytes, so only the agreement between the forms is checked.
+  const bool utf16 = !asArguments && (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF"));
   // What each line is, as the reader must see it.
-  std::vector<std::string_view> lines = Split(text, '\n');
+  std::string_view lineText = text;
+  if (!asArguments && lineText.starts_with("\xEF\xBB\xBF")) lineText.remove_prefix(3);
+  std::vector<std::string_view> lines = Split(lineText, '\n');
   std::vector<std::string> formats[3] = {{"--tsv"}, {"--json"}, {}};
   std::string_view stdinText = text;
   if (asArguments) {
@@ -167,16 +157,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   }
 
-  const std::streamsize chunk = ChunkOf(options);
+  const size_t chunk = ChunkOf(options);
   const Run tsv = Sorgu(formats[0], stdinText, chunk, locale);
   const Run json = Sorgu(formats[1], stdinText, chunk, locale);
   const Run human = Sorgu(formats[2], stdinText, chunk, locale);
   const std::vector<std::string_view> tsvLines = OutputLines(tsv.out, shown);
   const std::vector<std::string_view> jsonLines = OutputLines(json.out, shown);
   const std::vector<std::string_view> humanLines = OutputLines(human.out, shown);
+  FUZZ_REQUIRE(jsonLines.size() == tsvLines.size() && humanLines.size() == tsvLines.size(), shown);
+  if (utf16) {
+    for (size_t i = 0; i < tsvLines.size(); ++i) {
+      const QJsonObject full = QJsonDocument::fromJson(
+          QByteArray(jsonLines[i].data(), static_cast<qsizetype>(jsonLines[i].size()))).object();
+      const std::vector<std::string_view> cells = Split(tsvLines[i], '\t');
+      FUZZ_REQUIRE(cells.size() == 3, shown);
+      std::string cell;
+      FUZZ_REQUIRE(Unescape(cells[2], &cell) && cell == full[QStringLiteral("district")].toString().toStdString(), shown);
+    }
+    return 0;
+  }
   FUZZ_REQUIRE(tsvLines.size() == lines.size(), shown);
-  FUZZ_REQUIRE(jsonLines.size() == lines.size(), shown);
-  FUZZ_REQUIRE(humanLines.size() == lines.size(), shown);
 
   std::string cell;
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -196,6 +196,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_REQUIRE(full[QStringLiteral("input")].toString() == QString::fromUtf8(input.toUtf8()), shown);
     FUZZ_REQUIRE(Unescape(cells[1], &cell) && cell == full[QStringLiteral("heading")].toString().toStdString(), shown);
     FUZZ_REQUIRE(Unescape(cells[2], &cell) && cell == full[QStringLiteral("district")].toString().toStdString(), shown);
+
+    // Only a line that is not UTF-8 is invalid text, and it never gets a district.
+    const QString status = full[QStringLiteral("status")].toString();
+    const bool roundTrips = QString::fromUtf8(lines[i].data(), static_cast<qsizetype>(lines[i].size())).toUtf8() ==
+                            QByteArray(lines[i].data(), static_cast<qsizetype>(lines[i].size()));
+    if (status == QLatin1String("invalid-text"))
+      FUZZ_REQUIRE(!roundTrips && full[QStringLiteral("district")].toString().isEmpty(), shown);
+    if (roundTrips) FUZZ_REQUIRE(status != QLatin1String("invalid-text"), shown);
 
     const std::string_view answer = humanLines[i];
     const size_t arrow = answer.rfind(" → ");

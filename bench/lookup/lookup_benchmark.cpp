@@ -2,6 +2,7 @@
 // search cascade over the in-memory table, per plate.
 #include "data/AllocationTable.h"
 #include "data/DatabaseResource.h"
+#include "data/EmbeddedTable.h"
 #include "lookup/LookupPlate.h"
 #include "lookup/PlateQuery.h"
 
@@ -31,13 +32,12 @@ void BM_ParsePlate(benchmark::State& state) {
 BENCHMARK(BM_ParsePlate);
 
 void BM_LookupPlate(benchmark::State& state) {
-  AllocationTable table(LoadDatabaseResource());
-  table.EnsureOpen();
+  EmbeddedTable tables(LoadDatabaseResource());
+  const AllocationTable& table = *tables.Table().value();
   const QLocale locale(QLocale::Turkish);
   qsizetype i = 0;
   for (auto _ : state) {
-    PlateDisplay display{.plateText = Plates()[i]};
-    benchmark::DoNotOptimize(LookupPlate(display, table, locale));
+    benchmark::DoNotOptimize(LookupPlate(Plates()[i], table, locale));
     i = (i + 1) % Plates().size();
   }
 }
@@ -46,8 +46,8 @@ BENCHMARK(BM_LookupPlate);
 void BM_OpenTable(benchmark::State& state) {
   const QByteArray image = LoadDatabaseResource();
   for (auto _ : state) {
-    AllocationTable table(image);
-    benchmark::DoNotOptimize(table.EnsureOpen());
+    EmbeddedTable tables(image);
+    benchmark::DoNotOptimize(tables.Table());
   }
 }
 BENCHMARK(BM_OpenTable);

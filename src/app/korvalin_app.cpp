@@ -1,7 +1,9 @@
 #include "app/KorvalinApp.h"
 
 #include "app/DownloaderHosting.h"
+#include "app/WindowDatabase.h"
 #include "download/NetworkRead.h"
+#include "net/HostIdentityRequest.h"
 #include "net/HostProbe.h"
 #include "platform/DesktopShellOpen.h"
 #include "platform/FileAccess.h"
@@ -20,6 +22,16 @@
 #include <csignal>
 
 namespace korvalin {
+
+namespace {
+
+#ifdef KORVALIN_INSTALLED
+constexpr WindowDatabase::File kDatabaseFile = WindowDatabase::File::None;
+#else
+constexpr WindowDatabase::File kDatabaseFile = WindowDatabase::File::Kept;
+#endif
+
+}  // namespace
 
 int RunKorvalin(int argc, char** argv, const std::function<void(QWidget& mainWindow)>& aboutToShow) {
   // Past a file-size limit a write must fail (EFBIG) and be handled like any
@@ -44,18 +56,27 @@ int RunKorvalin(int argc, char** argv, const std::function<void(QWidget& mainWin
   DownloaderHosting downloader(std::make_unique<NetworkRead>());
   LocalFileAccess fileAccess;
   bool onlineQueryReady = false;
+  const QString applicationDirectory = QCoreApplication::applicationDirPath();
+  WindowDatabase database(applicationDirectory, kDatabaseFile);
   WindowSystemMove systemMove;
   const AboutDependencies about{shellOpen, messageBox, registry, files, starter, {}, {}};
 
   frmPlaka window({
       .shellOpen = shellOpen,
       .terminator = terminator,
+      .tables = database.Tables(),
       .downloader = downloader,
       .files = fileAccess,
       .OnlineQueryReady = onlineQueryReady,
-      .applicationDirectory = QCoreApplication::applicationDirPath(),
+      .removeDatabaseFile = [&database] { return database.RemoveFile(); },
+      .applicationDirectory = applicationDirectory,
       .showAbout = [&about] { ShowAboutWindow(about); },
-      .hostIdentity = [&probe] { return probe.GetHostIdentity(); },
+      // A quick resolver decides the height before the window shows; a slow
+      // one does not hold the window back.
+      .hostIdentity =
+          [&probe](QObject* context, HostIdentityAnswer answer) {
+            RequestHostIdentity(probe, std::chrono::milliseconds(100), context, std::move(answer));
+          },
       .systemMove = &systemMove,
   });
   if (aboutToShow) aboutToShow(window);

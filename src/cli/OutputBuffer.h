@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <ostream>
@@ -9,7 +10,8 @@ namespace korvalin {
 
 // Collects output and hands it to the stream in large writes. Most pieces
 // are a few bytes (a plate, its answer): those are copied inline, since a call
-// into the C library's memcpy costs more than such a copy itself.
+// into the C library's memcpy costs more than such a copy itself. Once a
+// write has failed, everything later is dropped and Failed() says so.
 class OutputBuffer {
 public:
   static constexpr size_t kFlushSize = 1 << 16;
@@ -19,7 +21,7 @@ public:
   void Append(std::string_view text) {
     if (size_ + text.size() > kFlushSize && !Flush()) return;
     if (text.size() > kFlushSize) {
-      out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+      Write(text);
       return;
     }
     char* to = data_.get() + size_;
@@ -31,15 +33,28 @@ public:
   }
 
   bool Flush() {
-    out_.write(data_.get(), static_cast<std::streamsize>(size_));
+    Write(std::string_view(data_.get(), size_));
     size_ = 0;
-    return static_cast<bool>(out_.flush());
+    return !Failed();
   }
 
+  bool Failed() const { return !out_; }
+  // The system's error number of the failed write, 0 when it gave none.
+  int ErrorNumber() const { return errorNumber_; }
+
 private:
+  void Write(std::string_view text) {
+    if (Failed()) return;
+    errno = 0;
+    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out_.flush();
+    if (Failed()) errorNumber_ = errno;
+  }
+
   std::ostream& out_;
   std::unique_ptr<char[]> data_;
   size_t size_ = 0;
+  int errorNumber_ = 0;
 };
 
 }  // namespace korvalin

@@ -4,66 +4,13 @@
 
 namespace korvalin {
 
-namespace {
+AnswerCache::AnswerCache() : slots_(1024) {}
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-}  // namespace
-
-AnswerCache::AnswerCache(bool dottedI) : slots_(1024) {
-  for (int c = 0; c < 256; ++c) {
-    std::uint16_t entry = static_cast<std::uint16_t>(c);
-    if (c >= 'a' && c <= 'z') entry = static_cast<std::uint16_t>(c - ('a' - 'A'));
-    if (c < 0x20 || c == '\\' || c == 0x7F) entry |= kControl;
-    if (c == ' ') entry = kSkip;
-    if (c >= 0x80 || (c == 'i' && dottedI)) entry = kReject;
-    byteClass_[static_cast<size_t>(c)] = entry;
-  }
-}
-
-bool AnswerCache::Prepare(std::string_view line, bool* plain) {
-  if (line.size() > kMaxLine) return false;
-  std::uint16_t seen = 0;
-  size_t size = 0;
-  for (const char c : line) {
-    const std::uint16_t entry = byteClass_[static_cast<unsigned char>(c)];
-    seen |= entry;
-    text_[size] = static_cast<char>(entry);
-    size += (entry & kSkip) == 0;
-  }
-  if (seen & kReject) return false;
-  *plain = (seen & kControl) == 0;
-
-  // text_ = province (2) + letters + digit run. Keep the run's length only;
-  // another province needs nothing at all.
-  char key[kMaxKey];
-  size_t keySize = 0;
-  if (size < 2) {
-    std::memcpy(key, text_, size);
-    keySize = size;
-  } else if (text_[0] != '3' || text_[1] != '4') {
-    key[keySize++] = '#';
-  } else {
-    size_t runStart = size;
-    while (runStart > 2 && IsDigit(text_[runStart - 1])) --runStart;
-    const std::string_view letters(text_ + 2, runStart - 2);
-    if (letters.size() > 3) return false;
-    for (const char c : letters)
-      if (IsDigit(c)) return false;
-    const size_t digits = size - runStart;
-    const bool clubBlock = digits == 4 && (letters == "FB" || letters == "GS");
-    keySize = clubBlock ? size : runStart;
-    std::memcpy(key, text_, keySize);
-    key[keySize++] = '#';
-    if (digits >= 10) key[keySize++] = static_cast<char>('0' + digits / 10);
-    key[keySize++] = static_cast<char>('0' + digits % 10);
-  }
-  key_ = Key{};
-  std::memcpy(key_.words, key, keySize);
-  key_.size = static_cast<std::uint32_t>(keySize);
-  return true;
+AnswerCache::Key AnswerCache::Pack(std::string_view key) {
+  Key packed;
+  std::memcpy(packed.words, key.data(), key.size() < kMaxKey ? key.size() : kMaxKey);
+  packed.size = static_cast<std::uint32_t>(key.size());
+  return packed;
 }
 
 size_t AnswerCache::SlotOf(const Key& key) const {
@@ -74,17 +21,18 @@ size_t AnswerCache::SlotOf(const Key& key) const {
     if (!slots_[i].used || slots_[i].key == key) return i;
 }
 
-const std::string* AnswerCache::Find() const {
-  const Slot& slot = slots_[SlotOf(key_)];
+const std::string* AnswerCache::Find(std::string_view key) const {
+  const Slot& slot = slots_[SlotOf(Pack(key))];
   return slot.used ? &slot.answer : nullptr;
 }
 
-const std::string& AnswerCache::Store(std::string answer) {
+const std::string& AnswerCache::Store(std::string_view key, std::string answer) {
   if (2 * (used_ + 1) > slots_.size()) Grow();
-  Slot& slot = slots_[SlotOf(key_)];
+  const Key packed = Pack(key);
+  Slot& slot = slots_[SlotOf(packed)];
   if (!slot.used) ++used_;
   slot.used = true;
-  slot.key = key_;
+  slot.key = packed;
   slot.answer = std::move(answer);
   return slot.answer;
 }

@@ -1,20 +1,26 @@
 // korvalin-sorgu: the plate lookup for scripts and batches. It answers from
 // the embedded data in memory and writes no file.
+#include "cli/CharacterLocale.h"
+#include "cli/DescriptorInput.h"
 #include "cli/Sorgu.h"
-#include "data/AllocationTable.h"
 #include "data/DatabaseResource.h"
+#include "data/EmbeddedTable.h"
 
 #include <QCoreApplication>
 
-#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <iostream>
 #include <unistd.h>
 
 int main(int argc, char** argv) {
+  // Asked before anything opens a file, which could take a closed descriptor's number.
+  const bool inputOpen = fcntl(STDIN_FILENO, F_GETFD) != -1;
   std::ios::sync_with_stdio(false);
-  QCoreApplication app(argc, argv);  // for the system locale and resources
-  korvalin::AllocationTable table(korvalin::LoadDatabaseResource());
-  std::vector<std::string> args(argv + 1, argv + argc);
-  const bool interactive = isatty(STDIN_FILENO) == 1;
-  return korvalin::RunSorgu(args, {std::cin, std::cout, std::cerr, interactive}, table, QLocale::system());
+  QCoreApplication app(argc, argv);  // for the resources
+  korvalin::EmbeddedTable table(korvalin::LoadDatabaseResource());
+  korvalin::DescriptorInput input(STDIN_FILENO, inputOpen);
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const QLocale locale = korvalin::CharacterLocale([](const char* name) { return std::getenv(name); });
+  return korvalin::RunSorgu(args, {input, std::cout, std::cerr}, table, locale);
 }

@@ -1,22 +1,18 @@
 #pragma once
 
+#include "common/Result.h"
 #include "data/AllocationRow.h"
 
 #include <QByteArray>
-#include <QString>
 
-#include <optional>
 #include <vector>
 
 namespace korvalin {
 
-// The header line of the allocation data file.
-inline constexpr char kAllocationCsvHeader[] = "Plaka,2Rakam,3Rakam,4Rakam,5Rakam";
-
-// Reads the allocation data file: UTF-8, the header above, five cells a line,
-// an empty cell is null. Cells are plain text (no quoting; no cell holds a
-// comma). Rows keep the file's order. On a malformed file returns nullopt and
-// says which line is wrong in *error.
-std::optional<std::vector<AllocationRow>> ReadAllocationCsv(const QByteArray& text, QString* error);
+// Reads the allocation data file: UTF-8, the header of the table's column
+// names, five cells a line, an empty cell is null. Cells are plain text (no
+// quoting; no cell holds a comma). Rows keep the file's order. A malformed
+// file is a DataError::Malformed whose message names the wrong line.
+Result<std::vector<AllocationRow>> ReadAllocationCsv(const QByteArray& text);
 
 }  // namespace korvalin

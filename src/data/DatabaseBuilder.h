@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Result.h"
 #include "data/AllocationRow.h"
 
 #include <QString>
@@ -11,6 +12,6 @@ namespace korvalin {
 // Writes a new SQLite database file holding table PlakaHarfGrubu with the five
 // text columns, rows inserted in the given order. Replaces an existing file.
 // Used at build time to make the embedded database, and by tests.
-bool BuildAllocationDatabase(const std::vector<AllocationRow>& rows, const QString& path, QString* error);
+Result<void> BuildAllocationDatabase(const std::vector<AllocationRow>& rows, const QString& path);
 
 }  // namespace korvalin

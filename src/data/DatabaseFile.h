@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Result.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -22,12 +24,13 @@ public:
   // extraction fail). Creates the file exclusively, so nothing planted at that
   // name is followed or written through, and a failed write leaves no file.
   // On failure the flag stays false and the next call tries again.
-  bool ExtractDatabase(const QByteArray& image, QString* error = nullptr);
+  Result<void> ExtractDatabase(const QByteArray& image);
 
   bool DbExtracted() const { return extracted_; }
 
-  // The close command's step: removes the file if present; failures are ignored.
-  void DeleteFile() const;
+  // The close command's step: removes the file if present. The caller
+  // decides what a failure means (the close command goes on regardless).
+  Result<void> DeleteFile() const;
 
 private:
   QString path_;

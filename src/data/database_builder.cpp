@@ -1,5 +1,7 @@
 #include "data/DatabaseBuilder.h"
 
+#include "data/AllocationSchema.h"
+#include "data/DataError.h"
 #include "data/Sqlite.h"
 
 #include <QFile>
@@ -8,10 +10,13 @@ namespace korvalin {
 
 namespace {
 
-bool Exec(sqlite3* db, const char* sql, QString* error) {
-  if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-  if (error) *error = sqlite::ErrorText(db, sql);
-  return false;
+Error WriteError(sqlite3* db, const char* doing) {
+  return Error(DataError::WriteFailed, sqlite::ErrorText(db, doing));
+}
+
+Result<void> Exec(sqlite3* db, const std::string& sql) {
+  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) return {};
+  return WriteError(db, sql.c_str());
 }
 
 bool BindText(sqlite3_stmt* statement, int index, const std::optional<QString>& text) {
@@ -21,45 +26,32 @@ bool BindText(sqlite3_stmt* statement, int index, const std::optional<QString>& 
          SQLITE_OK;
 }
 
+Result<void> InsertRows(sqlite3* db, const std::vector<AllocationRow>& rows) {
+  sqlite::Statement insert = sqlite::Prepare(db, schema::InsertRowSql().c_str());
+  if (!insert) return WriteError(db, "prepare insert");
+  for (const AllocationRow& row : rows) {
+    bool bound = BindText(insert.get(), 1, row.plaka);
+    for (size_t c = 0; c < 4; ++c) bound = bound && BindText(insert.get(), static_cast<int>(c) + 2, row.offices[c]);
+    if (!bound || sqlite3_step(insert.get()) != SQLITE_DONE) return WriteError(db, "insert");
+    sqlite3_reset(insert.get());
+  }
+  return {};
+}
+
 }  // namespace
 
-bool BuildAllocationDatabase(const std::vector<AllocationRow>& rows, const QString& path, QString* error) {
+Result<void> BuildAllocationDatabase(const std::vector<AllocationRow>& rows, const QString& path) {
   QFile::remove(path);
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   sqlite::Database db(raw);
-  if (rc != SQLITE_OK) {
-    if (error) *error = sqlite::ErrorText(raw, "open");
-    return false;
-  }
-  if (!Exec(db.get(), "PRAGMA page_size=4096; PRAGMA journal_mode=OFF;", error) ||
-      !Exec(db.get(),
-            "CREATE TABLE PlakaHarfGrubu ("
-            " Plaka VARCHAR(20) NOT NULL,"
-            " \"2Rakam\" VARCHAR(50), \"3Rakam\" VARCHAR(50),"
-            " \"4Rakam\" VARCHAR(50), \"5Rakam\" VARCHAR(50))",
-            error) ||
-      !Exec(db.get(), "BEGIN", error))
-    return false;
-
-  sqlite::Statement insert = sqlite::Prepare(
-      db.get(), "INSERT INTO PlakaHarfGrubu (Plaka, \"2Rakam\", \"3Rakam\", \"4Rakam\", \"5Rakam\") VALUES (?,?,?,?,?)");
-  if (!insert) {
-    if (error) *error = sqlite::ErrorText(db.get(), "prepare insert");
-    return false;
-  }
-  for (const AllocationRow& row : rows) {
-    bool bound = BindText(insert.get(), 1, row.plaka);
-    for (int c = 0; c < 4; ++c) bound = bound && BindText(insert.get(), c + 2, row.offices[c]);
-    if (!bound || sqlite3_step(insert.get()) != SQLITE_DONE) {
-      if (error) *error = sqlite::ErrorText(db.get(), "insert");
-      return false;
-    }
-    sqlite3_reset(insert.get());
-  }
-  insert.reset();
-  return Exec(db.get(), "COMMIT", error);
+  if (rc != SQLITE_OK) return WriteError(raw, "open");
+  for (const std::string& step : {std::string("PRAGMA page_size=4096; PRAGMA journal_mode=OFF;"),
+                                  schema::CreateTableSql(), std::string("BEGIN")})
+    if (Result<void> done = Exec(db.get(), step); !done) return done;
+  if (Result<void> inserted = InsertRows(db.get(), rows); !inserted) return inserted;
+  return Exec(db.get(), "COMMIT");
 }
 
 }  // namespace korvalin

@@ -1,5 +1,6 @@
 #include "data/DatabaseFile.h"
 
+#include "data/DataError.h"
 #include "platform/FileSystem.h"
 
 #include <QDir>
@@ -13,20 +14,20 @@ const QString& DatabaseFile::FileName() {
 
 DatabaseFile::DatabaseFile(const QString& directory) : path_(QDir(directory).filePath(FileName())) {}
 
-bool DatabaseFile::ExtractDatabase(const QByteArray& image, QString* error) {
-  if (extracted_) return true;
-  if (!fs::RemoveFile(path_, error)) return false;
-  if (image.isEmpty()) {
-    if (error) *error = QStringLiteral("the embedded database is missing");
-    return false;
-  }
-  if (!fs::WriteNewFile(path_, image, error)) return false;
+Result<void> DatabaseFile::ExtractDatabase(const QByteArray& image) {
+  if (extracted_) return {};
+  if (Result<void> removed = DeleteFile(); !removed) return removed;
+  if (image.isEmpty()) return Error(DataError::MissingImage, QStringLiteral(u"gömülü veritabanı yok"));
+  QString why;
+  if (!fs::WriteNewFile(path_, image, &why)) return Error(DataError::WriteFailed, why);
   extracted_ = true;
-  return true;
+  return {};
 }
 
-void DatabaseFile::DeleteFile() const {
-  fs::RemoveFile(path_, nullptr);
+Result<void> DatabaseFile::DeleteFile() const {
+  QString why;
+  if (!fs::RemoveFile(path_, &why)) return Error(DataError::RemoveFailed, why);
+  return {};
 }
 
 }  // namespace korvalin

@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <map>
 #include <memory>
 
 class QNetworkAccessManager;
@@ -14,6 +15,7 @@ class QNetworkAccessManager;
 namespace korvalin {
 
 class AsyncRead;
+class PartialFile;
 
 // A control that a window hosts to run downloads from URLs into files. It
 // reports each download's progress, its completion or failure, and the end of
@@ -32,7 +34,8 @@ public:
   explicit Downloader(QNetworkAccessManager& network, QWidget* parent = nullptr);
   ~Downloader() override;
 
-  // Starts reading URL; when all of it has arrived it is written to SaveFile.
+  // Starts reading URL. What arrives goes to a file beside SaveFile, which
+  // takes SaveFile's place when all of it has arrived.
   // SaveFile is also the key of the download. AsyncReadOptions goes to the
   // reader unchanged.
   void BeginDownload(const QString& URL, const QString& SaveFile, const QVariant& AsyncReadOptions = {});
@@ -62,10 +65,13 @@ private:
   void Reset();
   void OnReadProgress(const ReadNotice& notice);
   void OnReadComplete(const ReadNotice& notice);
+  bool WriteFile(const QString& key, const QByteArray& rest);
 
   std::unique_ptr<AsyncRead> reader_;
   QStringList fileNames_;
   QList<quint8> fileStates_;
+  // The content of each read so far, on its way to the read's file.
+  std::map<QString, std::unique_ptr<PartialFile>> parts_;
 };
 
 }  // namespace korvalin

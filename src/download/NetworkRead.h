@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPointer>
 
+#include <chrono>
 #include <memory>
 
 class QNetworkAccessManager;
@@ -21,8 +22,13 @@ namespace korvalin {
 //   2  receiving: data is arriving (progress notifications)
 //   6  ended: all data has arrived (completion)
 //
+// The content is handed on as it arrives: each progress notification carries
+// the bytes that came since the one before, and the completion what is left.
+// So a read holds little memory, whatever its size.
+//
 // Options: an invalid QVariant for the defaults, or a QVariantMap with
-//   "TransferTimeout"  int, milliseconds without data after which the read fails
+//   "TransferTimeout"  int, milliseconds without data after which the read
+//                      fails (default: the reader's stall time, 30 s)
 //   "Headers"          QVariantMap of request header names to values
 // Other values are ignored.
 //
@@ -34,7 +40,10 @@ class NetworkRead final : public AsyncRead {
 public:
   static constexpr qint32 ReadReceiving = 2;
 
-  explicit NetworkRead(QNetworkAccessManager& network, QObject* parent = nullptr);
+  static constexpr std::chrono::milliseconds DefaultStallTime{30000};
+
+  explicit NetworkRead(QNetworkAccessManager& network, QObject* parent = nullptr,
+                       std::chrono::milliseconds stallTime = DefaultStallTime);
   // Makes its own network access, on the first read: a host that may never
   // download pays nothing for it at start-up.
   explicit NetworkRead(QObject* parent = nullptr);
@@ -47,9 +56,10 @@ private:
   struct Running {
     QPointer<QNetworkReply> reply;
     qint64 total = 0;  // 0 until the size is known
+    qint64 received = 0;
   };
 
-  void OnProgress(const QString& key, QNetworkReply* reply, qint64 received, qint64 total);
+  void OnData(const QString& key, QNetworkReply* reply);
   void OnFinished(const QString& key, QNetworkReply* reply);
   bool IsCurrent(const QString& key, const QNetworkReply* reply) const;
   void Discard(QNetworkReply* reply);
@@ -57,6 +67,7 @@ private:
   QNetworkAccessManager& Network();
 
   QNetworkAccessManager* network_;
+  std::chrono::milliseconds stallTime_ = DefaultStallTime;
   std::unique_ptr<QNetworkAccessManager> ownNetwork_;
   QHash<QString, Running> reads_;
 };

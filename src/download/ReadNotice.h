@@ -17,7 +17,9 @@ struct ReadNotice {
   qint32 BytesReceived = 0;
   qint32 BytesTotal = 0;   // 0 while the size is not known
   qint32 ReadStatus = ReadFailed;
-  QByteArray ReadData;     // the whole content, at completion
+  // Content not handed on before: a reader may pass it in parts with its
+  // progress notifications, and the completion carries the rest (or all of it).
+  QByteArray ReadData;
 };
 
 }  // namespace korvalin

@@ -3,27 +3,15 @@
 #include "download/AsyncRead.h"
 #include "download/NetworkRead.h"
 
-#include <QSaveFile>
+#include "download/PartialFile.h"
+
+#include <QDebug>
 
 namespace korvalin {
 
 namespace {
 
 constexpr int SidePixels = 32;
-
-// Writes data as the whole new content of path. The bytes go to a temporary
-// file beside it that replaces path only when complete, so an older, longer
-// file leaves no tail and a failed write leaves the old file as it was.
-bool WriteWhole(const QString& path, const QByteArray& data) {
-  QSaveFile file(path);
-  file.setDirectWriteFallback(true);  // a writable file in a read-only folder
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(data) != data.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
-}
 
 }  // namespace
 
@@ -67,6 +55,7 @@ bool Downloader::CancelAllDownload() {
   // which reports a cancelled read at once finds no batch left to change.
   const QStringList names = fileNames_;
   Reset();
+  parts_.clear();
   for (qsizetype i = 1; i < names.size(); ++i) reader_->CancelRead(names.at(i));
   return true;
 }
@@ -74,10 +63,19 @@ bool Downloader::CancelAllDownload() {
 void Downloader::OnReadProgress(const ReadNotice& notice) {
   const QString key = notice.ReadKey;
   const qint32 status = notice.ReadStatus;
+  // Data goes to disk as it arrives, so a download of any size holds little memory.
+  if (!notice.ReadData.isEmpty()) {
+    auto& part = parts_[key];
+    if (!part) part = std::make_unique<PartialFile>(key);
+    part->Append(notice.ReadData);
+  }
   if (notice.BytesTotal != 0) Q_EMIT DownloadProgress(notice.BytesReceived, notice.BytesTotal, key);
   // A read that reports failure on the way is stopped; its completion, if one
   // comes, is what counts.
-  if (status == ReadFailed) reader_->CancelRead(key);
+  if (status == ReadFailed) {
+    parts_.erase(key);
+    reader_->CancelRead(key);
+  }
 }
 
 void Downloader::OnReadComplete(const ReadNotice& notice) {
@@ -87,7 +85,7 @@ void Downloader::OnReadComplete(const ReadNotice& notice) {
   qint32 status = notice.ReadStatus;
 
   if (status == ReadEnded) {
-    if (WriteWhole(key, notice.ReadData)) {
+    if (WriteFile(key, notice.ReadData)) {
       Q_EMIT DownloadComplete(total, key);
     } else {
       // Content that never reached its file is a failed download.
@@ -95,6 +93,7 @@ void Downloader::OnReadComplete(const ReadNotice& notice) {
       Q_EMIT DownloadError(key);
     }
   } else if (status == ReadFailed) {
+    parts_.erase(key);
     reader_->CancelRead(key);
     Q_EMIT DownloadError(key);
   }
@@ -105,6 +104,18 @@ void Downloader::OnReadComplete(const ReadNotice& notice) {
   if (at > 0) fileStates_[at] = static_cast<quint8>(status);
 
   CheckAllComplete();
+}
+
+// The content so far and `rest` take the file's place; false when they could not.
+bool Downloader::WriteFile(const QString& key, const QByteArray& rest) {
+  const auto found = parts_.find(key);
+  std::unique_ptr<PartialFile> part =
+      found != parts_.end() ? std::move(found->second) : std::make_unique<PartialFile>(key);
+  if (found != parts_.end()) parts_.erase(found);
+  part->Append(rest);
+  const Result<void> written = part->Commit();
+  if (!written) qWarning().noquote() << written.error().message;
+  return written.ok();
 }
 
 void Downloader::CheckAllComplete() {

@@ -17,11 +17,14 @@ qint32 Clamped(qint64 bytes) {
   return static_cast<qint32>(std::clamp<qint64>(bytes, 0, std::numeric_limits<qint32>::max()));
 }
 
-QNetworkRequest RequestFor(const QString& url, const QVariant& options) {
+// Bytes a reply may hold before they are handed on; reads are drained as data arrives.
+constexpr qint64 ReplyBufferBytes = 256 * 1024;
+
+QNetworkRequest RequestFor(const QString& url, const QVariant& options, std::chrono::milliseconds stallTime) {
   QNetworkRequest request{QUrl(url)};
   const QVariantMap map = options.toMap();
-  if (map.contains(QStringLiteral("TransferTimeout")))
-    request.setTransferTimeout(map.value(QStringLiteral("TransferTimeout")).toInt());
+  // Qt's transfer timeout restarts whenever data moves: a stall time.
+  request.setTransferTimeout(map.value(QStringLiteral("TransferTimeout"), static_cast<int>(stallTime.count())).toInt());
   const QVariantMap headers = map.value(QStringLiteral("Headers")).toMap();
   for (auto header = headers.cbegin(); header != headers.cend(); ++header)
     request.setRawHeader(header.key().toUtf8(), header.value().toString().toUtf8());
@@ -38,7 +41,8 @@ bool ArrivedWhole(const QNetworkReply& reply) {
 
 }  // namespace
 
-NetworkRead::NetworkRead(QNetworkAccessManager& network, QObject* parent) : AsyncRead(parent), network_(&network) {}
+NetworkRead::NetworkRead(QNetworkAccessManager& network, QObject* parent, std::chrono::milliseconds stallTime)
+    : AsyncRead(parent), network_(&network), stallTime_(stallTime) {}
 
 NetworkRead::NetworkRead(QObject* parent) : AsyncRead(parent), network_(nullptr) {}
 
@@ -56,10 +60,10 @@ NetworkRead::~NetworkRead() {
 
 void NetworkRead::StartRead(const QString& url, const QString& key, const QVariant& options) {
   CancelRead(key);
-  QNetworkReply* reply = Network().get(RequestFor(url, options));
-  reads_.insert(key, Running{reply, 0});
-  connect(reply, &QNetworkReply::downloadProgress, this,
-          [this, key, reply](qint64 received, qint64 total) { OnProgress(key, reply, received, total); });
+  QNetworkReply* reply = Network().get(RequestFor(url, options, stallTime_));
+  reply->setReadBufferSize(ReplyBufferBytes);
+  reads_.insert(key, Running{reply, 0, 0});
+  connect(reply, &QNetworkReply::readyRead, this, [this, key, reply] { OnData(key, reply); });
   connect(reply, &QNetworkReply::finished, this, [this, key, reply] { OnFinished(key, reply); });
   // Some backends may finish before anyone could listen; report that later,
   // never from inside this call.
@@ -89,30 +93,35 @@ void NetworkRead::Discard(QNetworkReply* reply) {
   reply->deleteLater();
 }
 
-void NetworkRead::OnProgress(const QString& key, QNetworkReply* reply, qint64 received, qint64 total) {
+void NetworkRead::OnData(const QString& key, QNetworkReply* reply) {
   if (!IsCurrent(key, reply)) return;
-  if (total > 0) reads_[key].total = total;
-  Q_EMIT ReadProgress(ReadNotice{key, Clamped(received), Clamped(qMax<qint64>(total, 0)), ReadReceiving, {}});
+  Running& read = reads_[key];
+  const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+  if (length.isValid()) read.total = length.toLongLong();
+  const QByteArray data = reply->readAll();
+  read.received += data.size();
+  Q_EMIT ReadProgress(ReadNotice{key, Clamped(read.received), Clamped(read.total), ReadReceiving, data});
 }
 
 void NetworkRead::OnFinished(const QString& key, QNetworkReply* reply) {
   if (!IsCurrent(key, reply)) return;
-  const qint64 knownTotal = reads_.take(key).total;
+  const Running read = reads_.take(key);
   disconnect(reply, nullptr, this, nullptr);
   reply->deleteLater();
 
   ReadNotice notice;
   notice.ReadKey = key;
   // A reply that failed may be closed already; there is nothing to read then.
-  const QByteArray data = reply->isReadable() ? reply->readAll() : QByteArray();
-  notice.BytesReceived = Clamped(data.size());
+  const QByteArray rest = reply->isReadable() ? reply->readAll() : QByteArray();
+  const qint64 received = read.received + rest.size();
+  notice.BytesReceived = Clamped(received);
   if (ArrivedWhole(*reply)) {
     notice.ReadStatus = ReadEnded;
-    notice.BytesTotal = Clamped(knownTotal > 0 ? knownTotal : data.size());
-    notice.ReadData = data;
+    notice.BytesTotal = Clamped(read.total > 0 ? read.total : received);
+    notice.ReadData = rest;
   } else {
     notice.ReadStatus = ReadFailed;
-    notice.BytesTotal = Clamped(knownTotal);
+    notice.BytesTotal = Clamped(read.total);
   }
   Q_EMIT ReadComplete(notice);
 }

@@ -1,49 +1,56 @@
 #pragma once
 
+#include "common/Result.h"
 #include "lookup/PlateQuery.h"
 
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <optional>
 
 namespace korvalin {
 
 class AllocationTable;
+class TableProvider;
 
-// What a lookup reads and writes: the plate box and the three result labels
-// of the main window. The window copies its controls into it and back; the
-// command line starts each plate from a fresh one.
-struct PlateDisplay {
-  QString plateText;      // Text1
-  int selectionStart = 0; // Text1's caret
-  QString heading;        // Label1(0), e.g. "İSTANBUL"
-  QString district;       // Label1(1), white
-  QString shadow;         // Label1(2), black, always a copy of the district
+// What a lookup made of a plate.
+enum class PlateOutcome {
+  Empty,                  // nothing but blanks: nothing changes
+  Found,                  // the series has an office for the number's length
+  NotAllocated,           // "Verilmedi": no such series, or no office listed for the number's length
+  NoOfficeForDigitCount,  // the series exists, but no office is kept for numbers of that many digits
+  NotIstanbulPlate,       // another province, no letter group, or more than three letters
+  InvalidText,            // the text holds a broken character (a lone surrogate)
+  TableUnavailable,       // the allocation table could not be opened
 };
 
-enum class LookupStatus {
-  Empty,             // nothing but blanks: nothing changed
-  Found,             // an office was shown
-  Unallocated,       // "Verilmedi": a series without an office, or no series at all
-  NotASeries,        // another province, no letter group, or no office column for its digit count
-  TableUnavailable,  // the allocation table could not be opened
-};
-
-// How a lookup went, for callers that report more than the labels show.
-struct LookupOutcome {
-  LookupStatus status = LookupStatus::Empty;
+// The answer to one plate, as a value. `heading` and `district` are what the
+// main window's labels show afterwards; a window keeps its previous district
+// when `district` holds nothing.
+struct PlateAnswer {
+  PlateOutcome outcome = PlateOutcome::Empty;
+  QString plateText;                // the typed text, upper-cased
   PlateQuery query;
   QStringList keysTried;
-  QString matchedKey;             // empty when no key was found
-  std::optional<QString> office;  // the office text of the matched row, when it has one
+  QString matchedKey;               // empty when no key was found
+  std::optional<QString> office;    // the office column of the matched row, when it has one
+  QString heading;                  // e.g. "İSTANBUL"; empty when there is no office
+  std::optional<QString> district;  // e.g. "KADIKÖY" or "Verilmedi"; nothing: left as it was
+  std::optional<Error> tableError;  // why the table could not be opened, when it could not
 };
 
 inline constexpr char16_t kUnallocated[] = u"Verilmedi";
 
-// Runs one lookup: upper-cases the plate under `locale`, searches the table
-// with the plate's keys and writes heading, district and shadow.
-LookupOutcome LookupPlate(PlateDisplay& display, AllocationTable& table, const QLocale& locale);
+// Answers one plate: upper-cases `plateText` under `locale`, parses it,
+// searches the table with the plate's keys in order (the first key found
+// decides) and reads the office for the number's length.
+PlateAnswer LookupPlate(QStringView plateText, const AllocationTable& table, const QLocale& locale);
+
+// The same, asking `tables` for the table first; that first request opens it
+// (and writes the database file where the provider keeps one) for any plate
+// that is not blank.
+PlateAnswer LookupPlate(QStringView plateText, TableProvider& tables, const QLocale& locale);
 
 }  // namespace korvalin

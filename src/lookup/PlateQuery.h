@@ -2,10 +2,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace korvalin {
 
 // A typed plate taken apart: what is searched for, and with how many digits.
+// Lengths count characters (code points): a letter outside the basic plane
+// is one letter, and no key ever cuts one in half.
 struct PlateQuery {
   QString compact;              // the text with every blank (U+0020) removed
   bool isIstanbul = false;      // compact begins with "34"
@@ -21,6 +24,6 @@ struct PlateQuery {
 // Takes an upper-cased plate text apart. Pure: touches nothing, never fails.
 // "34ABC12" gives keys 34ABC, 34AB?, 34A?? with two digits; "34FB1907" the
 // key 34FB1 (the club series are kept by thousand blocks of four-digit numbers).
-PlateQuery ParsePlate(const QString& boxText);
+PlateQuery ParsePlate(QStringView boxText);
 
 }  // namespace korvalin

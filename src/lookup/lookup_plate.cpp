@@ -1,6 +1,7 @@
 #include "lookup/LookupPlate.h"
 
 #include "data/AllocationTable.h"
+#include "data/TableProvider.h"
 #include "lookup/UpperCase.h"
 
 namespace korvalin {
@@ -16,82 +17,94 @@ QString TrimBlanks(QStringView text) {
   return text.sliced(begin, end - begin).toString();
 }
 
-// Writes the found row's office for the plate's digit count. A digit count
-// without a column, or an unreadable column, leaves the district unchanged.
-void WriteOffice(PlateDisplay& display, LookupOutcome& outcome, const AllocationTable& table) {
-  const int digits = outcome.query.digitCount;
-  if (digits < 2 || digits > 5) {
-    outcome.status = LookupStatus::NotASeries;
-    return;
+bool IsBlank(QStringView text) {
+  for (const QChar c : text)
+    if (c != u' ') return false;
+  return true;
+}
+
+bool HasBrokenCharacter(QStringView text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+      ++i;
+    else if (text[i].isSurrogate())
+      return true;
   }
-  const Cell cell = table.Column(digits - 1);
-  switch (cell.state) {
-    case Cell::State::Text:
-      display.district = cell.text;
-      outcome.office = cell.text;
-      outcome.status = LookupStatus::Found;
-      break;
-    case Cell::State::Null:
-      display.district = QString::fromUtf16(kUnallocated);
-      outcome.status = LookupStatus::Unallocated;
-      break;
-    case Cell::State::Unreadable:
-      outcome.status = LookupStatus::TableUnavailable;
-      break;
+  return false;
+}
+
+// "İSTANBUL - KADIKÖY" is shown as the heading "İSTANBUL" over "KADIKÖY";
+// a text without "-" has no heading.
+void Show(PlateAnswer& answer, const QString& text) {
+  const qsizetype dash = text.indexOf(u'-');
+  if (dash < 0) {
+    answer.district = text;
+  } else {
+    answer.heading = TrimBlanks(QStringView(text).first(dash));
+    answer.district = TrimBlanks(QStringView(text).sliced(dash + 1));
   }
 }
 
-// "İSTANBUL - KADIKÖY" is shown as the heading "İSTANBUL" over "KADIKÖY".
-void SplitDistrict(PlateDisplay& display) {
-  const qsizetype dash = display.district.indexOf(u'-');
-  if (dash < 0) {
-    display.heading.clear();
-  } else {
-    const QString text = display.district;
-    display.heading = TrimBlanks(QStringView(text).first(dash));
-    display.district = TrimBlanks(QStringView(text).sliced(dash + 1));
+// The first key found decides, even when its row has no office. No series
+// has an apostrophe: such a key ends the search unanswered, so it never
+// falls through to the office of a wider group.
+const AllocationRow* Search(PlateAnswer& answer, const AllocationTable& table) {
+  for (const QString& key : answer.query.keys) {
+    answer.keysTried.append(key);
+    if (key.contains(u'\'')) return nullptr;
+    if (const AllocationRow* row = table.FindFirst(key)) {
+      answer.matchedKey = key;
+      return row;
+    }
   }
-  display.shadow = display.district;
+  return nullptr;
+}
+
+void Answer(PlateAnswer& answer, const AllocationTable& table) {
+  const AllocationRow* row = Search(answer, table);
+  const int digits = answer.query.digitCount;
+  if (row && (digits < 2 || digits > 5)) {
+    answer.outcome = PlateOutcome::NoOfficeForDigitCount;
+    return;
+  }
+  if (row) answer.office = AllocationTable::Column(*row, digits - 1);
+  answer.outcome = answer.office ? PlateOutcome::Found : PlateOutcome::NotAllocated;
+  Show(answer, answer.office.value_or(QString::fromUtf16(kUnallocated)));
+}
+
+// Upper-cases and parses; false when the answer is complete without the table.
+bool Prepare(PlateAnswer& answer, QStringView plateText, const QLocale& locale) {
+  answer.plateText = UpperCase(plateText.toString(), locale);
+  if (IsBlank(answer.plateText)) return false;
+  answer.query = ParsePlate(answer.plateText);
+  answer.outcome = PlateOutcome::NotIstanbulPlate;
+  if (HasBrokenCharacter(answer.plateText)) answer.outcome = PlateOutcome::InvalidText;
+  return true;
+}
+
+bool NeedsTable(const PlateAnswer& answer) {
+  return answer.outcome == PlateOutcome::NotIstanbulPlate && !answer.query.keys.isEmpty();
 }
 
 }  // namespace
 
-LookupOutcome LookupPlate(PlateDisplay& display, AllocationTable& table, const QLocale& locale) {
-  LookupOutcome outcome;
-  display.plateText = UpperCase(display.plateText, locale);
-  display.selectionStart = static_cast<int>(display.plateText.size());
-  if (QString(display.plateText).remove(u' ').isEmpty()) return outcome;
+PlateAnswer LookupPlate(QStringView plateText, const AllocationTable& table, const QLocale& locale) {
+  PlateAnswer answer;
+  if (Prepare(answer, plateText, locale) && NeedsTable(answer)) Answer(answer, table);
+  return answer;
+}
 
-  const bool tableOpen = table.EnsureOpen();
-  outcome.query = ParsePlate(display.plateText);
-  outcome.status = LookupStatus::NotASeries;
-
-  if (!outcome.query.keys.isEmpty()) {
-    if (!tableOpen) {
-      outcome.status = LookupStatus::TableUnavailable;
-    } else {
-      // The first key found decides, even when its row has no office. No
-      // series has an apostrophe: such a key ends the search unanswered, so
-      // it never falls through to the office of a wider group.
-      for (const QString& key : outcome.query.keys) {
-        outcome.keysTried.append(key);
-        if (key.contains(u'\'')) break;
-        if (table.FindFirst(key)) {
-          outcome.matchedKey = key;
-          break;
-        }
-      }
-      if (outcome.matchedKey.isEmpty()) {
-        display.district = QString::fromUtf16(kUnallocated);
-        outcome.status = LookupStatus::Unallocated;
-      } else {
-        WriteOffice(display, outcome, table);
-      }
-    }
-  }
-
-  SplitDistrict(display);
-  return outcome;
+PlateAnswer LookupPlate(QStringView plateText, TableProvider& tables, const QLocale& locale) {
+  PlateAnswer answer;
+  if (!Prepare(answer, plateText, locale)) return answer;
+  const Result<const AllocationTable*> table = tables.Table();
+  if (!table) answer.tableError = table.error();
+  if (!NeedsTable(answer)) return answer;
+  if (table)
+    Answer(answer, *table.value());
+  else
+    answer.outcome = PlateOutcome::TableUnavailable;
+  return answer;
 }
 
 }  // namespace korvalin

@@ -1,52 +1,62 @@
 #include "lookup/PlateQuery.h"
 
+#include "lookup/PlateGrammar.h"
+
 namespace korvalin {
 
 namespace {
 
-bool IsDigit(QChar c) {
-  return c >= u'0' && c <= u'9';
+// The index just after the first `count` characters of `text` (a surrogate
+// pair is one character), or its size when it is shorter.
+qsizetype AfterCharacters(QStringView text, qsizetype count) {
+  qsizetype i = 0;
+  for (; i < text.size() && count > 0; --count)
+    i += (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2 : 1;
+  return i;
 }
 
-// The club series FB and GS are allocated by thousand blocks of a four-digit
-// number, closed at the top: 1-1000 is block 0, 1001-2000 block 1, ...
-// 9001-9999 block 9. The number 0 belongs to no block.
-QString BlockDigit(const QString& digitRun) {
-  const int n = digitRun.toInt();
-  if (n == 0) return {};
-  return QString(QChar(u'0' + (n - 1) / 1000));
+int CharacterCount(QStringView text) {
+  int count = 0;
+  for (qsizetype i = 0; i < text.size(); ++count) i += AfterCharacters(text.sliced(i), 1);
+  return count;
+}
+
+QString FirstCharacters(const QString& text, qsizetype count) {
+  return text.first(AfterCharacters(text, count));
 }
 
 }  // namespace
 
-PlateQuery ParsePlate(const QString& boxText) {
+PlateQuery ParsePlate(QStringView boxText) {
   PlateQuery q;
-  q.compact = boxText;
+  q.compact = boxText.toString();
   q.compact.remove(u' ');
-  q.isIstanbul = q.compact.startsWith(u"34");
-  q.remainder = q.compact.mid(2);
-  q.startsWithDigit = !q.remainder.isEmpty() && IsDigit(q.remainder.front());
+  q.isIstanbul = q.compact.startsWith(plate::kProvince);
+  q.remainder = q.compact.sliced(AfterCharacters(q.compact, plate::kProvinceLength));
+  q.startsWithDigit = !q.remainder.isEmpty() && plate::IsDigit(q.remainder.front().unicode());
 
   qsizetype runStart = q.remainder.size();
-  while (runStart > 0 && IsDigit(q.remainder[runStart - 1])) --runStart;
-  q.digitRun = q.remainder.mid(runStart);
+  while (runStart > 0 && plate::IsDigit(q.remainder[runStart - 1].unicode())) --runStart;
+  q.digitRun = q.remainder.sliced(runStart);
   q.digitCount = static_cast<int>(q.digitRun.size());
 
   // Every occurrence of the run goes, also one inside the letters: A1B1 -> AB.
   q.letterGroup = q.remainder;
   if (!q.digitRun.isEmpty()) q.letterGroup.remove(q.digitRun);
-  q.letterCount = static_cast<int>(q.letterGroup.size());
+  q.letterCount = CharacterCount(q.letterGroup);
 
-  if (!q.isIstanbul || q.startsWithDigit || q.letterCount < 1 || q.letterCount > 3) return q;
+  if (!q.isIstanbul || q.startsWithDigit || q.letterCount < 1 || q.letterCount > plate::kMaxLetters) return q;
 
-  if (q.digitCount == 4 && (q.letterGroup == u"FB" || q.letterGroup == u"GS")) q.letterGroup += BlockDigit(q.digitRun);
+  if (plate::IsClubSeries(q.letterGroup, q.digitCount)) {
+    if (const char16_t block = plate::BlockDigit(q.digitRun.toInt())) q.letterGroup += QChar(block);
+  }
 
-  const QString province = QStringLiteral("34");
+  const QString province = QString::fromUtf16(plate::kProvince);
   q.keys.append(province + q.letterGroup);
-  if (q.letterCount == 3) {
+  if (q.letterCount == plate::kMaxLetters) {
     // Whole groups are stored under keys ending in literal "?".
-    q.keys.append(province + q.letterGroup.left(2) + u'?');
-    q.keys.append(province + q.letterGroup.left(1) + QStringLiteral("??"));
+    q.keys.append(province + FirstCharacters(q.letterGroup, 2) + u'?');
+    q.keys.append(province + FirstCharacters(q.letterGroup, 1) + QStringLiteral("??"));
   }
   return q;
 }

@@ -2,6 +2,7 @@
 
 #include "net/HostIdentity.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <optional>
@@ -11,7 +12,19 @@ namespace korvalin {
 class MessageBox;
 class Sockets;
 class Terminator;
+struct HostEntry;
 struct SocketsStartupRecord;
+
+// How the probe stands when only the name lookup is left: either it ended
+// before it (with a failure text, or with the process ended), or the name
+// to look up.
+struct LookupStep {
+  bool processEnded = false;
+  std::optional<HostIdentity> failure;
+  QByteArray hostName;
+
+  bool LookupLeft() const { return !processEnded && !failure; }
+};
 
 // Reads the host's name and IPv4 addresses, making sure on the way that the
 // sockets layer is usable. When it is not, a message box says so and the
@@ -24,6 +37,14 @@ public:
   // The host's identity or one of the failure texts; nothing when a fatal
   // message ended the process.
   std::optional<HostIdentity> GetHostIdentity();
+
+  // The same probe in two halves around the name lookup, so that the lookup
+  // may run elsewhere: the checks, the start-up and the host name first; then,
+  // with what the lookup found, the address list and the release.
+  LookupStep BeforeLookup();
+  std::optional<HostIdentity> AfterLookup(const QByteArray& hostName, const std::optional<HostEntry>& entry);
+
+  Sockets& sockets() const { return sockets_; }
 
   // Starts the layer and checks its version and socket count. Leaves the layer
   // started. False when a fatal message ended the process.

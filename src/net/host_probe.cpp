@@ -58,7 +58,8 @@ bool HostProbe::IsOlderThanOneOne(const SocketsStartupRecord& record) {
 }
 
 bool HostProbe::EndProcess(const QString& prompt) {
-  messageBox_.Show(prompt, ApplicationTitle());
+  // No window of the program is shown yet, or it is about to end with the process.
+  messageBox_.Show(prompt, ApplicationTitle(), nullptr);
   terminator_.Terminate();
   return false;
 }
@@ -88,24 +89,35 @@ bool HostProbe::SocketsCleanup() {
 }
 
 std::optional<HostIdentity> HostProbe::GetHostIdentity() {
-  if (!CheckSocketsStartup()) return std::nullopt;
+  const LookupStep step = BeforeLookup();
+  if (step.processEnded) return std::nullopt;
+  if (step.failure) return step.failure;
+  return AfterLookup(step.hostName, sockets_.GetHostByName(step.hostName));
+}
+
+LookupStep HostProbe::BeforeLookup() {
+  if (!CheckSocketsStartup()) return {.processEnded = true};
 
   // Without the library the record keeps version 0 and fails the version test.
   SocketsStartupRecord record;
   if (sockets_.IsLoaded() && sockets_.Startup(RequestedVersion, record) != 0)
-    return HostIdentity::Failure(StartupFailedText());
-  if (IsOlderThanOneOne(record)) return HostIdentity::Failure(VersionTooOldText());
-  if (record.iMaxSockets < FewestSockets) return HostIdentity::Failure(HostNameUnknownText());
+    return {.failure = HostIdentity::Failure(StartupFailedText())};
+  if (IsOlderThanOneOne(record)) return {.failure = HostIdentity::Failure(VersionTooOldText())};
+  if (record.iMaxSockets < FewestSockets) return {.failure = HostIdentity::Failure(HostNameUnknownText())};
 
   QByteArray buffer(HostNameRoom, '\0');
-  if (sockets_.GetHostName(buffer) == Sockets::SocketError) return HostIdentity::Failure(HostNameUnknownText());
+  if (sockets_.GetHostName(buffer) == Sockets::SocketError)
+    return {.failure = HostIdentity::Failure(HostNameUnknownText())};
   buffer.replace('\0', QByteArray());
+  return {.hostName = buffer};
+}
 
-  const std::optional<HostEntry> entry = sockets_.GetHostByName(buffer);
+std::optional<HostIdentity> HostProbe::AfterLookup(const QByteArray& hostName,
+                                                   const std::optional<HostEntry>& entry) {
   if (!entry) return HostIdentity::Failure(HostUnresolvedText());
 
   HostIdentity identity;
-  identity.HostName = QString::fromLocal8Bit(buffer);
+  identity.HostName = QString::fromLocal8Bit(hostName);
   identity.AddressList = AddressListOf(*entry);
 
   if (!SocketsCleanup()) return std::nullopt;

@@ -15,6 +15,10 @@ bool WriteNewFile(const QString& path, const QByteArray& bytes, QString* error);
 // never a directory). True when nothing is left at that name.
 bool RemoveFile(const QString& path, QString* error);
 
+// Puts the file `from` in place of `to` in one step: whatever stood at `to`
+// (a file, or a link) is replaced itself, never what a link points to.
+bool ReplaceFile(const QString& from, const QString& to, QString* error);
+
 // Whether anything (file, link, directory) exists at `path`. Links are not followed.
 bool Exists(const QString& path);
 

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <filesystem>
+#include <system_error>
+
 namespace korvalin::fs {
 
 bool WriteNewFile(const QString& path, const QByteArray& bytes, QString* error) {
@@ -30,6 +33,16 @@ bool RemoveFile(const QString& path, QString* error) {
   QFile file(path);
   if (file.remove()) return true;
   if (error) *error = QStringLiteral("cannot remove %1: %2").arg(path, file.errorString());
+  return false;
+}
+
+bool ReplaceFile(const QString& from, const QString& to, QString* error) {
+  // std::filesystem::rename replaces an existing `to` itself, a link included.
+  std::error_code failure;
+  std::filesystem::rename(std::filesystem::path(from.toStdU16String()), std::filesystem::path(to.toStdU16String()),
+                          failure);
+  if (!failure) return true;
+  if (error) *error = QStringLiteral("cannot replace %1: %2").arg(to, QString::fromStdString(failure.message()));
   return false;
 }
 

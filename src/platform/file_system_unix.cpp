@@ -71,6 +71,12 @@ bool RemoveFile(const QString& path, QString* error) {
   return true;
 }
 
+bool ReplaceFile(const QString& from, const QString& to, QString* error) {
+  // rename(2) replaces the directory entry at `to`; it never follows a link there.
+  if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) return true;
+  return Fail(error, "cannot replace", to);
+}
+
 bool Exists(const QString& path) {
   struct stat st {};
   return ::lstat(QFile::encodeName(path).constData(), &st) == 0;

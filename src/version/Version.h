@@ -11,4 +11,7 @@ QString VersionText(int major, int minor, int revision);
 // The version text of this build, from the project version.
 QString VersionText();
 
+// The version number of this build as packages write it: "4.0.0".
+QString VersionNumber();
+
 }  // namespace korvalin

@@ -10,4 +10,8 @@ QString VersionText() {
   return VersionText(KORVALIN_VERSION_MAJOR, KORVALIN_VERSION_MINOR, KORVALIN_VERSION_PATCH);
 }
 
+QString VersionNumber() {
+  return QStringLiteral("%1.%2.%3").arg(KORVALIN_VERSION_MAJOR).arg(KORVALIN_VERSION_MINOR).arg(KORVALIN_VERSION_PATCH);
+}
+
 }  // namespace korvalin

@@ -3,7 +3,7 @@
 // without any office and the rows of the keys that occur twice), and the
 // embedded database against the data file.
 #include "data/AllocationCsv.h"
-#include "data/AllocationTable.h"
+#include "data/AllocationReader.h"
 #include "data/DatabaseResource.h"
 
 #include "QtPrinters.h"
@@ -23,10 +23,9 @@ const QString kOfficePrefix = QStringLiteral(u"İSTANBUL - ");
 std::vector<AllocationRow> DataFileRows() {
   QFile file(QStringLiteral(KORVALIN_ALLOCATIONS_CSV));
   EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-  QString error;
-  auto rows = ReadAllocationCsv(file.readAll(), &error);
-  EXPECT_TRUE(rows) << error.toStdString();
-  return rows.value_or(std::vector<AllocationRow>{});
+  auto rows = ReadAllocationCsv(file.readAll());
+  EXPECT_TRUE(rows) << rows.error().message.toStdString();
+  return rows ? std::move(rows).value() : std::vector<AllocationRow>{};
 }
 
 // The published lists, parsed.
@@ -178,10 +177,9 @@ TEST(AllocationData, EmbeddedDatabaseHoldsTheDataFileInKeyOrder) {
   std::vector<AllocationRow> expected = DataFileRows();
   std::stable_sort(expected.begin(), expected.end(),
                    [](const AllocationRow& a, const AllocationRow& b) { return a.plaka < b.plaka; });
-  std::vector<AllocationRow> embedded;
-  QString error;
-  ASSERT_TRUE(ReadAllocationRowsFromImage(LoadDatabaseResource(), &embedded, &error)) << error.toStdString();
-  EXPECT_EQ(embedded, expected);
+  const auto embedded = ReadAllocationRowsFromImage(LoadDatabaseResource());
+  ASSERT_TRUE(embedded) << embedded.error().message.toStdString();
+  EXPECT_EQ(embedded.value(), expected);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "data/DatabaseBuilder.h"
 #include "data/DatabaseFile.h"
 #include "data/DatabaseResource.h"
+#include "data/DataError.h"
+#include "data/EmbeddedTable.h"
 
 #include "TempDir.h"
 
@@ -24,88 +26,92 @@ QByteArray ReadAll(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString Office(const Cell& cell) {
-  return cell.state == Cell::State::Text ? cell.text : QString();
+QString Office(const AllocationRow* row, int column) {
+  return row ? AllocationTable::Column(*row, column).value_or(QString()) : QString();
+}
+
+const AllocationTable& Embedded() {
+  static EmbeddedTable tables(LoadDatabaseResource());
+  return *tables.Table().value();
 }
 
 class AllocationTableTest : public TempDirTest {};
 
 TEST_F(AllocationTableTest, FindsTheFirstRowWithExactlyTheKey) {
-  AllocationTable table(LoadDatabaseResource());
-  ASSERT_TRUE(table.EnsureOpen());
+  const AllocationTable& table = Embedded();
 
   // "?" is an ordinary character, and a prefix of a stored key is not that key.
-  EXPECT_TRUE(table.FindFirst(QStringLiteral("34T")));
-  EXPECT_EQ(table.Column(1).state, Cell::State::Null);
-  EXPECT_EQ(Office(table.Column(3)), QStringLiteral(u"İSTANBUL - BEYKOZ"));
-  EXPECT_TRUE(table.FindFirst(QStringLiteral("34T??")));
-  EXPECT_EQ(Office(table.Column(1)), QStringLiteral(u"İSTANBUL - GAYRETTEPE"));
+  const AllocationRow* t = table.FindFirst(QStringLiteral("34T"));
+  ASSERT_TRUE(t);
+  EXPECT_FALSE(AllocationTable::Column(*t, 1));
+  EXPECT_EQ(Office(t, 3), QStringLiteral(u"İSTANBUL - BEYKOZ"));
+  EXPECT_EQ(Office(table.FindFirst(QStringLiteral("34T??")), 1), QStringLiteral(u"İSTANBUL - GAYRETTEPE"));
   EXPECT_FALSE(table.FindFirst(QStringLiteral("34T?")));
   EXPECT_FALSE(table.FindFirst(QStringLiteral("34t")));
 
   // Of the two 34DN rows the first one, which also has a three-digit office, is read.
-  EXPECT_TRUE(table.FindFirst(QStringLiteral("34DN")));
-  EXPECT_EQ(Office(table.Column(2)), QStringLiteral(u"İSTANBUL - FATİH"));
-  EXPECT_EQ(Office(table.Column(3)), QStringLiteral(u"İSTANBUL - BÜYÜKÇEKMECE"));
+  const AllocationRow* dn = table.FindFirst(QStringLiteral("34DN"));
+  EXPECT_EQ(Office(dn, 2), QStringLiteral(u"İSTANBUL - FATİH"));
+  EXPECT_EQ(Office(dn, 3), QStringLiteral(u"İSTANBUL - BÜYÜKÇEKMECE"));
 
-  // A series with no office at all is still found.
-  EXPECT_TRUE(table.FindFirst(QStringLiteral("34TZG")));
-  for (int c = 1; c <= 4; ++c) EXPECT_EQ(table.Column(c).state, Cell::State::Null);
+  // A series with no office at all is still found; other indexes read as null.
+  const AllocationRow* tzg = table.FindFirst(QStringLiteral("34TZG"));
+  ASSERT_TRUE(tzg);
+  for (int c = 0; c <= 5; ++c) EXPECT_FALSE(AllocationTable::Column(*tzg, c)) << c;
+  EXPECT_EQ(Office(table.FindFirst(QStringLiteral("34A")), 4), QStringLiteral(u"İSTANBUL - GAYRETTEPE"));
 }
 
 TEST_F(AllocationTableTest, KeysAreValuesNeverSqlText) {
-  AllocationTable table(LoadDatabaseResource());
-  ASSERT_TRUE(table.EnsureOpen());
-  for (const char* key : {"34A'", "34A' OR '1'='1", "' OR 1=1 --", "34%", "34_", "34A*"}) {
-    EXPECT_FALSE(table.FindFirst(QString::fromUtf8(key))) << key;
-    EXPECT_EQ(table.Column(1).state, Cell::State::Unreadable) << key;
-  }
+  for (const char* key : {"34A'", "34A' OR '1'='1", "' OR 1=1 --", "34%", "34_", "34A*"})
+    EXPECT_FALSE(Embedded().FindFirst(QString::fromUtf8(key))) << key;
 }
 
-TEST_F(AllocationTableTest, ClosedTableAndBadColumnsAreUnreadable) {
-  AllocationTable table(LoadDatabaseResource());
-  EXPECT_FALSE(table.FindFirst(QStringLiteral("34A")));
-  EXPECT_EQ(table.Column(1).state, Cell::State::Unreadable);
-  ASSERT_TRUE(table.EnsureOpen());
-  ASSERT_TRUE(table.FindFirst(QStringLiteral("34A")));
-  EXPECT_EQ(table.Column(0).state, Cell::State::Unreadable);
-  EXPECT_EQ(table.Column(5).state, Cell::State::Unreadable);
-  EXPECT_EQ(Office(table.Column(4)), QStringLiteral(u"İSTANBUL - GAYRETTEPE"));
+TEST_F(AllocationTableTest, EqualKeysKeepTheirStoredOrder) {
+  const AllocationTable table({{QStringLiteral("34B"), {QStringLiteral("second")}},
+                               {QStringLiteral("34A"), {QStringLiteral("first")}},
+                               {QStringLiteral("34B"), {QStringLiteral("third")}}});
+  EXPECT_EQ(Office(table.FindFirst(QStringLiteral("34B")), 1), QStringLiteral("second"));
+  ASSERT_EQ(table.Rows().size(), 3u);
+  EXPECT_EQ(table.Rows()[0].plaka, QStringLiteral("34A"));
+  EXPECT_EQ(table.Rows()[2].offices[0], QStringLiteral("third"));
 }
 
-TEST_F(AllocationTableTest, FirstOpenWritesTheFileOnceAndReadsIt) {
+TEST_F(AllocationTableTest, FirstRequestWritesTheFileOnceAndReadsIt) {
   DatabaseFile file(Dir());
   EXPECT_EQ(QFileInfo(file.Path()).fileName(), QStringLiteral(u"HarfGrubları.mdb"));
   EXPECT_EQ(QFileInfo(file.Path()).absolutePath(), QFileInfo(Dir()).absoluteFilePath());
-  AllocationTable table(LoadDatabaseResource(), &file);
+  EmbeddedTable tables(LoadDatabaseResource(), &file);
   EXPECT_FALSE(QFile::exists(file.Path()));
 
-  ASSERT_TRUE(table.EnsureOpen());
-  EXPECT_TRUE(table.OpenedFromFile());
+  const Result<const AllocationTable*> first = tables.Table();
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(tables.OpenedFromFile());
   EXPECT_TRUE(file.DbExtracted());
   EXPECT_EQ(ReadAll(file.Path()), LoadDatabaseResource());
 
-  // A second open neither writes nor reopens: a file removed meanwhile stays removed.
+  // A second request neither writes nor reopens: a file removed meanwhile stays removed.
   QFile::remove(file.Path());
-  ASSERT_TRUE(table.EnsureOpen());
+  const Result<const AllocationTable*> second = tables.Table();
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second.value(), first.value());
   EXPECT_FALSE(QFile::exists(file.Path()));
-  EXPECT_TRUE(table.FindFirst(QStringLiteral("34GMA")));
+  EXPECT_TRUE(second.value()->FindFirst(QStringLiteral("34GMA")));
 
-  file.DeleteFile();  // nothing there: no failure
+  EXPECT_TRUE(file.DeleteFile());  // nothing there: no failure
 }
 
 TEST_F(AllocationTableTest, LeftoverFileIsReplacedNeverRead) {
   DatabaseFile file(Dir());
   std::vector<AllocationRow> other = {{QStringLiteral("34GMA"), {QStringLiteral(u"İSTANBUL - YANLIŞ")}}};
-  ASSERT_TRUE(BuildAllocationDatabase(other, file.Path(), nullptr));
+  ASSERT_TRUE(BuildAllocationDatabase(other, file.Path()));
 
-  AllocationTable table(LoadDatabaseResource(), &file);
-  ASSERT_TRUE(table.EnsureOpen());
+  EmbeddedTable tables(LoadDatabaseResource(), &file);
+  const Result<const AllocationTable*> table = tables.Table();
+  ASSERT_TRUE(table);
   EXPECT_EQ(ReadAll(file.Path()), LoadDatabaseResource());
-  ASSERT_TRUE(table.FindFirst(QStringLiteral("34GMA")));
-  EXPECT_EQ(Office(table.Column(1)), QStringLiteral(u"İSTANBUL - KAĞITHANE"));
+  EXPECT_EQ(Office(table.value()->FindFirst(QStringLiteral("34GMA")), 1), QStringLiteral(u"İSTANBUL - KAĞITHANE"));
 
-  file.DeleteFile();
+  EXPECT_TRUE(file.DeleteFile());
   EXPECT_FALSE(QFile::exists(file.Path()));
 }
 
@@ -121,12 +127,14 @@ TEST_F(AllocationTableTest, UnwritableDirectoryAnswersFromMemory) {
   }
   for (const QString& directory : directories) {
     DatabaseFile file(directory);
-    AllocationTable table(LoadDatabaseResource(), &file);
-    ASSERT_TRUE(table.EnsureOpen());
-    EXPECT_FALSE(table.OpenedFromFile());
+    EXPECT_TRUE(file.ExtractDatabase(LoadDatabaseResource()).error().Is(DataError::WriteFailed));
+    EmbeddedTable tables(LoadDatabaseResource(), &file);
+    const Result<const AllocationTable*> table = tables.Table();
+    ASSERT_TRUE(table);
+    EXPECT_FALSE(tables.OpenedFromFile());
     EXPECT_FALSE(file.DbExtracted());
     EXPECT_FALSE(QFile::exists(file.Path()));
-    EXPECT_TRUE(table.FindFirst(QStringLiteral("34GMA")));
+    EXPECT_TRUE(table.value()->FindFirst(QStringLiteral("34GMA")));
   }
   chmod(QFile::encodeName(readOnly).constData(), 0755);
 }
@@ -136,13 +144,14 @@ TEST_F(AllocationTableTest, DirectoryOrLinkAtTheNameIsNeverFollowed) {
   // A directory stays; the table answers from memory.
   ASSERT_TRUE(QDir(Dir()).mkdir(DatabaseFile::FileName()));
   {
-    AllocationTable table(LoadDatabaseResource(), &file);
-    ASSERT_TRUE(table.EnsureOpen());
-    EXPECT_FALSE(table.OpenedFromFile());
+    EmbeddedTable tables(LoadDatabaseResource(), &file);
+    const Result<const AllocationTable*> table = tables.Table();
+    ASSERT_TRUE(table);
+    EXPECT_FALSE(tables.OpenedFromFile());
     EXPECT_TRUE(QFileInfo(file.Path()).isDir());
-    EXPECT_TRUE(table.FindFirst(QStringLiteral("34AB")));
+    EXPECT_TRUE(table.value()->FindFirst(QStringLiteral("34AB")));
   }
-  file.DeleteFile();
+  EXPECT_TRUE(file.DeleteFile().error().Is(DataError::RemoveFailed));
   EXPECT_TRUE(QFileInfo(file.Path()).isDir());
   ASSERT_TRUE(QDir(Dir()).rmdir(DatabaseFile::FileName()));
 
@@ -154,27 +163,28 @@ TEST_F(AllocationTableTest, DirectoryOrLinkAtTheNameIsNeverFollowed) {
     t.write("keep me");
   }
   ASSERT_TRUE(QFile::link(target, file.Path()));
-  AllocationTable table(LoadDatabaseResource(), &file);
-  ASSERT_TRUE(table.EnsureOpen());
-  EXPECT_TRUE(table.OpenedFromFile());
+  EmbeddedTable tables(LoadDatabaseResource(), &file);
+  ASSERT_TRUE(tables.Table());
+  EXPECT_TRUE(tables.OpenedFromFile());
   EXPECT_EQ(ReadAll(target), QByteArray("keep me"));
   EXPECT_FALSE(QFileInfo(file.Path()).isSymLink());
 }
 
-TEST_F(AllocationTableTest, BrokenImageFailsCleanlyAndAnswersNothing) {
+TEST_F(AllocationTableTest, BrokenImageFailsCleanlyEveryTime) {
   const QByteArray good = LoadDatabaseResource();
   QByteArray scrambled = good;
   for (qsizetype i = 100; i < scrambled.size(); i += 7) scrambled[i] = static_cast<char>(scrambled[i] ^ 0x5A);
   const QByteArray images[] = {QByteArray(), QByteArray("not a database"), good.left(good.size() / 2),
                                good.left(4096), scrambled};
   for (const QByteArray& image : images) {
-    AllocationTable table(image);
-    QString error;
-    EXPECT_FALSE(table.EnsureOpen(&error)) << image.size();
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_FALSE(table.IsOpen());
-    EXPECT_FALSE(table.FindFirst(QStringLiteral("34A")));
+    EmbeddedTable tables(image);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      const Result<const AllocationTable*> table = tables.Table();
+      ASSERT_FALSE(table) << image.size();
+      EXPECT_FALSE(table.error().message.isEmpty());
+    }
   }
+  EXPECT_TRUE(EmbeddedTable(QByteArray()).Table().error().Is(DataError::MissingImage));
 }
 
 TEST(AllocationCsv, RejectsMalformedFiles) {
@@ -189,12 +199,12 @@ TEST(AllocationCsv, RejectsMalformedFiles) {
       {"Plaka,2Rakam,3Rakam,4Rakam,5Rakam\n34A,\"x\",,,\n", "quoted"},
   };
   for (const auto& c : cases) {
-    QString error;
-    EXPECT_FALSE(ReadAllocationCsv(QByteArray(c.text), &error)) << c.text;
-    EXPECT_TRUE(error.contains(QLatin1String(c.why))) << error.toStdString();
+    const auto rows = ReadAllocationCsv(QByteArray(c.text));
+    ASSERT_FALSE(rows) << c.text;
+    EXPECT_TRUE(rows.error().Is(DataError::Malformed));
+    EXPECT_TRUE(rows.error().message.contains(QLatin1String(c.why))) << rows.error().message.toStdString();
   }
-  QString error;
-  const auto rows = ReadAllocationCsv("Plaka,2Rakam,3Rakam,4Rakam,5Rakam\r\n34A,x,,,y\r\n", &error);
+  const auto rows = ReadAllocationCsv("Plaka,2Rakam,3Rakam,4Rakam,5Rakam\r\n34A,x,,,y\r\n");
   ASSERT_TRUE(rows);
   ASSERT_EQ(rows->size(), 1u);
   EXPECT_EQ(rows->front().offices[0], QStringLiteral("x"));

@@ -11,6 +11,9 @@
 #include "data/DatabaseBuilder.h"
 #include "data/DatabaseFile.h"
 #include "data/DatabaseResource.h"
+#include "data/DataError.h"
+#include "data/AllocationReader.h"
+#include "data/EmbeddedTable.h"
 #include "lookup/LookupPlate.h"
 #include "platform/FileSystem.h"
 
@@ -85,16 +88,15 @@ std::string InChild(const std::function<std::string()>& body, bool dropToNobody 
   return result.empty() ? "child reported nothing" : result;
 }
 
-// What the window shows for `plate`: "heading / district".
-std::string Answer(AllocationTable& table, const char* plate) {
-  PlateDisplay display{QString::fromUtf8(plate)};
-  LookupPlate(display, table, QLocale(QLocale::Turkish, QLocale::Turkey));
-  return (display.heading + QStringLiteral(" / ") + display.district).toStdString();
+// What a freshly opened window shows for `plate`: "heading / district".
+std::string Answer(TableProvider& table, const char* plate) {
+  const PlateAnswer answer = LookupPlate(QString::fromUtf8(plate), table, QLocale(QLocale::Turkish, QLocale::Turkey));
+  return (answer.heading + QStringLiteral(" / ") + answer.district.value_or(QString())).toStdString();
 }
 
 // A few plates that together reach one-, two- and three-letter series, the
 // "?" groups and the club blocks.
-bool AnswersCorrectly(AllocationTable& table) {
+bool AnswersCorrectly(TableProvider& table) {
   return Answer(table, "34 GMA 12") == "İSTANBUL / KAĞITHANE" && Answer(table, "34 GMX 12") == "İSTANBUL / FATİH" &&
          Answer(table, "34 FB 1907") == "İSTANBUL / BAĞCILAR" && Answer(table, "34 AB 1234") == "İSTANBUL / ŞİŞLİ" &&
          Answer(table, "34 TZG 12") == " / Verilmedi";
@@ -123,7 +125,7 @@ int Chmod(const QString& path, mode_t mode) {
 QByteArray WrongDatabase(const QString& scratch) {
   const std::vector<AllocationRow> rows = {
       {QStringLiteral("34GMA"), {QStringLiteral(u"İSTANBUL - YANLIŞ")}}};
-  if (!BuildAllocationDatabase(rows, scratch, nullptr)) return {};
+  if (!BuildAllocationDatabase(rows, scratch)) return {};
   const QByteArray bytes = ReadAll(scratch);
   QFile::remove(scratch);
   return bytes;
@@ -165,11 +167,11 @@ TEST_F(DatabaseFileFaults, ReadOnlyDirectoryAnswersFromMemoryAndWritesNothing) {
               CHILD_EXPECT(fd < 0 && errno == EACCES);
 
               DatabaseFile file(dir);
-              AllocationTable table(image_, &file);
+              EmbeddedTable table(image_, &file);
               CHILD_EXPECT(AnswersCorrectly(table));
               CHILD_EXPECT(!table.OpenedFromFile());
               CHILD_EXPECT(!file.DbExtracted());
-              file.DeleteFile();
+              CHILD_EXPECT(file.DeleteFile());  // nothing there
               CHILD_EXPECT(!fs::Exists(file.Path()));
               return {};
             }),
@@ -189,11 +191,11 @@ TEST_F(DatabaseFileFaults, UndeletableLeftoverIsNeitherReadNorReplaced) {
   ASSERT_EQ(Chmod(dir, geteuid() == 0 ? 01777 : 0555), 0);
 
   EXPECT_EQ(InChild([&]() -> std::string {
-              AllocationTable table(image_, &file);
+              EmbeddedTable table(image_, &file);
               CHILD_EXPECT(AnswersCorrectly(table));
               CHILD_EXPECT(!table.OpenedFromFile());
               CHILD_EXPECT(!file.DbExtracted());
-              file.DeleteFile();  // refused, and ignored
+              CHILD_EXPECT(!file.DeleteFile());  // refused, and said so
               CHILD_EXPECT(ReadAll(file.Path()) == wrong);
               return {};
             }),
@@ -233,12 +235,12 @@ TEST_F(DatabaseFileFaults, LeftoversAreRemovedNeverFollowed) {
     DatabaseFile file(dir);
     ASSERT_TRUE(leftover.plant(file.Path()));
 
-    AllocationTable table(image_, &file);
+    EmbeddedTable table(image_, &file);
     EXPECT_TRUE(AnswersCorrectly(table));
     EXPECT_TRUE(table.OpenedFromFile());
     EXPECT_TRUE(IsRegularFile(file.Path()));
     EXPECT_EQ(ReadAll(file.Path()), image_);
-    file.DeleteFile();
+    EXPECT_TRUE(file.DeleteFile());
     EXPECT_FALSE(fs::Exists(file.Path()));
 
     EXPECT_EQ(ReadAll(keptFile), QByteArray("keep me"));
@@ -250,10 +252,10 @@ TEST_F(DatabaseFileFaults, DirectoryWithContentAtTheNameStaysWhole) {
   DatabaseFile file(Dir());
   ASSERT_TRUE(QDir().mkdir(file.Path()));
   ASSERT_TRUE(WriteFile(file.Path() + QStringLiteral("/inner"), "keep me"));
-  AllocationTable table(image_, &file);
+  EmbeddedTable table(image_, &file);
   EXPECT_TRUE(AnswersCorrectly(table));
   EXPECT_FALSE(table.OpenedFromFile());
-  file.DeleteFile();
+  EXPECT_FALSE(file.DeleteFile());  // a directory is never removed
   EXPECT_EQ(ReadAll(file.Path() + QStringLiteral("/inner")), QByteArray("keep me"));
 }
 
@@ -264,7 +266,7 @@ TEST_F(DatabaseFileFaults, JournalLeftBesideTheFileIsNeverPlayedBack) {
   const QString journal = file.Path() + QStringLiteral("-journal");
   QByteArray garbage(8192, '\x01');
   ASSERT_TRUE(WriteFile(journal, garbage));
-  AllocationTable table(image_, &file);
+  EmbeddedTable table(image_, &file);
   EXPECT_TRUE(AnswersCorrectly(table));
   EXPECT_EQ(ReadAll(journal), garbage);
   EXPECT_EQ(ReadAll(file.Path()), image_);
@@ -283,7 +285,7 @@ TEST_F(DatabaseFileFaults, WriteStoppedHalfWayLeavesNoFile) {
                     signal(SIGXFSZ, SIG_IGN);
                     const rlimit size{limit, limit};
                     CHILD_EXPECT(setrlimit(RLIMIT_FSIZE, &size) == 0);
-                    AllocationTable table(image_, &file);
+                    EmbeddedTable table(image_, &file);
                     CHILD_EXPECT(AnswersCorrectly(table));
                     CHILD_EXPECT(table.OpenedFromFile() == fits);
                     CHILD_EXPECT(file.DbExtracted() == fits);
@@ -296,7 +298,7 @@ TEST_F(DatabaseFileFaults, WriteStoppedHalfWayLeavesNoFile) {
     if (fits) {
       EXPECT_EQ(ReadAll(file.Path()), image_);
     }
-    file.DeleteFile();
+    EXPECT_TRUE(file.DeleteFile());
   }
 }
 
@@ -338,11 +340,11 @@ TEST_F(DatabaseFileFaults, TwoProgramsInOneDirectory) {
   if (first == 0) {
     toChild.CloseWriting();
     toParent.CloseReading();
-    AllocationTable table(image_, &file);
+    EmbeddedTable table(image_, &file);
     const bool opened = AnswersCorrectly(table) && table.OpenedFromFile();
     toParent.Pass();
     if (!toChild.Take()) _exit(2);  // the second has opened
-    file.DeleteFile();
+    if (!file.DeleteFile()) _exit(3);
     toParent.Pass();
     if (!toChild.Take()) _exit(2);
     _exit(opened && AnswersCorrectly(table) ? 0 : 1);
@@ -352,14 +354,14 @@ TEST_F(DatabaseFileFaults, TwoProgramsInOneDirectory) {
   ASSERT_TRUE(toParent.Take());
   EXPECT_TRUE(IsRegularFile(file.Path()));
   DatabaseFile second(Dir());
-  AllocationTable table(image_, &second);
+  EmbeddedTable table(image_, &second);
   EXPECT_TRUE(AnswersCorrectly(table));
   EXPECT_TRUE(table.OpenedFromFile());
   toChild.Pass();
   ASSERT_TRUE(toParent.Take());
   EXPECT_FALSE(fs::Exists(file.Path()));  // the first program's close took our file
   EXPECT_TRUE(AnswersCorrectly(table));
-  second.DeleteFile();  // nothing left to delete: no failure
+  EXPECT_TRUE(second.DeleteFile());  // nothing left to delete: no failure
   toChild.Pass();
   int status = 0;
   ASSERT_EQ(waitpid(first, &status, 0), first);
@@ -369,8 +371,8 @@ TEST_F(DatabaseFileFaults, TwoProgramsInOneDirectory) {
 TEST_F(DatabaseFileFaults, TwoProgramsOpeningAtOnceReadAllRows) {
   // Both start together, many times: one may remove or replace the other's
   // file while it is written or read. Each must end with the complete table.
-  AllocationTable reference(image_);
-  ASSERT_TRUE(reference.EnsureOpen());
+  EmbeddedTable reference(image_);
+  ASSERT_TRUE(reference.Table());
   for (int round = 0; round < 25; ++round) {
     pid_t children[2];
     {
@@ -382,9 +384,11 @@ TEST_F(DatabaseFileFaults, TwoProgramsOpeningAtOnceReadAllRows) {
           start.CloseWriting();
           start.Take();  // returns when the parent closes its end
           DatabaseFile file(Dir());
-          AllocationTable table(image_, &file);
-          const bool complete = table.EnsureOpen() && table.Rows() == reference.Rows() && AnswersCorrectly(table);
-          file.DeleteFile();
+          EmbeddedTable table(image_, &file);
+          const Result<const AllocationTable*> opened = table.Table();
+          const bool complete =
+              opened && (*opened)->Rows() == (*reference.Table())->Rows() && AnswersCorrectly(table);
+          static_cast<void>(file.DeleteFile());  // the other program may have taken it already
           _exit(complete ? 0 : 1);
         }
       }
@@ -417,7 +421,7 @@ protected:
         }
     std::sort(rows_.begin(), rows_.end(), [](const AllocationRow& x, const AllocationRow& y) { return x.plaka < y.plaka; });
     const QString path = PathOf(QStringLiteral("built.db"));
-    ASSERT_TRUE(BuildAllocationDatabase(rows_, path, nullptr));
+    ASSERT_TRUE(BuildAllocationDatabase(rows_, path));
     image_ = ReadAll(path);
     ASSERT_GT(image_.size(), 20 * kPageSize);
     for (const AllocationRow& row : rows_) byKey_.insert(row.plaka, &row);
@@ -440,10 +444,9 @@ protected:
 };
 
 TEST_F(BrokenImage, TruncatedImageFailsOrReadsEveryRow) {
-  std::vector<AllocationRow> read;
-  QString error;
-  ASSERT_TRUE(ReadAllocationRowsFromImage(image_, &read, &error)) << error.toStdString();
-  ASSERT_EQ(read, rows_);
+  const Result<std::vector<AllocationRow>> read = ReadAllocationRowsFromImage(image_);
+  ASSERT_TRUE(read) << read.error().message.toStdString();
+  ASSERT_EQ(read.value(), rows_);
 
   const QString path = PathOf(QStringLiteral("cut.db"));
   for (qsizetype cut = 0; cut < image_.size(); cut += kPageSize) {
@@ -451,14 +454,12 @@ TEST_F(BrokenImage, TruncatedImageFailsOrReadsEveryRow) {
       SCOPED_TRACE(at);
       const QByteArray truncated = image_.left(at);
       // In memory, and from a file, as the table reads either.
-      std::vector<AllocationRow> fromImage, fromFile;
-      QString imageError, fileError;
-      const bool imageRead = ReadAllocationRowsFromImage(truncated, &fromImage, &imageError);
-      EXPECT_TRUE(imageRead ? fromImage == rows_ : fromImage.empty() && !imageError.isEmpty());
+      const Result<std::vector<AllocationRow>> fromImage = ReadAllocationRowsFromImage(truncated);
+      EXPECT_TRUE(fromImage ? fromImage.value() == rows_ : !fromImage.error().message.isEmpty());
       QFile::remove(path);
       ASSERT_TRUE(WriteFile(path, truncated));
-      const bool fileRead = ReadAllocationRowsFromFile(path, &fromFile, &fileError);
-      EXPECT_TRUE(fileRead ? fromFile == rows_ : fromFile.empty() && !fileError.isEmpty());
+      const Result<std::vector<AllocationRow>> fromFile = ReadAllocationRowsFromFile(path);
+      EXPECT_TRUE(fromFile ? fromFile.value() == rows_ : !fromFile.error().message.isEmpty());
     }
   }
 }
@@ -507,36 +508,32 @@ TEST_F(BrokenImage, CorruptedPagesFailOrShowNoForeignOffice) {
   int failed = 0;
   for (const auto& [what, bytes] : images) {
     SCOPED_TRACE(what);
-    std::vector<AllocationRow> read;
-    QString error;
-    if (ReadAllocationRowsFromImage(bytes, &read, &error)) {
-      EXPECT_TRUE(NoForeignOffice(read));
+    const Result<std::vector<AllocationRow>> read = ReadAllocationRowsFromImage(bytes);
+    if (read) {
+      EXPECT_TRUE(NoForeignOffice(read.value()));
     } else {
       ++failed;
-      EXPECT_TRUE(read.empty());
-      EXPECT_FALSE(error.isEmpty());
+      EXPECT_FALSE(read.error().message.isEmpty());
     }
   }
   // Most of these damage what every read needs: they must be reported.
   EXPECT_GT(failed, static_cast<int>(images.size()) / 2);
 }
 
-TEST_F(BrokenImage, BrokenImageWithAFileAnswersNothingAndLeavesTheLabels) {
+TEST_F(BrokenImage, BrokenImageWithAFileAnswersNothing) {
   // Written out, read back, then tried in memory: every step fails, the
-  // lookup writes no answer and nothing crashes; the close removes the file.
+  // lookup gives no district and nothing crashes; the close removes the file.
   DatabaseFile file(Dir());
-  AllocationTable table(image_.left(image_.size() / 3), &file);
-  PlateDisplay display{QStringLiteral("34 ABC 12"), 0, QStringLiteral(u"İSTANBUL"), QStringLiteral(u"KADIKÖY"),
-                       QStringLiteral(u"KADIKÖY")};
+  EmbeddedTable table(image_.left(image_.size() / 3), &file);
   for (int attempt = 0; attempt < 2; ++attempt) {
-    const LookupOutcome outcome = LookupPlate(display, table, QLocale(QLocale::Turkish, QLocale::Turkey));
-    EXPECT_EQ(outcome.status, LookupStatus::TableUnavailable);
-    EXPECT_FALSE(table.IsOpen());
-    EXPECT_EQ(display.heading, QString());
-    EXPECT_EQ(display.district, QStringLiteral(u"KADIKÖY"));
-    EXPECT_EQ(display.shadow, QStringLiteral(u"KADIKÖY"));
+    const PlateAnswer answer =
+        LookupPlate(QStringLiteral("34 ABC 12"), table, QLocale(QLocale::Turkish, QLocale::Turkey));
+    EXPECT_EQ(answer.outcome, PlateOutcome::TableUnavailable);
+    EXPECT_TRUE(answer.tableError);
+    EXPECT_EQ(answer.heading, QString());
+    EXPECT_FALSE(answer.district);
   }
-  file.DeleteFile();
+  EXPECT_TRUE(file.DeleteFile());
   EXPECT_FALSE(fs::Exists(file.Path()));
 }
 
@@ -561,10 +558,10 @@ TEST_F(BrokenImage, WrongTableShapesAreReported) {
     ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(db, shape.sql, nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
-    AllocationTable table(ReadAll(path));
-    QString error;
-    EXPECT_FALSE(table.EnsureOpen(&error));
-    EXPECT_FALSE(error.isEmpty());
+    EmbeddedTable table(ReadAll(path));
+    const Result<const AllocationTable*> opened = table.Table();
+    ASSERT_FALSE(opened);
+    EXPECT_TRUE(opened.error().Is(DataError::Damaged)) << opened.error().code;
     EXPECT_EQ(Answer(table, "34 A 123"), " / ");  // neither "x" nor "3Rakam"
   }
 }

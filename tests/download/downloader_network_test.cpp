@@ -1,11 +1,14 @@
 // The control with its real reader against a local HTTP server.
 #include "download/Downloader.h"
+#include "download/NetworkRead.h"
 
 #include "EventLog.h"
-#include "QStringPrinter.h"
+#include "QtPrinters.h"
 #include "TestHttpServer.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTest>
@@ -259,6 +262,67 @@ TEST_F(DownloaderNetworkTest, LongerOldFileIsReplacedWhole) {
   downloader.BeginDownload(server.Url(QStringLiteral("/short")), File("a"));
   ASSERT_TRUE(WaitForBatchEnd());
   EXPECT_EQ(Contents(File("a")), QByteArray("kısa"));
+}
+
+// What arrives goes to disk at once, beside the save name, and takes the save
+// name's place only when all of it has arrived.
+TEST_F(DownloaderNetworkTest, BodyIsWrittenBesideTheSaveNameAsItArrives) {
+  server.Serve(QStringLiteral("/slow"), {Body(4000), Delivery::Slow});
+  QList<qint64> onDiskAtProgress;
+  QObject::connect(&downloader, &Downloader::DownloadProgress, &downloader, [&](qint32, qint32, const QString&) {
+    qint64 bytes = 0;
+    for (const QFileInfo& part : QDir(dir.path()).entryInfoList({QStringLiteral(".a.part-*")}, QDir::Files | QDir::Hidden))
+      bytes += part.size();
+    if (!QFile::exists(File("a"))) onDiskAtProgress << bytes;
+  });
+
+  downloader.BeginDownload(server.Url(QStringLiteral("/slow")), File("a"));
+  ASSERT_TRUE(WaitForBatchEnd());
+
+  ASSERT_GE(onDiskAtProgress.size(), 2);
+  EXPECT_GT(onDiskAtProgress.first(), 0);
+  EXPECT_LT(onDiskAtProgress.first(), 4000);
+  EXPECT_EQ(Contents(File("a")), Body(4000));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a")});
+}
+
+// A server that stops sending ends the download as a failure after the stall
+// time, which every read has; data that keeps coming, however slowly, does not.
+TEST_F(DownloaderNetworkTest, StalledBodyFailsAfterTheStallTime) {
+  Downloader stalling(std::make_unique<NetworkRead>(network, nullptr, std::chrono::milliseconds(400)));
+  QStringList stalled;
+  RecordEvents(stalling, stalled);
+  server.Serve(QStringLiteral("/stall"), {Body(4000), Delivery::Stall});
+  server.Serve(QStringLiteral("/slow"), {Body(4000), Delivery::Slow});
+
+  stalling.BeginDownload(server.Url(QStringLiteral("/stall")), File("stall"));
+  stalling.BeginDownload(server.Url(QStringLiteral("/slow")), File("slow"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !stalled.filter(QStringLiteral("AllComplete")).isEmpty(); }, WaitMs));
+
+  EXPECT_TRUE(stalled.contains(QStringLiteral("Error ") + File("stall")));
+  EXPECT_TRUE(stalled.contains(QStringLiteral("Complete 4000 ") + File("slow")));
+  EXPECT_EQ(stalled.last(), QStringLiteral("AllComplete |") + File("stall"));
+  EXPECT_FALSE(QFile::exists(File("stall")));
+  EXPECT_EQ(NetworkRead::DefaultStallTime, std::chrono::seconds(30));
+}
+
+// A link planted at the save name is replaced by the file; what it points
+// to, here a file outside the folder, is never written.
+TEST_F(DownloaderNetworkTest, LinkAtTheSaveNameIsReplacedNotFollowed) {
+  QTemporaryDir elsewhere;
+  ASSERT_TRUE(elsewhere.isValid());
+  const QString target = elsewhere.filePath(QStringLiteral("hedef"));
+  Write(target, "dokunma");
+  ASSERT_TRUE(QFile::link(target, File("a")));
+  server.Serve(QStringLiteral("/x"), {"yeni"});
+
+  downloader.BeginDownload(server.Url(QStringLiteral("/x")), File("a"));
+  ASSERT_TRUE(WaitForBatchEnd());
+
+  EXPECT_EQ(Events().first(), QStringLiteral("Complete 4 a"));
+  EXPECT_FALSE(QFileInfo(File("a")).isSymLink());
+  EXPECT_EQ(Contents(File("a")), QByteArray("yeni"));
+  EXPECT_EQ(Contents(target), QByteArray("dokunma"));
 }
 
 }  // namespace

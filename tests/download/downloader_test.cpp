@@ -3,7 +3,7 @@
 #include "download/Downloader.h"
 
 #include "EventLog.h"
-#include "QStringPrinter.h"
+#include "QtPrinters.h"
 #include "FakeRead.h"
 
 #include <QDir>

@@ -3,7 +3,9 @@
 #include "data/AllocationTable.h"
 #include "data/DatabaseFile.h"
 #include "data/DatabaseResource.h"
+#include "data/EmbeddedTable.h"
 
+#include "CaseName.h"
 #include "QtPrinters.h"
 #include "TempDir.h"
 
@@ -12,167 +14,190 @@
 #include <gtest/gtest.h>
 
 namespace korvalin {
+
+void PrintTo(PlateOutcome outcome, std::ostream* os) {
+  *os << "outcome " << static_cast<int>(outcome);
+}
+
 namespace {
 
 const QLocale kTurkish(QLocale::Turkish, QLocale::Turkey);
 const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 
-AllocationTable& SharedTable() {
-  static AllocationTable table(LoadDatabaseResource());
-  return table;
+const AllocationTable& SharedTable() {
+  static EmbeddedTable tables(LoadDatabaseResource());
+  static const AllocationTable* table = tables.Table().value();
+  return *table;
 }
+
+// A provider whose table cannot be opened; counts the requests.
+class BrokenTables final : public TableProvider {
+public:
+  Result<const AllocationTable*> Table() override {
+    ++requests;
+    return Error(1, QStringLiteral("kırık"));
+  }
+  int requests = 0;
+};
 
 struct Shown {
   const char16_t* typed;
+  PlateOutcome outcome;
   const char16_t* keysTried;  // separated by blanks
   const char16_t* heading;
-  const char16_t* district;
+  const char16_t* district;   // nullptr: the window keeps what it showed
 };
 
 void PrintTo(const Shown& c, std::ostream* os) {
   *os << QString::fromUtf16(c.typed).toStdString();
 }
 
-class WorkedExamples : public testing::TestWithParam<Shown> {};
+class Answers : public testing::TestWithParam<Shown> {};
 
-TEST_P(WorkedExamples, ShowHeadingAndDistrict) {
+TEST_P(Answers, GiveHeadingAndDistrict) {
   const Shown& c = GetParam();
-  PlateDisplay display{QString::fromUtf16(c.typed)};
-  const LookupOutcome outcome = LookupPlate(display, SharedTable(), kTurkish);
-  EXPECT_EQ(outcome.keysTried, QString::fromUtf16(c.keysTried).split(u' ', Qt::SkipEmptyParts));
-  EXPECT_EQ(display.heading, QString::fromUtf16(c.heading));
-  EXPECT_EQ(display.district, QString::fromUtf16(c.district));
-  EXPECT_EQ(display.shadow, display.district);
+  const PlateAnswer answer = LookupPlate(QString::fromUtf16(c.typed), SharedTable(), kTurkish);
+  EXPECT_EQ(answer.outcome, c.outcome);
+  EXPECT_EQ(answer.keysTried, QString::fromUtf16(c.keysTried).split(u' ', Qt::SkipEmptyParts));
+  EXPECT_EQ(answer.heading, QString::fromUtf16(c.heading));
+  if (c.district)
+    EXPECT_EQ(answer.district, QString::fromUtf16(c.district));
+  else
+    EXPECT_FALSE(answer.district) << answer.district->toStdString();
 }
+
+using enum PlateOutcome;
 
 INSTANTIATE_TEST_SUITE_P(
-    DataSet, WorkedExamples,
+    DataSet, Answers,
     testing::Values(
-        Shown{u"34 GMA 12", u"34GMA", u"İSTANBUL", u"KAĞITHANE"},
-        Shown{u"34 GMX 12", u"34GMX 34GM?", u"İSTANBUL", u"FATİH"},
-        Shown{u"34 TZG 12", u"34TZG", u"", u"Verilmedi"},
-        Shown{u"34 AB 123", u"34AB", u"İSTANBUL", u"AVCILAR"},
-        Shown{u"34 AB 1234", u"34AB", u"İSTANBUL", u"ŞİŞLİ"},
-        Shown{u"34 A 12345", u"34A", u"İSTANBUL", u"GAYRETTEPE"},
-        Shown{u"34 FB 1907", u"34FB1", u"İSTANBUL", u"BAĞCILAR"},
-        Shown{u"34 B 123", u"34B", u"", u"Verilmedi"},
-        Shown{u"34 A 12", u"34A", u"İSTANBUL", u"GAYRETTEPE"},
-        Shown{u"34 A 123", u"34A", u"İSTANBUL", u"GAYRETTEPE"},
-        Shown{u"34 A 1234", u"34A", u"İSTANBUL", u"GAYRETTEPE"},
-        Shown{u"34 GS 123", u"34GS", u"İSTANBUL", u"BEYOĞLU"},
-        Shown{u"34 GS 0999", u"34GS0", u"İSTANBUL", u"BEŞİKTAŞ"},
-        Shown{u"34 GS 1000", u"34GS0", u"İSTANBUL", u"BEŞİKTAŞ"},
-        Shown{u"34 IZZ 12", u"34IZZ 34IZ? 34I??", u"", u"Verilmedi"},
-        Shown{u"34 OA 123", u"34OA", u"", u"Verilmedi"},
+        Shown{u"34 GMA 12", Found, u"34GMA", u"İSTANBUL", u"KAĞITHANE"},
+        Shown{u"34 GMX 12", Found, u"34GMX 34GM?", u"İSTANBUL", u"FATİH"},
+        Shown{u"34 TZG 12", NotAllocated, u"34TZG", u"", u"Verilmedi"},
+        Shown{u"34 AB 123", Found, u"34AB", u"İSTANBUL", u"AVCILAR"},
+        Shown{u"34 AB 1234", Found, u"34AB", u"İSTANBUL", u"ŞİŞLİ"},
+        Shown{u"34 A 12345", Found, u"34A", u"İSTANBUL", u"GAYRETTEPE"},
+        Shown{u"34 FB 1907", Found, u"34FB1", u"İSTANBUL", u"BAĞCILAR"},
+        Shown{u"34 B 123", NotAllocated, u"34B", u"", u"Verilmedi"},
+        Shown{u"34 A 12", Found, u"34A", u"İSTANBUL", u"GAYRETTEPE"},
+        Shown{u"34 A 123", Found, u"34A", u"İSTANBUL", u"GAYRETTEPE"},
+        Shown{u"34 A 1234", Found, u"34A", u"İSTANBUL", u"GAYRETTEPE"},
+        Shown{u"34 GS 123", Found, u"34GS", u"İSTANBUL", u"BEYOĞLU"},
+        Shown{u"34 GS 0999", Found, u"34GS0", u"İSTANBUL", u"BEŞİKTAŞ"},
+        Shown{u"34 GS 1000", Found, u"34GS0", u"İSTANBUL", u"BEŞİKTAŞ"},
+        Shown{u"34 IZZ 12", NotAllocated, u"34IZZ 34IZ? 34I??", u"", u"Verilmedi"},
+        Shown{u"34 OA 123", NotAllocated, u"34OA", u"", u"Verilmedi"},
         // Found with no office: the wider group 34T?? (GAYRETTEPE) is not tried.
-        Shown{u"34 TZG 99", u"34TZG", u"", u"Verilmedi"},
-        Shown{u"34 TAB 12", u"34TAB 34TA? 34T??", u"İSTANBUL", u"GAYRETTEPE"},
+        Shown{u"34 TZG 99", NotAllocated, u"34TZG", u"", u"Verilmedi"},
+        Shown{u"34 TAB 12", Found, u"34TAB 34TA? 34T??", u"İSTANBUL", u"GAYRETTEPE"},
         // Equal keys: the first of the two 34DN rows is read.
-        Shown{u"34 DN 123", u"34DN", u"İSTANBUL", u"FATİH"},
-        Shown{u"34 DN 1234", u"34DN", u"İSTANBUL", u"BÜYÜKÇEKMECE"},
-        Shown{u"34 YA 12", u"34YA", u"", u"Verilmedi"},
-        Shown{u"34 YAB 12", u"34YAB 34YA?", u"İSTANBUL", u"YALOVA"},
-        // No series at all: nothing found among three keys.
-        Shown{u"34 QQQ 12", u"34QQQ 34QQ? 34Q??", u"", u"Verilmedi"},
+        Shown{u"34 DN 123", Found, u"34DN", u"İSTANBUL", u"FATİH"},
+        Shown{u"34 DN 1234", Found, u"34DN", u"İSTANBUL", u"BÜYÜKÇEKMECE"},
+        Shown{u"34 YA 12", NotAllocated, u"34YA", u"", u"Verilmedi"},
+        Shown{u"34 YAB 12", Found, u"34YAB 34YA?", u"İSTANBUL", u"YALOVA"},
+        // No series at all: nothing found, whatever the number's length.
+        Shown{u"34 QQQ 12", NotAllocated, u"34QQQ 34QQ? 34Q??", u"", u"Verilmedi"},
+        Shown{u"34 QQ 1", NotAllocated, u"34QQ", u"", u"Verilmedi"},
+        // A found series keeps no office for 0, 1 or 6 digits.
+        Shown{u"34 AB 1", NoOfficeForDigitCount, u"34AB", u"", nullptr},
+        Shown{u"34 A", NoOfficeForDigitCount, u"34A", u"", nullptr},
+        Shown{u"34ABC", NoOfficeForDigitCount, u"34ABC 34AB? 34A??", u"", nullptr},
+        Shown{u"34 AB 123456", NoOfficeForDigitCount, u"34AB", u"", nullptr},
+        // No letter group of one to three letters, or another province.
+        Shown{u"06ABC12", NotIstanbulPlate, u"", u"", nullptr},
+        Shown{u"34 1234", NotIstanbulPlate, u"", u"", nullptr},
+        Shown{u"34ABCD12", NotIstanbulPlate, u"", u"", nullptr},
+        Shown{u"34", NotIstanbulPlate, u"", u"", nullptr},
         // A key with an apostrophe is never found and ends the search: no
         // wider group answers for it.
-        Shown{u"34 A' 12", u"34A'", u"", u"Verilmedi"},
-        Shown{u"34 AB' 12", u"34AB'", u"", u"Verilmedi"},
-        Shown{u"34 'BC 12", u"34'BC", u"", u"Verilmedi"}));
+        Shown{u"34 A' 12", NotAllocated, u"34A'", u"", u"Verilmedi"},
+        Shown{u"34 AB' 12", NotAllocated, u"34AB'", u"", u"Verilmedi"},
+        Shown{u"34 'BC 12", NotAllocated, u"34'BC", u"", u"Verilmedi"},
+        // A character outside the basic plane is one letter, never cut:
+        // two letters make one key, never the group 34A??.
+        Shown{u"34 a😀 12", NotAllocated, u"34A😀", u"", u"Verilmedi"},
+        Shown{u"34 😀😀😀 12", NotAllocated, u"34😀😀😀 34😀😀? 34😀??", u"", u"Verilmedi"},
+        Shown{u"34 A😀BC 12", NotIstanbulPlate, u"", u"", nullptr}),
+    [](const testing::TestParamInfo<Shown>& info) { return test::CaseName(QString::fromUtf16(info.param.typed)); });
 
-TEST(LookupPlate, UpperCasesTheBoxAndPutsTheCaretAtTheEnd) {
-  PlateDisplay display{QStringLiteral("34abc12")};
-  LookupPlate(display, SharedTable(), kEnglish);
-  EXPECT_EQ(display.plateText, QStringLiteral("34ABC12"));
-  EXPECT_EQ(display.selectionStart, 7);
+TEST(LookupPlate, UpperCasesTheText) {
+  EXPECT_EQ(LookupPlate(QStringLiteral("34abc12"), SharedTable(), kEnglish).plateText, QStringLiteral("34ABC12"));
 
   // Under a Turkish locale a dotted i becomes İ, which names no series.
-  PlateDisplay turkish{QStringLiteral("34 ia 12")};
-  LookupPlate(turkish, SharedTable(), kTurkish);
+  const PlateAnswer turkish = LookupPlate(QStringLiteral("34 ia 12"), SharedTable(), kTurkish);
   EXPECT_EQ(turkish.plateText, QStringLiteral(u"34 İA 12"));
+  EXPECT_EQ(turkish.matchedKey, QString());
   EXPECT_EQ(turkish.district, QStringLiteral("Verilmedi"));
 
-  PlateDisplay english{QStringLiteral("34 ia 12")};
-  LookupPlate(english, SharedTable(), kEnglish);
+  const PlateAnswer english = LookupPlate(QStringLiteral("34 ia 12"), SharedTable(), kEnglish);
   EXPECT_EQ(english.plateText, QStringLiteral("34 IA 12"));
-  EXPECT_EQ(english.district, QStringLiteral("Verilmedi"));  // 34IA is listed without an office
+  EXPECT_EQ(english.matchedKey, QStringLiteral("34IA"));  // listed without an office
+  EXPECT_EQ(english.district, QStringLiteral("Verilmedi"));
 }
 
-TEST(LookupPlate, BlankBoxChangesNothing) {
+TEST(LookupPlate, BlankTextAsksForNothing) {
+  BrokenTables tables;
   for (const char* typed : {"", " ", "   "}) {
-    PlateDisplay display{QString::fromLatin1(typed), 0, QStringLiteral("H"), QStringLiteral("D"),
-                         QStringLiteral("S")};
-    const LookupOutcome outcome = LookupPlate(display, SharedTable(), kTurkish);
-    EXPECT_EQ(outcome.status, LookupStatus::Empty);
-    EXPECT_EQ(display.heading, QStringLiteral("H"));
-    EXPECT_EQ(display.district, QStringLiteral("D"));
-    EXPECT_EQ(display.shadow, QStringLiteral("S"));
+    const PlateAnswer answer = LookupPlate(QString::fromLatin1(typed), tables, kTurkish);
+    EXPECT_EQ(answer.outcome, PlateOutcome::Empty);
+    EXPECT_EQ(answer.heading, QString());
+    EXPECT_FALSE(answer.district);
   }
+  EXPECT_EQ(tables.requests, 0);
 }
 
-TEST(LookupPlate, PlateWithoutSeriesKeepsThePreviousDistrictWithoutHeading) {
-  PlateDisplay display{QStringLiteral("34 GMA 12")};
-  LookupPlate(display, SharedTable(), kTurkish);
-  ASSERT_EQ(display.heading, QStringLiteral(u"İSTANBUL"));
-
-  for (const char* typed : {"06ABC12", "34 1234", "34ABCD12", "34 AB 1", "34 AB 123456", "34"}) {
-    PlateDisplay next = display;
-    next.plateText = QString::fromLatin1(typed);
-    const LookupOutcome outcome = LookupPlate(next, SharedTable(), kTurkish);
-    EXPECT_EQ(outcome.status, LookupStatus::NotASeries) << typed;
-    EXPECT_EQ(next.heading, QString()) << typed;
-    EXPECT_EQ(next.district, QStringLiteral(u"KAĞITHANE")) << typed;
-    EXPECT_EQ(next.shadow, QStringLiteral(u"KAĞITHANE")) << typed;
+TEST(LookupPlate, BrokenCharacterIsInvalidTextNeverADistrict) {
+  for (const QString& typed : {QStringLiteral("34 A") + QChar(0xD800) + QStringLiteral(" 12"),
+                               QStringLiteral("34 AB") + QChar(0xDC00), QString(QChar(0xDBFF))}) {
+    const PlateAnswer answer = LookupPlate(typed, SharedTable(), kTurkish);
+    EXPECT_EQ(answer.outcome, PlateOutcome::InvalidText);
+    EXPECT_TRUE(answer.keysTried.isEmpty());
+    EXPECT_EQ(answer.heading, QString());
+    EXPECT_FALSE(answer.district);
   }
-
-  PlateDisplay fresh{QStringLiteral("06ABC12")};
-  LookupPlate(fresh, SharedTable(), kTurkish);
-  EXPECT_EQ(fresh.heading, QString());
-  EXPECT_EQ(fresh.district, QString());
-  EXPECT_EQ(fresh.shadow, QString());
 }
 
 TEST(LookupPlate, ReportsWhatWasFound) {
-  PlateDisplay display{QStringLiteral("34 GMX 12")};
-  const LookupOutcome found = LookupPlate(display, SharedTable(), kTurkish);
-  EXPECT_EQ(found.status, LookupStatus::Found);
+  const PlateAnswer found = LookupPlate(QStringLiteral("34 GMX 12"), SharedTable(), kTurkish);
   EXPECT_EQ(found.matchedKey, QStringLiteral("34GM?"));
   EXPECT_EQ(found.office, QStringLiteral(u"İSTANBUL - FATİH"));
   EXPECT_EQ(found.query.digitCount, 2);
 
-  display.plateText = QStringLiteral("34 TZG 12");
-  const LookupOutcome listedEmpty = LookupPlate(display, SharedTable(), kTurkish);
-  EXPECT_EQ(listedEmpty.status, LookupStatus::Unallocated);
+  const PlateAnswer listedEmpty = LookupPlate(QStringLiteral("34 TZG 12"), SharedTable(), kTurkish);
   EXPECT_EQ(listedEmpty.matchedKey, QStringLiteral("34TZG"));
   EXPECT_FALSE(listedEmpty.office);
 }
 
-TEST(LookupPlate, UnavailableTableWritesNoAnswer) {
-  AllocationTable broken{QByteArray("not a database")};
-  PlateDisplay display{QStringLiteral("34 GMA 12"), 0, QStringLiteral(u"İSTANBUL"), QStringLiteral("FATİH"),
-                       QStringLiteral("FATİH")};
-  const LookupOutcome outcome = LookupPlate(display, broken, kTurkish);
-  EXPECT_EQ(outcome.status, LookupStatus::TableUnavailable);
-  EXPECT_EQ(display.heading, QString());
-  EXPECT_EQ(display.district, QStringLiteral("FATİH"));
-  EXPECT_EQ(display.shadow, QStringLiteral("FATİH"));
+TEST(LookupPlate, UnavailableTableGivesNoDistrictAndSaysWhy) {
+  BrokenTables tables;
+  const PlateAnswer answer = LookupPlate(QStringLiteral("34 GMA 12"), tables, kTurkish);
+  EXPECT_EQ(answer.outcome, PlateOutcome::TableUnavailable);
+  EXPECT_EQ(answer.heading, QString());
+  EXPECT_FALSE(answer.district);
+  ASSERT_TRUE(answer.tableError);
+  EXPECT_EQ(answer.tableError->message, QStringLiteral(u"kırık"));
+
+  // A plate that needs no table still asks for it (the first lookup opens it).
+  const PlateAnswer other = LookupPlate(QStringLiteral("06 ABC 12"), tables, kTurkish);
+  EXPECT_EQ(other.outcome, PlateOutcome::NotIstanbulPlate);
+  EXPECT_TRUE(other.tableError);
+  EXPECT_EQ(tables.requests, 2);
 }
 
 class LookupWithFile : public test::TempDirTest {};
 
 TEST_F(LookupWithFile, FirstLookupWritesTheDatabaseFileOnce) {
   DatabaseFile file(Dir());
-  AllocationTable table(LoadDatabaseResource(), &file);
+  EmbeddedTable tables(LoadDatabaseResource(), &file);
   EXPECT_FALSE(QFile::exists(file.Path()));
-  PlateDisplay display{QStringLiteral("06 ABC 12")};  // written even for a plate of another province
-  LookupPlate(display, table, kTurkish);
+  // Written even for a plate of another province.
+  LookupPlate(QStringLiteral("06 ABC 12"), tables, kTurkish);
   EXPECT_TRUE(QFile::exists(file.Path()));
-  EXPECT_TRUE(table.OpenedFromFile());
+  EXPECT_TRUE(tables.OpenedFromFile());
   QFile::remove(file.Path());
-  display.plateText = QStringLiteral("34 GMA 12");
-  LookupPlate(display, table, kTurkish);
+  const PlateAnswer answer = LookupPlate(QStringLiteral("34 GMA 12"), tables, kTurkish);
   EXPECT_FALSE(QFile::exists(file.Path()));
-  EXPECT_EQ(display.district, QStringLiteral(u"KAĞITHANE"));
+  EXPECT_EQ(answer.district, QStringLiteral(u"KAĞITHANE"));
 }
 
 }  // namespace

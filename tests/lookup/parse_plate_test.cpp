@@ -1,5 +1,6 @@
 #include "lookup/PlateQuery.h"
 
+#include "CaseName.h"
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Digits are 0-9 only; other characters are letters to the parser.
         ParseCase{u"34A'12", u"12", u"A'", u"34A'"},
         ParseCase{u"34Ç١٢", u"", u"Ç١٢", u"34Ç١٢ 34Ç١? 34Ç??"},
-        ParseCase{u"34ABC12X", u"", u"ABC12X", u""}));
+        ParseCase{u"34ABC12X", u"", u"ABC12X", u""},
+        // Characters, not UTF-16 units, are counted and kept whole.
+        ParseCase{u"34A😀12", u"12", u"A😀", u"34A😀"},
+        ParseCase{u"34😀BC12", u"12", u"😀BC", u"34😀BC 34😀B? 34😀??"},
+        ParseCase{u"34AB😀C12", u"12", u"AB😀C", u""},
+        ParseCase{u"3😀4AB12", u"12", u"4AB", u""}),
+    [](const testing::TestParamInfo<ParseCase>& info) { return test::CaseName(QString::fromUtf16(info.param.text)); });
 
 TEST(ParsePlate, DissectsTheCompactText) {
   const PlateQuery q = ParsePlate(QStringLiteral("34 ABC 12"));

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 namespace korvalin {
 
@@ -31,6 +32,8 @@ public:
   QList<quint16> requestedVersions;
   QList<qsizetype> bufferSizes;
   QByteArray lookedUpName;
+  // Runs inside the lookup before it answers; a test may hold the lookup there.
+  std::function<void()> beforeLookup;
 
   bool IsLoaded() const override { return loaded; }
 
@@ -60,6 +63,7 @@ public:
   }
 
   std::optional<HostEntry> GetHostByName(const QByteArray& name) override {
+    if (beforeLookup) beforeLookup();
     calls << QStringLiteral("GetHostByName");
     lookedUpName = name;
     return entry;

@@ -1,6 +1,6 @@
 #include "net/HostProbe.h"
 
-#include "FakeFatal.h"
+#include "PlatformFakes.h"
 #include "FakeSockets.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,8 @@
 
 namespace korvalin {
 namespace {
+
+using namespace korvalin::test;
 
 const QString Ok;  // no message expected
 
@@ -39,22 +41,23 @@ class HostProbeOutcome : public testing::TestWithParam<ProbeCase> {};
 TEST_P(HostProbeOutcome, FollowsTheFailureTable) {
   const ProbeCase& c = GetParam();
   FakeSockets sockets;
-  FakeFatal fatal;
+  FakeMessageBox messages;
+  FakeTerminator terminator;
   c.arrange(sockets);
 
-  const std::optional<HostIdentity> identity = HostProbe(sockets, fatal, fatal).GetHostIdentity();
+  const std::optional<HostIdentity> identity = HostProbe(sockets, messages, terminator).GetHostIdentity();
 
   if (c.message.isEmpty()) {
-    EXPECT_TRUE(fatal.prompts.isEmpty()) << fatal.prompts.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(fatal.terminations, 0);
+    EXPECT_TRUE(messages.shown.empty()) << messages.Prompts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(terminator.calls, 0);
     ASSERT_TRUE(identity.has_value());
     EXPECT_EQ(identity->HostName, *c.failureText);
     EXPECT_EQ(identity->AddressList, *c.failureText);
     EXPECT_FALSE(identity->AddressList.contains(QLatin1Char('.')));
   } else {
-    EXPECT_EQ(fatal.prompts, QStringList{c.message});
-    EXPECT_EQ(fatal.titles, QStringList{QStringLiteral("Korvalin")});
-    EXPECT_EQ(fatal.terminations, 1);
+    EXPECT_EQ(messages.Prompts(), QStringList{c.message});
+    EXPECT_EQ(messages.Titles(), QStringList{QStringLiteral("Korvalin")});
+    EXPECT_EQ(terminator.calls, 1);
     EXPECT_FALSE(identity.has_value());
   }
   EXPECT_EQ(sockets.calls, c.calls);
@@ -106,24 +109,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HostProbe, SuccessReturnsNameAndAddressesAndReleasesTheLayerOnce) {
   FakeSockets sockets;
-  FakeFatal fatal;
-  const std::optional<HostIdentity> identity = HostProbe(sockets, fatal, fatal).GetHostIdentity();
+  FakeMessageBox messages;
+  FakeTerminator terminator;
+  const std::optional<HostIdentity> identity = HostProbe(sockets, messages, terminator).GetHostIdentity();
 
   ASSERT_TRUE(identity.has_value());
   EXPECT_EQ(identity->HostName, QStringLiteral("korvalin-host"));
   EXPECT_EQ(identity->AddressList, QStringLiteral("192.168.1.20"));
   EXPECT_EQ(sockets.calls, Calls({"Startup", "Startup", "GetHostName", "GetHostByName", "Cleanup"}));
   EXPECT_EQ(sockets.lookedUpName, QByteArray("korvalin-host"));
-  EXPECT_TRUE(fatal.prompts.isEmpty());
-  EXPECT_EQ(fatal.terminations, 0);
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(terminator.calls, 0);
 }
 
 TEST(HostProbe, EveryCallGetsFreshRecordsAndAFreshNameBuffer) {
   FakeSockets sockets;
-  FakeFatal fatal;
+  FakeMessageBox messages;
+  FakeTerminator terminator;
   // A layer that leaves values in the first record must not leak them into the second.
   sockets.startups = {{0, 0x0202, 65535}, {0, 0x0101, 1}};
-  ASSERT_TRUE(HostProbe(sockets, fatal, fatal).GetHostIdentity().has_value());
+  ASSERT_TRUE(HostProbe(sockets, messages, terminator).GetHostIdentity().has_value());
 
   EXPECT_TRUE(sockets.everyRecordFresh);
   EXPECT_TRUE(sockets.everyBufferFresh);
@@ -137,21 +142,23 @@ TEST(HostProbe, AcceptsVersionsFromOneOneAndAnySocketCount) {
   for (quint16 version : versions) {
     for (quint16 count : counts) {
       FakeSockets sockets;
-      FakeFatal fatal;
+      FakeMessageBox messages;
+  FakeTerminator terminator;
       sockets.startups = {{0, version, count}, {0, version, count}};
-      const std::optional<HostIdentity> identity = HostProbe(sockets, fatal, fatal).GetHostIdentity();
+      const std::optional<HostIdentity> identity = HostProbe(sockets, messages, terminator).GetHostIdentity();
       ASSERT_TRUE(identity.has_value()) << version << " " << count;
       EXPECT_EQ(identity->AddressList, QStringLiteral("192.168.1.20")) << version << " " << count;
-      EXPECT_TRUE(fatal.prompts.isEmpty()) << version << " " << count;
+      EXPECT_TRUE(messages.shown.empty()) << version << " " << count;
     }
   }
 }
 
 TEST(HostProbe, HostNameLosesEveryNulOfTheBuffer) {
   FakeSockets sockets;
-  FakeFatal fatal;
+  FakeMessageBox messages;
+  FakeTerminator terminator;
   sockets.hostName = QByteArray("ab\0cd", 5);
-  const std::optional<HostIdentity> identity = HostProbe(sockets, fatal, fatal).GetHostIdentity();
+  const std::optional<HostIdentity> identity = HostProbe(sockets, messages, terminator).GetHostIdentity();
   ASSERT_TRUE(identity.has_value());
   EXPECT_EQ(identity->HostName, QStringLiteral("abcd"));
   EXPECT_EQ(identity->HostName.size(), 4);
@@ -173,9 +180,10 @@ TEST(HostProbe, WritesAddressesDottedInEntryOrderWithCrLfBetween) {
   };
   for (const AddressCase& c : cases) {
     FakeSockets sockets;
-    FakeFatal fatal;
+    FakeMessageBox messages;
+  FakeTerminator terminator;
     sockets.entry = HostEntry{4, c.addresses};
-    const std::optional<HostIdentity> identity = HostProbe(sockets, fatal, fatal).GetHostIdentity();
+    const std::optional<HostIdentity> identity = HostProbe(sockets, messages, terminator).GetHostIdentity();
     ASSERT_TRUE(identity.has_value());
     EXPECT_EQ(identity->AddressList, c.expected);
   }
@@ -183,18 +191,20 @@ TEST(HostProbe, WritesAddressesDottedInEntryOrderWithCrLfBetween) {
 
 TEST(HostProbe, AddressLengthDecidesHowManyBytesAreWritten) {
   FakeSockets sockets;
-  FakeFatal fatal;
+  FakeMessageBox messages;
+  FakeTerminator terminator;
   sockets.entry = HostEntry{2, {QByteArray("\x0A\x14\x1E\x28", 4)}};
-  const std::optional<HostIdentity> identity = HostProbe(sockets, fatal, fatal).GetHostIdentity();
+  const std::optional<HostIdentity> identity = HostProbe(sockets, messages, terminator).GetHostIdentity();
   ASSERT_TRUE(identity.has_value());
   EXPECT_EQ(identity->AddressList, QStringLiteral("10.20"));
 }
 
 TEST(HostProbe, EntryWithoutAddressesGivesAnEmptyListAndStillReleases) {
   FakeSockets sockets;
-  FakeFatal fatal;
+  FakeMessageBox messages;
+  FakeTerminator terminator;
   sockets.entry = HostEntry{4, {}};
-  const std::optional<HostIdentity> identity = HostProbe(sockets, fatal, fatal).GetHostIdentity();
+  const std::optional<HostIdentity> identity = HostProbe(sockets, messages, terminator).GetHostIdentity();
   ASSERT_TRUE(identity.has_value());
   EXPECT_EQ(identity->HostName, QStringLiteral("korvalin-host"));
   EXPECT_TRUE(identity->AddressList.isEmpty());
@@ -203,28 +213,30 @@ TEST(HostProbe, EntryWithoutAddressesGivesAnEmptyListAndStillReleases) {
 
 TEST(CheckSocketsStartup, LeavesTheLayerStartedAndWithoutLibraryReturnsQuietly) {
   FakeSockets sockets;
-  FakeFatal fatal;
-  EXPECT_TRUE(HostProbe(sockets, fatal, fatal).CheckSocketsStartup());
+  FakeMessageBox messages;
+  FakeTerminator terminator;
+  EXPECT_TRUE(HostProbe(sockets, messages, terminator).CheckSocketsStartup());
   EXPECT_EQ(sockets.calls, Calls({"Startup"}));
 
   FakeSockets missing;
   missing.loaded = false;
-  EXPECT_TRUE(HostProbe(missing, fatal, fatal).CheckSocketsStartup());
+  EXPECT_TRUE(HostProbe(missing, messages, terminator).CheckSocketsStartup());
   EXPECT_TRUE(missing.calls.isEmpty());
-  EXPECT_TRUE(fatal.prompts.isEmpty());
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST(SocketsCleanup, NamesTheLayersResultInItsMessage) {
   FakeSockets sockets;
-  FakeFatal fatal;
+  FakeMessageBox messages;
+  FakeTerminator terminator;
   sockets.cleanupResult = 10093;
-  EXPECT_FALSE(HostProbe(sockets, fatal, fatal).SocketsCleanup());
-  EXPECT_EQ(fatal.prompts, QStringList{QStringLiteral("Socket error 10093 occurred in Cleanup ")});
-  EXPECT_EQ(fatal.terminations, 1);
+  EXPECT_FALSE(HostProbe(sockets, messages, terminator).SocketsCleanup());
+  EXPECT_EQ(messages.Prompts(), QStringList{QStringLiteral("Socket error 10093 occurred in Cleanup ")});
+  EXPECT_EQ(terminator.calls, 1);
 
   sockets.cleanupResult = 0;
-  EXPECT_TRUE(HostProbe(sockets, fatal, fatal).SocketsCleanup());
-  EXPECT_EQ(fatal.terminations, 1);
+  EXPECT_TRUE(HostProbe(sockets, messages, terminator).SocketsCleanup());
+  EXPECT_EQ(terminator.calls, 1);
 }
 
 }  // namespace

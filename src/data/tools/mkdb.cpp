@@ -17,14 +17,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot read %s\n", argv[1]);
     return 1;
   }
-  QString error;
-  const auto rows = korvalin::ReadAllocationCsv(csv.readAll(), &error);
+  const auto rows = korvalin::ReadAllocationCsv(csv.readAll());
   if (!rows) {
-    std::fprintf(stderr, "%s: %s\n", argv[1], qPrintable(error));
+    std::fprintf(stderr, "%s: %s\n", argv[1], qPrintable(rows.error().message));
     return 1;
   }
-  if (!korvalin::BuildAllocationDatabase(*rows, QFile::decodeName(argv[2]), &error)) {
-    std::fprintf(stderr, "%s: %s\n", argv[2], qPrintable(error));
+  if (const auto built = korvalin::BuildAllocationDatabase(rows.value(), QFile::decodeName(argv[2])); !built) {
+    std::fprintf(stderr, "%s: %s\n", argv[2], qPrintable(built.error().message));
     return 1;
   }
   return 0;

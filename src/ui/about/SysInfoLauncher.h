@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QObject;
+
 namespace korvalin {
 
 class FileProbe;
@@ -21,8 +23,9 @@ enum class KeyValueResult {
 // it; when none can be started the user gets one message saying so.
 class SysInfoLauncher {
 public:
+  // `owner`: the window the launcher's message belongs to.
   SysInfoLauncher(Registry& registry, FileProbe& files, ProcessStarter& starter,
-                  MessageBox& messages);
+                  MessageBox& messages, QObject* owner = nullptr);
 
   void StartSysInfo();
 
@@ -41,6 +44,7 @@ private:
   FileProbe& files_;
   ProcessStarter& starter_;
   MessageBox& messages_;
+  QObject* owner_;
 };
 
 }  // namespace korvalin

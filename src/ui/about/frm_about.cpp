@@ -2,6 +2,7 @@
 
 #include "assets/ArtworkFile.h"
 #include "ui/common/AccessibleControl.h"
+#include "ui/common/FlatButton.h"
 #include "ui/common/Pointers.h"
 #include "ui/common/ScreenCentre.h"
 #include "ui/common/ScreenGeometry.h"
@@ -24,15 +25,12 @@ namespace {
 const QString kHomePage = QStringLiteral("https://www.korvalin.example/");
 const QString kCompanyPage = QStringLiteral("https://www.korvalinyazilim.example/");
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(QLatin1String(name));
-  button->setGeometry(geometry);
+FlatButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
+  auto* button = new FlatButton(QLatin1String(name), text, geometry, parent);
   // MS Sans Serif 8 pt, the default dialog font.
   button->setFont(WindowFont(Face::MsSansSerif, 11, false));
-  QPalette palette = button->palette();
-  palette.setColor(QPalette::Button, QColor(0x80, 0x80, 0xFF));
-  button->setPalette(palette);
+  button->SetFaceColour(QColor(0x80, 0x80, 0xFF));
+  button->SetTextColour(QColor(0x00, 0x00, 0x00));
   // Enter presses whichever button has the focus.
   button->setAutoDefault(true);
   return button;
@@ -60,7 +58,7 @@ TransparentLabel* MakeLinkRegion(QWidget* parent, const char* name, const QRect&
 frmAbout::frmAbout(const AboutDependencies& dependencies, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
       shell_(dependencies.shell),
-      launcher_(dependencies.registry, dependencies.files, dependencies.starter, dependencies.messages) {
+      launcher_(dependencies.registry, dependencies.files, dependencies.starter, dependencies.messages, this) {
   setObjectName(QStringLiteral("frmAbout"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Korvalin Hakkında"));

@@ -21,8 +21,8 @@ QString DoubleWordText(const QByteArray& bytes) {
 }  // namespace
 
 SysInfoLauncher::SysInfoLauncher(Registry& registry, FileProbe& files, ProcessStarter& starter,
-                                 MessageBox& messages)
-    : registry_(registry), files_(files), starter_(starter), messages_(messages) {}
+                                 MessageBox& messages, QObject* owner)
+    : registry_(registry), files_(files), starter_(starter), messages_(messages), owner_(owner) {}
 
 KeyValueResult SysInfoLauncher::GetKeyValue(RegistryKey KeyRoot, const QString& KeyName,
                                             const QString& SubKeyRef, QString& KeyVal) {
@@ -79,8 +79,8 @@ void SysInfoLauncher::StartSysInfo() {
       }
       break;
   }
-  messages_.Show(QStringLiteral("System Information Is Unavailable At This Time"),
-                 QStringLiteral("Korvalin"));
+  messages_.Show(QStringLiteral("System Information Is Unavailable At This Time"), QStringLiteral("Korvalin"),
+                 owner_);
 }
 
 bool SysInfoLauncher::Start(const QString& path) {

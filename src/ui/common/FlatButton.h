@@ -6,8 +6,8 @@
 namespace korvalin {
 
 // A flat push button whose whole face is painted in one colour, with a
-// one-pixel border. It clicks with the mouse or Space; Enter and Esc do not
-// press it.
+// one-pixel border; an access key ("&S") shows underlined. It clicks with the
+// mouse or Space; Enter presses it only where its window makes it a default.
 class FlatButton final : public QPushButton {
   Q_OBJECT
 

@@ -18,6 +18,9 @@ FlatButton::FlatButton(const QString& objectName, const QString& text, const QRe
 
 void FlatButton::SetFaceColour(const QColor& face) {
   face_ = face;
+  QPalette p = palette();
+  p.setColor(QPalette::Button, face);
+  setPalette(p);
   update();
 }
 
@@ -36,7 +39,7 @@ void FlatButton::paintEvent(QPaintEvent*) {
   // Pressed, the caption sinks one pixel to the lower right.
   const QRect caption = isDown() ? box.translated(1, 1) : box;
   painter.setFont(font());
-  painter.drawText(caption, Qt::AlignCenter, text());
+  painter.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic, text());
 
   if (hasFocus()) {
     QPen dotted(text_, 0, Qt::DotLine);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "net/HostIdentity.h"
+#include "common/Result.h"
+#include "net/HostIdentityRequest.h"
 
 #include <QLocale>
 #include <QRect>
@@ -15,6 +16,7 @@ class FileAccess;
 class HostedDownloader;
 class ShellOpen;
 class SystemMove;
+class TableProvider;
 class Terminator;
 
 // Everything the main window reaches outside itself. The program hands in the
@@ -22,6 +24,8 @@ class Terminator;
 struct MainWindowDependencies {
   ShellOpen& shellOpen;    // the link labels
   Terminator& terminator;  // "Kapat"
+  // The allocation table; the first lookup asks for it, which opens it.
+  TableProvider& tables;
   // The download control with its reader, made by the program.
   HostedDownloader& downloader;
   // Existence test and removal of the online query's marker file.
@@ -29,7 +33,9 @@ struct MainWindowDependencies {
   // Set once the online query's marker file has arrived through a download;
   // shared by every window of the run and never reset.
   bool& OnlineQueryReady;
-  // The directory of the executable: the database file lives there, and the
+  // "Kapat": removes the database file where the program keeps one.
+  std::function<Result<void>()> removeDatabaseFile{};
+  // The directory of the executable: the marker file arrives there, and the
   // links are opened with it as working directory.
   QString applicationDirectory{};
   // Upper-casing of the plate box follows the user's locale (i -> İ in Turkish).
@@ -38,10 +44,11 @@ struct MainWindowDependencies {
   std::function<void()> showAbout{};
   // The screen the window is centred on. Empty: the primary screen.
   std::function<QRect()> screenGeometry{};
-  // The host probe, asked once while the window loads; its first address
-  // decides the height. Nothing: a fatal message ended the process, and the
-  // load goes no further. Empty function: the window opens compact.
-  std::function<std::optional<HostIdentity>()> hostIdentity{};
+  // The host probe, asked once while the window loads, with the window as
+  // context; the first address of its answer decides the height, whenever the
+  // answer comes. An answer of nothing (a fatal message ended the process)
+  // given at once stops the load. Empty function: the window stays compact.
+  std::function<void(QObject* context, HostIdentityAnswer answer)> hostIdentity{};
   // Moves the window with the pointer when a drag starts. Null, or a refusal:
   // the window follows the pointer by moving itself.
   SystemMove* systemMove = nullptr;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "data/AllocationTable.h"
-#include "data/DatabaseFile.h"
 #include "ui/main/MainWindowDependencies.h"
 #include "ui/main/WindowArtwork.h"
 
@@ -59,6 +57,7 @@ private:
   void ConnectHandlers();
   void Load();
   void Resize(int height);
+  void HostIdentityArrived(const std::optional<HostIdentity>& identity);
 
   void Text1_GotFocus();
   void Text1_LostFocus();
@@ -71,8 +70,8 @@ private:
   void OpenLink(const QString& address);
 
   MainWindowDependencies deps_;
-  DatabaseFile databaseFile_;
-  AllocationTable table_;
+
+  bool probeEndedProcess_ = false;
 
   // Drag state: set by a press on the window or its upper picture; the
   // pressed point, in window pixels, stays under the pointer while it moves.

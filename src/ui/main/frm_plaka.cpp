@@ -1,7 +1,6 @@
 #include "ui/main/frmPlaka.h"
 
 #include "assets/ArtworkFile.h"
-#include "data/DatabaseResource.h"
 #include "lookup/LookupPlate.h"
 #include "lookup/UpperCase.h"
 #include "net/CompactAddressRule.h"
@@ -20,6 +19,7 @@
 #include "ui/main/WindowPlacement.h"
 #include "version/Version.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QLabel>
 #include <QMouseEvent>
@@ -34,9 +34,7 @@ const QString frmPlaka::kPromotionAddress = QStringLiteral("https://www.plakapor
 
 frmPlaka::frmPlaka(MainWindowDependencies dependencies, QWidget* parent)
     : QWidget(parent),
-      deps_(std::move(dependencies)),
-      databaseFile_(deps_.applicationDirectory),
-      table_(LoadDatabaseResource(), &databaseFile_) {
+      deps_(std::move(dependencies)) {
   // Decoding the pictures takes about as long as creating the controls (whose
   // first text loads the fonts); on a second core the two overlap. Only the
   // drawing the screen needs is decoded.
@@ -63,19 +61,27 @@ void frmPlaka::ConnectHandlers() {
 }
 
 // Runs once, before the window is first shown: place it, give it the compact
-// height, arm the timer, ask the host probe, expand unless the host's first
-// address says otherwise, and write the version line.
+// height, arm the timer, ask the host probe, and write the version line.
 void frmPlaka::Load() {
   move(WindowPosition(ScreenGeometry(deps_.screenGeometry), width()));
   Resize(kCompactHeight);
   Timer1.start(100);
 
-  const std::optional<HostIdentity> identity =
-      deps_.hostIdentity ? deps_.hostIdentity() : std::optional(HostIdentity::Failure(QString()));
-  if (!identity) return;  // the probe ended the process
-  if (!AddressListKeepsCompact(identity->AddressList)) Expand();
+  if (deps_.hostIdentity)
+    deps_.hostIdentity(this, [this](const std::optional<HostIdentity>& identity) { HostIdentityArrived(identity); });
+  if (probeEndedProcess_) return;
 
   Label4[0]->setText(VersionText());
+}
+
+// The host's first address decides the height: at load when the answer is
+// quick, later when it comes later. Without an answer the window stays compact.
+void frmPlaka::HostIdentityArrived(const std::optional<HostIdentity>& identity) {
+  if (!identity) {
+    probeEndedProcess_ = true;
+    return;
+  }
+  if (!AddressListKeepsCompact(identity->AddressList)) Expand();
 }
 
 void frmPlaka::Expand() {
@@ -121,20 +127,14 @@ void frmPlaka::RemoveMarkerFile() {
 }
 
 void frmPlaka::LookupPlate() {
-  PlateDisplay display;
-  display.plateText = Text1->text();
-  display.selectionStart = Text1->cursorPosition();
-  display.heading = Label1[0]->text();
-  display.district = Label1[1]->text();
-  display.shadow = Label1[2]->text();
-
-  korvalin::LookupPlate(display, table_, deps_.locale);
-
-  Text1->setText(display.plateText);
-  Text1->setCursorPosition(display.selectionStart);
-  ShowAnswer(*Label1[0], display.heading);
-  ShowAnswer(*Label1[1], display.district);
-  Label1[2]->setText(display.shadow);
+  const PlateAnswer answer = korvalin::LookupPlate(Text1->text(), deps_.tables, deps_.locale);
+  if (answer.tableError) qWarning().noquote() << answer.tableError->message;
+  Text1->setText(answer.plateText);
+  Text1->setCursorPosition(static_cast<int>(answer.plateText.size()));
+  if (answer.outcome == PlateOutcome::Empty) return;
+  ShowAnswer(*Label1[0], answer.heading);
+  if (answer.district) ShowAnswer(*Label1[1], *answer.district);  // otherwise the previous one stays
+  Label1[2]->setText(Label1[1]->text());
 }
 
 // A screen reader hears a new answer: the label's accessible name follows its
@@ -169,7 +169,10 @@ void frmPlaka::Label3_Click() {
 // "Kapat": remove the database file and end the process at once. No close
 // handlers run and the table is left as it is.
 void frmPlaka::Label6_Click() {
-  databaseFile_.DeleteFile();
+  if (deps_.removeDatabaseFile) {
+    if (const Result<void> deleted = deps_.removeDatabaseFile(); !deleted)
+      qWarning().noquote() << deleted.error().message;
+  }
   deps_.terminator.Terminate();
 }
 

@@ -2,7 +2,7 @@
 #include "ui/about/frmAbout.h"
 #include "ui/common/ScreenCentre.h"
 
-#include "Fakes.h"
+#include "PlatformFakes.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -19,6 +19,8 @@
 
 namespace korvalin {
 namespace {
+
+using namespace korvalin::test;
 
 const QString kHomePage = QStringLiteral("https://www.korvalin.example/");
 const QString kCompanyPage = QStringLiteral("https://www.korvalinyazilim.example/");
@@ -234,8 +236,31 @@ TEST_F(AboutWindowTest, UnavailableToolIsReportedThroughTheMessageBox) {
   Key(window, Qt::Key_S, Qt::AltModifier);
   (void)QTest::qWaitFor([this] { return !messages.shown.empty(); }, 2000);
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].first, QStringLiteral("System Information Is Unavailable At This Time"));
-  EXPECT_EQ(messages.shown[0].second, QStringLiteral("Korvalin"));
+  EXPECT_EQ(messages.shown[0].prompt, QStringLiteral("System Information Is Unavailable At This Time"));
+  EXPECT_EQ(messages.shown[0].title, QStringLiteral("Korvalin"));
+  // Owned by the about window, so the keyboard comes back to it afterwards.
+  EXPECT_EQ(messages.shown[0].owner, window);
+}
+
+// Both faces in flat #8080FF with the caption in black, as the main window's
+// "BUL" is drawn: no gradient of the style.
+TEST_F(AboutWindowTest, ButtonsAreDrawnFlatWithABlackCaption) {
+  frmAbout* window = Open();
+  for (const char* name : {"cmdOK", "cmdSysInfo"}) {
+    const QImage face = Child<QPushButton>(window, name)->grab().toImage();
+    int flat = 0;
+    int black = 0;
+    for (int y = 0; y < face.height(); ++y) {
+      for (int x = 0; x < face.width(); ++x) {
+        const QRgb pixel = face.pixel(x, y) & 0xFFFFFF;
+        flat += pixel == 0x8080FF;
+        black += pixel == 0x000000;
+      }
+    }
+    const int area = face.width() * face.height();
+    EXPECT_GT(flat, area * 6 / 10) << name;
+    EXPECT_GT(black, 0) << name;
+  }
 }
 
 TEST_F(AboutWindowTest, LinkRegionsOpenTheMakersPagesHidden) {

@@ -1,6 +1,6 @@
 #include "ui/about/SysInfoLauncher.h"
 
-#include "Fakes.h"
+#include "PlatformFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 
 namespace korvalin {
 namespace {
+
+using namespace korvalin::test;
 
 const QString kSystemInfoKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
 const QString kToolsLocationKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
@@ -158,8 +160,8 @@ TEST_P(StartSysInfoTest, StartsTheToolOrSaysItIsUnavailable) {
   EXPECT_EQ(started, c.starts);
   if (c.message) {
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].first, kUnavailable);
-    EXPECT_EQ(messages.shown[0].second, QStringLiteral("Korvalin"));
+    EXPECT_EQ(messages.shown[0].prompt, kUnavailable);
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral("Korvalin"));
   } else {
     EXPECT_TRUE(messages.shown.empty());
   }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "FakePlatform.h"
 #include "GeometryPrinters.h"
+#include "PlatformFakes.h"
 #include "QtPrinters.h"
 #include "TempDir.h"
 
 #include "app/DownloaderHosting.h"
+#include "app/WindowDatabase.h"
 #include "data/DatabaseFile.h"
 #include "download/NetworkRead.h"
 #include "platform/FileAccess.h"
@@ -23,9 +24,13 @@ inline const QLocale kTurkish(QLocale::Turkish, QLocale::Turkey);
 inline const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 inline const QRect kScreen(0, 0, 1024, 768);
 
-// A host probe that finds the host at `addressList`.
-inline std::function<std::optional<HostIdentity>()> HostAt(const QString& addressList) {
-  return [addressList] { return std::optional(HostIdentity{QStringLiteral("masa"), addressList}); };
+using HostProbeFake = std::function<void(QObject*, HostIdentityAnswer)>;
+
+// A host probe that finds the host at `addressList` and answers at once.
+inline HostProbeFake HostAt(const QString& addressList) {
+  return [addressList](QObject*, const HostIdentityAnswer& answer) {
+    answer(HostIdentity{QStringLiteral("masa"), addressList});
+  };
 }
 
 // The main window over a temporary application directory, with fake
@@ -37,14 +42,17 @@ protected:
   // Creates and shows the window. `hostIdentity` stands in for the host probe;
   // the screen is always 1024 x 768.
   frmPlaka& Open(const QLocale& locale = kTurkish,
-                 std::function<std::optional<HostIdentity>()> hostIdentity = {}) {
+                 HostProbeFake hostIdentity = {}) {
     downloader = std::make_unique<DownloaderHosting>(std::make_unique<NetworkRead>());
+    if (!database) database = std::make_unique<WindowDatabase>(Dir(), WindowDatabase::File::Kept);
     window = std::make_unique<frmPlaka>(MainWindowDependencies{
         .shellOpen = shell,
         .terminator = terminator,
+        .tables = database->Tables(),
         .downloader = *downloader,
         .files = fileAccess,
         .OnlineQueryReady = onlineQueryReady,
+        .removeDatabaseFile = [this] { return database->RemoveFile(); },
         .applicationDirectory = Dir(),
         .locale = locale,
         .showAbout = [this] { ++aboutCalls; },
@@ -81,6 +89,7 @@ protected:
   // Downloads go through the real control and reader, to a local server;
   // each window gets a control of its own.
   std::unique_ptr<DownloaderHosting> downloader;
+  std::unique_ptr<WindowDatabase> database;  // one for the test, as for a run
   LocalFileAccess fileAccess;
   bool onlineQueryReady = false;
   FakeSystemMove systemMove;  // refuses unless told otherwise

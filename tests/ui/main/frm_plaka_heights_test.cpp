@@ -39,6 +39,21 @@ struct AddressCase {
   int height;
 };
 
+void PrintTo(const AddressCase& c, std::ostream* os) {
+  *os << '"' << QString::fromUtf8(c.addressList).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).toStdString()
+      << "\" -> " << c.height;
+}
+
+// "10_20_30_40_then_192_168_1_10_compact": the list in letters, digits and
+// underscores, then the height it gives.
+std::string AddressCaseName(const testing::TestParamInfo<AddressCase>& info) {
+  QString list = QString::fromUtf8(info.param.addressList).replace(QStringLiteral("\r\n"), QStringLiteral("_then_"));
+  QString name;
+  for (const QChar c : list) name += (c.isLetterOrNumber() && c.unicode() < 128) ? c : QLatin1Char('_');
+  if (name.isEmpty()) name = QStringLiteral("empty_list");
+  return (name + (info.param.height == 408 ? QStringLiteral("_compact") : QStringLiteral("_expanded"))).toStdString();
+}
+
 class FirstAddressDecides : public MainWindowHeights, public testing::WithParamInterface<AddressCase> {};
 
 TEST_P(FirstAddressDecides, TheHeight) {
@@ -54,17 +69,39 @@ INSTANTIATE_TEST_SUITE_P(
                     AddressCase{"192.168.1.10", 627}, AddressCase{"127.0.0.1", 627},
                     AddressCase{"10.20.30.40\r\n192.168.1.10", 408}, AddressCase{"192.168.1.10\r\n10.20.30.40", 627},
                     // Failure texts and an empty list have no dotted address.
-                    AddressCase{"Tesbit Edilemiyor", 408}, AddressCase{"Belli Değil", 408}, AddressCase{"", 408}));
+                    AddressCase{"Tesbit Edilemiyor", 408}, AddressCase{"Belli Değil", 408}, AddressCase{"", 408}),
+    AddressCaseName);
 
 TEST_F(MainWindowHeights, ProbeThatEndedTheProcessStopsTheLoad) {
   int asked = 0;
-  frmPlaka& w = Open(kTurkish, [&asked] {
+  frmPlaka& w = Open(kTurkish, [&asked](QObject*, const HostIdentityAnswer& answer) {
     ++asked;
-    return std::optional<HostIdentity>();
+    answer(std::nullopt);
   });
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(w.height(), 408);
   EXPECT_EQ(Child<QLabel>(QStringLiteral("Label4_0"))->text(), QStringLiteral("Versiyon"));
+}
+
+// A resolver that answers after the window has shown: the same rule applies
+// when the answer comes, and without one the window stays compact.
+TEST_F(MainWindowHeights, ALateAnswerDecidesWhenItComes) {
+  struct Case {
+    const char* addressList;
+    int height;
+  };
+  for (const Case c : {Case{"192.168.1.10", 627}, Case{"10.20.30.40", 408}, Case{"Tesbit Edilemiyor", 408}}) {
+    HostIdentityAnswer pending;
+    frmPlaka& w = Open(kTurkish, [&pending](QObject*, HostIdentityAnswer answer) { pending = std::move(answer); });
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.height(), 408);
+    EXPECT_EQ(Child<QLabel>(QStringLiteral("Label4_0"))->text(), VersionText());
+
+    ASSERT_TRUE(pending);
+    pending(HostIdentity{QStringLiteral("masa"), QString::fromUtf8(c.addressList)});
+    EXPECT_EQ(w.height(), c.height) << c.addressList;
+    EXPECT_EQ(Child(QStringLiteral("Shape1"))->geometry(), QRect(0, 0, 432, c.height));
+  }
 }
 
 TEST_F(MainWindowHeights, TimerFiresOnceAndExpandsOnlyAfterAnOnlineQuery) {

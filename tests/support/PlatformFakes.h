@@ -1,10 +1,14 @@
 #pragma once
 
+// Fakes of the platform layers, shared by every suite: each records what it
+// was asked and answers as the test set it up.
 #include "platform/FileProbe.h"
 #include "platform/MessageBox.h"
 #include "platform/ProcessStarter.h"
 #include "platform/Registry.h"
 #include "platform/ShellOpen.h"
+#include "platform/SystemMove.h"
+#include "platform/Terminator.h"
 
 #include <QMap>
 #include <QSet>
@@ -13,7 +17,58 @@
 #include <utility>
 #include <vector>
 
-namespace korvalin {
+namespace korvalin::test {
+
+// Records every request instead of starting a browser.
+class FakeShellOpen final : public ShellOpen {
+public:
+  void Open(const ShellOpenRequest& request) override { requests.push_back(request); }
+  std::vector<ShellOpenRequest> requests;
+};
+
+// Counts the calls and returns, where the real one would end the process.
+class FakeTerminator final : public Terminator {
+public:
+  void Terminate() override { ++calls; }
+  int calls = 0;
+};
+
+// Records which windows asked to be moved; takes the move over or refuses it.
+class FakeSystemMove final : public SystemMove {
+public:
+  bool Start(QWidget& window) override {
+    asked.push_back(&window);
+    return takesOver;
+  }
+  bool takesOver = false;
+  std::vector<QWidget*> asked;
+};
+
+// Records every message instead of showing it, and returns at once.
+class FakeMessageBox final : public MessageBox {
+public:
+  struct Shown {
+    QString prompt;
+    QString title;
+    QObject* owner = nullptr;
+  };
+
+  void Show(const QString& prompt, const QString& title, QObject* owner) override {
+    shown.push_back({prompt, title, owner});
+  }
+  QStringList Prompts() const {
+    QStringList prompts;
+    for (const Shown& message : shown) prompts << message.prompt;
+    return prompts;
+  }
+  QStringList Titles() const {
+    QStringList titles;
+    for (const Shown& message : shown) titles << message.title;
+    return titles;
+  }
+
+  std::vector<Shown> shown;
+};
 
 struct StoredValue {
   quint32 type = kRegSz;
@@ -96,16 +151,4 @@ public:
   std::vector<std::pair<QString, ShowCommand>> starts;
 };
 
-class FakeMessageBox final : public MessageBox {
-public:
-  void Show(const QString& prompt, const QString& title) override { shown.push_back({prompt, title}); }
-  std::vector<std::pair<QString, QString>> shown;
-};
-
-class FakeShellOpen final : public ShellOpen {
-public:
-  void Open(const ShellOpenRequest& request) override { requests.push_back(request); }
-  std::vector<ShellOpenRequest> requests;
-};
-
-}  // namespace korvalin
+}  // namespace korvalin::test

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "common/Result.h"
+#include "data/DatabaseFile.h"
+#include "data/EmbeddedTable.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace korvalin {
+
+// The allocation table as the main window reaches it, read from the embedded
+// database. A copy that keeps the database file writes it into the
+// application directory at the first lookup and removes it on close; one
+// that does not (an installed copy) answers from memory and writes nothing.
+class WindowDatabase {
+public:
+  enum class File { Kept, None };
+
+  WindowDatabase(const QString& applicationDirectory, File file);
+
+  TableProvider& Tables() { return table_; }
+  // The close command's step; nothing to do without a file.
+  Result<void> RemoveFile() const;
+
+private:
+  std::optional<DatabaseFile> file_;
+  EmbeddedTable table_;
+};
+
+}  // namespace korvalin

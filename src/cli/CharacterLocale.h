@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QLocale>
+
+#include <functional>
+
+namespace korvalin {
+
+// The locale whose case rules upper-case the plates: the character-type
+// setting, that is the first of LC_ALL, LC_CTYPE and LANG that is set and not
+// empty ("tr_TR.UTF-8" is Turkish, where "i" becomes "İ"). None set, "C" or
+// "POSIX": the C locale. `variable` reads the environment.
+QLocale CharacterLocale(const std::function<const char*(const char* name)>& variable);
+
+}  // namespace korvalin

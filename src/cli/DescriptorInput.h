@@ -1,0 +1,24 @@
+#pragma once
+
+#include "cli/InputSource.h"
+
+namespace korvalin {
+
+// Reads a file descriptor with read(2): a terminal hands out a line at a
+// time, a pipe what has arrived. A descriptor in non-blocking mode is waited
+// on with poll(2), never taken for the end of the input.
+class DescriptorInput final : public InputSource {
+public:
+  // `open`: whether the descriptor was open when the program started (a
+  // closed one may since have been reused by a file the program opened).
+  DescriptorInput(int descriptor, bool open);
+
+  Result<size_t> Read(char* buffer, size_t size) override;
+  bool WouldWait() override;
+
+private:
+  int descriptor_;
+  bool open_;
+};
+
+}  // namespace korvalin

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "cli/InputSource.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string_view>
+
+namespace korvalin {
+
+// Input from bytes in memory, handed out at most `chunk` bytes per read, and
+// then either its end or, with `failure`, that error. For tests and fuzzing.
+class MemoryInput final : public InputSource {
+public:
+  explicit MemoryInput(std::string_view data, size_t chunk = SIZE_MAX, std::optional<Error> failure = {})
+      : data_(data), chunk_(chunk), failure_(std::move(failure)) {}
+
+  Result<size_t> Read(char* buffer, size_t size) override {
+    if (data_.empty() && failure_) return *failure_;
+    const size_t count = std::min({size, chunk_, data_.size()});
+    if (count) std::memcpy(buffer, data_.data(), count);
+    data_.remove_prefix(count);
+    return count;
+  }
+
+  bool WouldWait() override { return false; }
+
+private:
+  std::string_view data_;
+  size_t chunk_;
+  std::optional<Error> failure_;
+};
+
+}  // namespace korvalin

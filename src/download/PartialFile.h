@@ -1,0 +1,37 @@
+#pragma once
+
+#include "common/Result.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryFile>
+
+#include <optional>
+
+namespace korvalin {
+
+enum class PartialFileError { NotCreated = 1, NotWritten, NotReplaced };
+
+// A download's content on its way to its file. It is written, as it arrives,
+// to a new temporary file beside the save name, and put in place of the save
+// name only when complete. Whatever stood at the save name (a file, or a
+// link) is replaced itself: a link's target is never written, and nothing is
+// written outside the save name's directory. An uncommitted part is removed.
+class PartialFile {
+public:
+  explicit PartialFile(const QString& saveFile);
+  PartialFile(const PartialFile&) = delete;
+  PartialFile& operator=(const PartialFile&) = delete;
+
+  // Appends data; once anything failed the content is no longer kept.
+  void Append(const QByteArray& data);
+  // Puts the content in place of the save name.
+  Result<void> Commit();
+
+private:
+  QString saveFile_;
+  QTemporaryFile part_;
+  std::optional<Error> failure_;
+};
+
+}  // namespace korvalin

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace korvalin {
+
+// The answer key of a plate read straight from its bytes, for callers that
+// answer many plates and remember answers. Two lines with the same key get
+// the same answer from LookupPlate (the same outcome, keys, digit count,
+// heading and district), because the key keeps everything of the parsed
+// plate that the lookup reads: the province, the letters and the length of
+// the number (its digits too for the club series). Another province's
+// plates all share one key.
+//
+// Only short, plain-ASCII lines that ParsePlate would read simply get a key:
+// no digit among the letters, at most three letters. Every other line has
+// none and takes the full lookup.
+class AsciiPlateKey {
+public:
+  static constexpr size_t kMaxLine = 64;
+  static constexpr size_t kMaxKey = 16;
+
+  // `dottedI`: the locale upper-cases "i" to "İ", which leaves ASCII; such
+  // lines get no key.
+  explicit AsciiPlateKey(bool dottedI);
+
+  // Reads `line`; false when it gets no key.
+  bool Read(std::string_view line);
+  // The key of the line last read with success.
+  std::string_view Key() const { return {key_, keySize_}; }
+  // Whether that line holds a control character or a backslash.
+  bool HasControl() const { return hasControl_; }
+
+private:
+  // Per byte: the upper-cased byte, or one of the flags below.
+  enum : std::uint16_t { kSkip = 0x100, kReject = 0x200, kControl = 0x400 };
+  std::array<std::uint16_t, 256> byteClass_;
+  char text_[kMaxLine];
+  char key_[kMaxKey];
+  size_t keySize_ = 0;
+  bool hasControl_ = false;
+};
+
+}  // namespace korvalin

@@ -1,0 +1,60 @@
+#include "lookup/AsciiPlateKey.h"
+
+#include "lookup/PlateGrammar.h"
+
+#include <cstring>
+
+namespace korvalin {
+
+AsciiPlateKey::AsciiPlateKey(bool dottedI) {
+  for (int c = 0; c < 256; ++c) {
+    std::uint16_t entry = static_cast<std::uint16_t>(c);
+    if (c >= 'a' && c <= 'z') entry = static_cast<std::uint16_t>(c - ('a' - 'A'));
+    if (c < 0x20 || c == '\\' || c == 0x7F) entry |= kControl;
+    if (c == ' ') entry = kSkip;
+    if (c >= 0x80 || (c == 'i' && dottedI)) entry = kReject;
+    byteClass_[static_cast<size_t>(c)] = entry;
+  }
+}
+
+bool AsciiPlateKey::Read(std::string_view line) {
+  if (line.size() > kMaxLine) return false;
+  std::uint16_t seen = 0;
+  size_t size = 0;
+  for (const char c : line) {
+    const std::uint16_t entry = byteClass_[static_cast<unsigned char>(c)];
+    seen |= entry;
+    text_[size] = static_cast<char>(entry);
+    size += (entry & kSkip) == 0;
+  }
+  if (seen & kReject) return false;
+
+  // text_ = the compact plate: province + letters + digit run.
+  const std::string_view compact(text_, size);
+  size_t keySize = 0;
+  if (size < plate::kProvinceLength) {
+    keySize = size;  // too short for a province: the text itself
+  } else if (compact[0] != plate::kProvince[0] || compact[1] != plate::kProvince[1]) {
+    key_[keySize++] = '#';  // another province: one answer for all
+  } else {
+    size_t runStart = size;
+    while (runStart > plate::kProvinceLength && plate::IsDigit(compact[runStart - 1])) --runStart;
+    const std::string_view letters = compact.substr(plate::kProvinceLength, runStart - plate::kProvinceLength);
+    if (letters.size() > plate::kMaxLetters) return false;
+    for (const char c : letters)
+      if (plate::IsDigit(c)) return false;
+    const size_t digits = size - runStart;
+    // The number's length decides, and for the club series its block too.
+    keySize = plate::IsClubSeries(letters, static_cast<qsizetype>(digits)) ? size : runStart;
+    std::memcpy(key_, text_, keySize);
+    key_[keySize++] = '#';
+    if (digits >= 10) key_[keySize++] = static_cast<char>('0' + digits / 10);
+    key_[keySize++] = static_cast<char>('0' + digits % 10);
+  }
+  if (size < plate::kProvinceLength) std::memcpy(key_, text_, keySize);
+  keySize_ = keySize;
+  hasControl_ = (seen & kControl) != 0;
+  return true;
+}
+
+}  // namespace korvalin

@@ -1,0 +1,269 @@
+// The real program on real descriptors: pipes, a terminal, a directory, a
+// closed or non-blocking input, a full disk, and the locale variables.
+#include "cli/CharacterLocale.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace korvalin {
+namespace {
+
+constexpr char kProgram[] = KORVALIN_SORGU_PATH;
+
+struct ProgramRun {
+  int status = -1;  // the exit status, or -1 when the program did not exit
+  std::string out;
+  std::string err;
+};
+
+std::string ReadToEnd(int fd) {
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  close(fd);
+  return text;
+}
+
+// The environment without the locale variables, plus `locale`.
+std::vector<std::string> Environment(const std::map<std::string, std::string>& locale) {
+  std::vector<std::string> env;
+  for (char** variable = environ; *variable; ++variable) {
+    const std::string entry = *variable;
+    const std::string name = entry.substr(0, entry.find('='));
+    if (name != "LC_ALL" && name != "LC_CTYPE" && name != "LANG" && name != "LANGUAGE" && name != "LC_MESSAGES")
+      env.push_back(entry);
+  }
+  for (const auto& [name, value] : locale) env.push_back(name + "=" + value);
+  return env;
+}
+
+// Runs the program with `input` as its standard input (-1: closed) and, with
+// `output` >= 0, that as its standard output. Killed after 20 s.
+ProgramRun RunProgram(const std::vector<std::string>& args, int input, int output = -1,
+               const std::map<std::string, std::string>& locale = {}) {
+  int out[2], err[2];
+  if (pipe(out) != 0 || pipe(err) != 0) return {};
+  std::vector<std::string> env = Environment(locale);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    alarm(20);  // survives exec: a program that hangs is killed
+    if (input >= 0)
+      dup2(input, STDIN_FILENO);
+    else
+      close(STDIN_FILENO);
+    dup2(output >= 0 ? output : out[1], STDOUT_FILENO);
+    dup2(err[1], STDERR_FILENO);
+    std::vector<char*> argv = {const_cast<char*>(kProgram)};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& entry : env) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    execve(kProgram, argv.data(), envp.data());
+    _exit(127);
+  }
+  close(out[1]);
+  close(err[1]);
+  ProgramRun run;
+  run.out = ReadToEnd(out[0]);
+  run.err = ReadToEnd(err[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  return run;
+}
+
+int OpenFile(const char* path, int flags = O_RDONLY) {
+  return open(path, flags | O_CLOEXEC);
+}
+
+TEST(SorguProgram, RunsEndToEndAndWritesNoFile) {
+  QTemporaryDir workDir;
+  QProcess process;
+  process.setWorkingDirectory(workDir.path());
+  process.start(QString::fromUtf8(kProgram), {QStringLiteral("--tsv")});
+  ASSERT_TRUE(process.waitForStarted());
+  process.write("34 GMA 12\r\n34 B 123");
+  process.closeWriteChannel();
+  ASSERT_TRUE(process.waitForFinished());
+  EXPECT_EQ(process.exitCode(), 0);
+  EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()),
+            QStringLiteral(u"34 GMA 12\tİSTANBUL\tKAĞITHANE\n34 B 123\t\tVerilmedi\n"));
+  EXPECT_TRUE(QDir(workDir.path()).isEmpty());
+  EXPECT_TRUE(QDir(QFileInfo(QString::fromUtf8(kProgram)).absolutePath())
+                  .entryList({QStringLiteral("*.mdb")})
+                  .isEmpty());
+
+  process.start(QString::fromUtf8(kProgram), {QStringLiteral("--nope")});
+  ASSERT_TRUE(process.waitForFinished());
+  EXPECT_EQ(process.exitCode(), 2);
+  EXPECT_TRUE(process.readAllStandardError().contains("bilinmeyen seçenek: --nope"));
+}
+
+// Another program writes one plate and waits for its answer before it writes the next.
+TEST(SorguProgram, AnswersARequestWhileThePipeStaysOpen) {
+  QProcess process;
+  process.start(QString::fromUtf8(kProgram), {QStringLiteral("--tsv")});
+  ASSERT_TRUE(process.waitForStarted());
+  for (const auto& [plate, answer] : {std::pair{"34 GMA 12\n", u"34 GMA 12\tİSTANBUL\tKAĞITHANE\n"},
+                                      std::pair{"34 TZG 12\n", u"34 TZG 12\t\tVerilmedi\n"}}) {
+    process.write(plate);
+    QByteArray got;
+    while (!got.endsWith('\n') && process.waitForReadyRead(10000)) got += process.readAllStandardOutput();
+    EXPECT_EQ(QString::fromUtf8(got), QString::fromUtf16(answer));
+  }
+  process.closeWriteChannel();
+  ASSERT_TRUE(process.waitForFinished());
+  EXPECT_EQ(process.exitCode(), 0);
+}
+
+// Reads from the terminal until `wanted` appears or 10 s pass.
+std::string ReadUntil(int terminal, const std::string& wanted) {
+  std::string seen;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (seen.find(wanted) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+    pollfd ready{terminal, POLLIN, 0};
+    if (poll(&ready, 1, 100) <= 0) continue;
+    char buffer[512];
+    const ssize_t n = read(terminal, buffer, sizeof buffer);
+    if (n <= 0) break;
+    seen.append(buffer, static_cast<size_t>(n));
+  }
+  return seen;
+}
+
+TEST(SorguProgram, AnswersEachLineTypedAtATerminalAndEndsAtOneControlD) {
+  int terminal = -1;
+  const pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    alarm(20);
+    execl(kProgram, kProgram, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  ASSERT_EQ(write(terminal, "34 GMA 12\n", 10), 10);
+  EXPECT_NE(ReadUntil(terminal, "KAĞITHANE").find("34 GMA 12 → İSTANBUL / KAĞITHANE"), std::string::npos);
+  ASSERT_EQ(write(terminal, "34 TZG 12\n", 10), 10);
+  EXPECT_NE(ReadUntil(terminal, "Verilmedi").find("34 TZG 12 → Verilmedi"), std::string::npos);
+  ASSERT_EQ(write(terminal, "\x04", 1), 1);  // Ctrl-D at the start of a line
+  ReadUntil(terminal, "never printed");  // until the program closes the terminal
+  int status = 0;
+  pid_t ended = 0;
+  for (int i = 0; i < 50 && (ended = waitpid(pid, &status, WNOHANG)) == 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  if (ended == 0) kill(pid, SIGKILL);
+  ASSERT_EQ(ended, pid) << "still running after one Ctrl-D";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  close(terminal);
+}
+
+TEST(SorguProgram, UnreadableInputIsOneTurkishLineAndStatusOne) {
+  const int directory = OpenFile("/");
+  ASSERT_GE(directory, 0);
+  const ProgramRun fromDirectory = RunProgram({"--tsv"}, directory);
+  close(directory);
+  EXPECT_EQ(fromDirectory.status, 1);
+  EXPECT_EQ(fromDirectory.err, "korvalin-sorgu: standart girdi okunamadı: bu bir dizin, dosya değil\n");
+
+  const ProgramRun closed = RunProgram({"--tsv"}, -1);
+  EXPECT_EQ(closed.status, 1);
+  EXPECT_EQ(closed.err, "korvalin-sorgu: standart girdi okunamadı: dosya tanımlayıcısı kapalı\n");
+}
+
+TEST(SorguProgram, NonBlockingInputIsWaitedOn) {
+  int plates[2];
+  ASSERT_EQ(pipe(plates), 0);
+  ASSERT_EQ(fcntl(plates[0], F_SETFL, fcntl(plates[0], F_GETFL) | O_NONBLOCK), 0);
+  fcntl(plates[1], F_SETFD, FD_CLOEXEC);
+  std::thread writer([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the program finds nothing at first
+    (void)!write(plates[1], "34 GMA 12\n", 10);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    (void)!write(plates[1], "34 TZG 12\n", 10);
+    close(plates[1]);
+  });
+  const ProgramRun run = RunProgram({"--tsv"}, plates[0]);
+  writer.join();
+  close(plates[0]);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "34 GMA 12\tİSTANBUL\tKAĞITHANE\n34 TZG 12\t\tVerilmedi\n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(SorguProgram, FullDiskIsReported) {
+  const int full = OpenFile("/dev/full", O_WRONLY);
+  ASSERT_GE(full, 0);
+  for (const char* option : {"--help", "--version", "34 GMA 12"}) {
+    const int empty = OpenFile("/dev/null");
+    const ProgramRun run = RunProgram({option}, empty, full);
+    close(empty);
+    EXPECT_EQ(run.status, 1) << option;
+    EXPECT_EQ(run.err, "korvalin-sorgu: çıktı yazılamadı: aygıtta yer kalmadı\n") << option;
+  }
+  close(full);
+}
+
+// 34 tig 12: "i" is "İ" under Turkish rules (34Tİ... names no series of its
+// own, so the group 34T?? answers), "I" elsewhere.
+TEST(SorguProgram, CharacterTypeSettingDecidesTheUpperCase) {
+  const struct {
+    std::map<std::string, std::string> locale;
+    bool turkish;
+  } cases[] = {
+      {{{"LANG", "tr_TR.UTF-8"}}, true},
+      {{{"LC_CTYPE", "tr_TR.UTF-8"}, {"LANG", "en_US.UTF-8"}}, true},
+      {{{"LC_ALL", "tr_TR.UTF-8"}, {"LC_CTYPE", "C"}}, true},
+      {{{"LC_ALL", "C"}, {"LC_CTYPE", "tr_TR.UTF-8"}}, false},
+      {{{"LC_MESSAGES", "tr_TR.UTF-8"}, {"LANG", "en_US.UTF-8"}}, false},
+      {{}, false},
+  };
+  const int empty = OpenFile("/dev/null");
+  for (const auto& c : cases) {
+    const ProgramRun run = RunProgram({"--json", "34 tig 12"}, empty, -1, c.locale);
+    EXPECT_EQ(run.status, 0);
+    const bool dotted = run.out.find("\"compact\":\"34TİG12\"") != std::string::npos;
+    EXPECT_EQ(dotted, c.turkish) << run.out;
+  }
+  close(empty);
+}
+
+TEST(CharacterLocale, FirstSetOfLcAllLcCtypeLang) {
+  auto with = [](std::map<std::string, std::string> env) {
+    return CharacterLocale([env](const char* name) -> const char* {
+      const auto found = env.find(name);
+      return found == env.end() ? nullptr : found->second.c_str();
+    });
+  };
+  EXPECT_EQ(with({{"LANG", "tr_TR.UTF-8"}}).language(), QLocale::Turkish);
+  EXPECT_EQ(with({{"LC_ALL", ""}, {"LC_CTYPE", "az_AZ.UTF-8@latin"}, {"LANG", "en_US"}}).language(),
+            QLocale::Azerbaijani);
+  EXPECT_EQ(with({{"LC_ALL", "POSIX"}, {"LANG", "tr_TR"}}), QLocale::c());
+  EXPECT_EQ(with({}), QLocale::c());
+}
+
+}  // namespace
+}  // namespace korvalin
