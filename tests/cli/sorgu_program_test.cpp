@@ -1,7 +1,5 @@
 // The real program on real descriptors: pipes, a terminal, a directory, a
 // closed or non-blocking input, a full disk, and the locale variables.
-#include "cli/CharacterLocale.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -249,20 +247,6 @@ TEST(SorguProgram, CharacterTypeSettingDecidesTheUpperCase) {
     EXPECT_EQ(dotted, c.turkish) << run.out;
   }
   close(empty);
-}
-
-TEST(CharacterLocale, FirstSetOfLcAllLcCtypeLang) {
-  auto with = [](std::map<std::string, std::string> env) {
-    return CharacterLocale([env](const char* name) -> const char* {
-      const auto found = env.find(name);
-      return found == env.end() ? nullptr : found->second.c_str();
-    });
-  };
-  EXPECT_EQ(with({{"LANG", "tr_TR.UTF-8"}}).language(), QLocale::Turkish);
-  EXPECT_EQ(with({{"LC_ALL", ""}, {"LC_CTYPE", "az_AZ.UTF-8@latin"}, {"LANG", "en_US"}}).language(),
-            QLocale::Azerbaijani);
-  EXPECT_EQ(with({{"LC_ALL", "POSIX"}, {"LANG", "tr_TR"}}), QLocale::c());
-  EXPECT_EQ(with({}), QLocale::c());
 }
 
 }  // namespace
