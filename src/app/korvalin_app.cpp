@@ -27,7 +27,7 @@ int RunKorvalin(int argc, char** argv, const std::function<void(QWidget& mainWin
   QApplication app(qtArgc, argv);
   QApplication::setApplicationName(QStringLiteral("Korvalin"));
   // Lets desktops match the window to its menu entry and icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("example.korvalin.Korvalin"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(KORVALIN_APP_ID));
 
   DesktopShellOpen shellOpen;
   ProcessTerminator terminator;
