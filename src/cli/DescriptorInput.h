@@ -6,7 +6,8 @@ namespace korvalin {
 
 // Reads a file descriptor with read(2): a terminal hands out a line at a
 // time, a pipe what has arrived. A descriptor in non-blocking mode is waited
-// on with poll(2), never taken for the end of the input.
+// on with poll(2), never taken for the end of the input. (Elsewhere than on
+// Unix the C library's _read in binary mode, and every read may wait.)
 class DescriptorInput final : public InputSource {
 public:
   // `open`: whether the descriptor was open when the program started (a
@@ -15,6 +16,9 @@ public:
 
   Result<size_t> Read(char* buffer, size_t size) override;
   bool WouldWait() override;
+
+  // Whether `descriptor` is open. Asked before the program opens any file.
+  static bool IsOpen(int descriptor);
 
 private:
   int descriptor_;

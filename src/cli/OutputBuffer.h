@@ -19,11 +19,7 @@ public:
   explicit OutputBuffer(std::ostream& out) : out_(out), data_(new char[kFlushSize]) {}
 
   void Append(std::string_view text) {
-    if (size_ + text.size() > kFlushSize && !Flush()) return;
-    if (text.size() > kFlushSize) {
-      Write(text);
-      return;
-    }
+    if (size_ + text.size() > kFlushSize) return AppendAfterFlush(text);
     char* to = data_.get() + size_;
     const char* from = text.data();
     size_t left = text.size();
@@ -43,6 +39,13 @@ public:
   int ErrorNumber() const { return errorNumber_; }
 
 private:
+  // The rare case, kept out of Append so that Append stays small enough to inline.
+  void AppendAfterFlush(std::string_view text) {
+    if (!Flush()) return;
+    if (text.size() > kFlushSize) return Write(text);
+    Append(text);
+  }
+
   void Write(std::string_view text) {
     if (Failed()) return;
     errno = 0;

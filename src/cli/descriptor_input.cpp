@@ -3,6 +3,7 @@
 #include "cli/SystemErrorText.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -37,6 +38,10 @@ Result<size_t> DescriptorInput::Read(char* buffer, size_t size) {
     if ((errno == EAGAIN || errno == EWOULDBLOCK) && WaitForInput(descriptor_)) continue;
     return ReadError(errno);
   }
+}
+
+bool DescriptorInput::IsOpen(int descriptor) {
+  return fcntl(descriptor, F_GETFD) != -1;
 }
 
 bool DescriptorInput::WouldWait() {

@@ -9,17 +9,16 @@
 #include <QCoreApplication>
 
 #include <cstdlib>
-#include <fcntl.h>
 #include <iostream>
-#include <unistd.h>
 
 int main(int argc, char** argv) {
+  constexpr int kStandardInput = 0;
   // Asked before anything opens a file, which could take a closed descriptor's number.
-  const bool inputOpen = fcntl(STDIN_FILENO, F_GETFD) != -1;
+  const bool inputOpen = korvalin::DescriptorInput::IsOpen(kStandardInput);
   std::ios::sync_with_stdio(false);
   QCoreApplication app(argc, argv);  // for the resources
   korvalin::EmbeddedTable table(korvalin::LoadDatabaseResource());
-  korvalin::DescriptorInput input(STDIN_FILENO, inputOpen);
+  korvalin::DescriptorInput input(kStandardInput, inputOpen);
   const std::vector<std::string> args(argv + 1, argv + argc);
   const QLocale locale = korvalin::CharacterLocale([](const char* name) { return std::getenv(name); });
   return korvalin::RunSorgu(args, {input, std::cout, std::cerr}, table, locale);

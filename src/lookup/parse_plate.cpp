@@ -21,16 +21,29 @@ int CharacterCount(QStringView text) {
   return count;
 }
 
-QString FirstCharacters(const QString& text, qsizetype count) {
-  return text.first(AfterCharacters(text, count));
+QString WithoutBlanks(QStringView text) {
+  QString compact(text.size(), Qt::Uninitialized);
+  qsizetype size = 0;
+  for (const QChar c : text)
+    if (c != u' ') compact[size++] = c;
+  compact.truncate(size);
+  return compact;
+}
+
+// "34" + the first `count` characters of the letters + `suffix`, in one allocation.
+QString Key(const QString& letters, qsizetype count, QStringView suffix) {
+  const QStringView province(plate::kProvince);
+  QString key;
+  key.reserve(province.size() + letters.size() + suffix.size());
+  key.append(province).append(QStringView(letters).first(AfterCharacters(letters, count))).append(suffix);
+  return key;
 }
 
 }  // namespace
 
 PlateQuery ParsePlate(QStringView boxText) {
   PlateQuery q;
-  q.compact = boxText.toString();
-  q.compact.remove(u' ');
+  q.compact = WithoutBlanks(boxText);
   q.isIstanbul = q.compact.startsWith(plate::kProvince);
   q.remainder = q.compact.sliced(AfterCharacters(q.compact, plate::kProvinceLength));
   q.startsWithDigit = !q.remainder.isEmpty() && plate::IsDigit(q.remainder.front().unicode());
@@ -41,7 +54,7 @@ PlateQuery ParsePlate(QStringView boxText) {
   q.digitCount = static_cast<int>(q.digitRun.size());
 
   // Every occurrence of the run goes, also one inside the letters: A1B1 -> AB.
-  q.letterGroup = q.remainder;
+  q.letterGroup = q.remainder.first(runStart);
   if (!q.digitRun.isEmpty()) q.letterGroup.remove(q.digitRun);
   q.letterCount = CharacterCount(q.letterGroup);
 
@@ -51,12 +64,12 @@ PlateQuery ParsePlate(QStringView boxText) {
     if (const char16_t block = plate::BlockDigit(q.digitRun.toInt())) q.letterGroup += QChar(block);
   }
 
-  const QString province = QString::fromUtf16(plate::kProvince);
-  q.keys.append(province + q.letterGroup);
+  q.keys.reserve(q.letterCount == plate::kMaxLetters ? 3 : 1);
+  q.keys.append(Key(q.letterGroup, q.letterGroup.size(), {}));
   if (q.letterCount == plate::kMaxLetters) {
     // Whole groups are stored under keys ending in literal "?".
-    q.keys.append(province + FirstCharacters(q.letterGroup, 2) + u'?');
-    q.keys.append(province + FirstCharacters(q.letterGroup, 1) + QStringLiteral("??"));
+    q.keys.append(Key(q.letterGroup, 2, u"?"));
+    q.keys.append(Key(q.letterGroup, 1, u"??"));
   }
   return q;
 }

@@ -1,7 +1,5 @@
 // The real program on real descriptors: pipes, a terminal, a directory, a
 // closed or non-blocking input, a full disk, and the locale variables.
-#include "cli/CharacterLocale.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -67,7 +65,14 @@ ProgramRun RunProgram(const std::vector<std::string>& args, int input, int outpu
                const std::map<std::string, std::string>& locale = {}) {
   int out[2], err[2];
   if (pipe(out) != 0 || pipe(err) != 0) return {};
+  // Built before the fork: the child only calls what is safe after one.
   std::vector<std::string> env = Environment(locale);
+  std::vector<char*> argv = {const_cast<char*>(kProgram)};
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (std::string& entry : env) envp.push_back(entry.data());
+  envp.push_back(nullptr);
   const pid_t pid = fork();
   if (pid == 0) {
     alarm(20);  // survives exec: a program that hangs is killed
@@ -77,12 +82,6 @@ ProgramRun RunProgram(const std::vector<std::string>& args, int input, int outpu
       close(STDIN_FILENO);
     dup2(output >= 0 ? output : out[1], STDOUT_FILENO);
     dup2(err[1], STDERR_FILENO);
-    std::vector<char*> argv = {const_cast<char*>(kProgram)};
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (std::string& entry : env) envp.push_back(entry.data());
-    envp.push_back(nullptr);
     execve(kProgram, argv.data(), envp.data());
     _exit(127);
   }
@@ -249,20 +248,6 @@ TEST(SorguProgram, CharacterTypeSettingDecidesTheUpperCase) {
     EXPECT_EQ(dotted, c.turkish) << run.out;
   }
   close(empty);
-}
-
-TEST(CharacterLocale, FirstSetOfLcAllLcCtypeLang) {
-  auto with = [](std::map<std::string, std::string> env) {
-    return CharacterLocale([env](const char* name) -> const char* {
-      const auto found = env.find(name);
-      return found == env.end() ? nullptr : found->second.c_str();
-    });
-  };
-  EXPECT_EQ(with({{"LANG", "tr_TR.UTF-8"}}).language(), QLocale::Turkish);
-  EXPECT_EQ(with({{"LC_ALL", ""}, {"LC_CTYPE", "az_AZ.UTF-8@latin"}, {"LANG", "en_US"}}).language(),
-            QLocale::Azerbaijani);
-  EXPECT_EQ(with({{"LC_ALL", "POSIX"}, {"LANG", "tr_TR"}}), QLocale::c());
-  EXPECT_EQ(with({}), QLocale::c());
 }
 
 }  // namespace

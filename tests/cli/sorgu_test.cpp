@@ -1,5 +1,6 @@
 #include "cli/Sorgu.h"
 
+#include "cli/CharacterLocale.h"
 #include "cli/MemoryInput.h"
 #include "data/DatabaseResource.h"
 #include "data/EmbeddedTable.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <map>
 #include <sstream>
 
 namespace korvalin {
@@ -301,6 +303,20 @@ TEST(Sorgu, RememberedAnswersEqualFullLookups) {
       EXPECT_EQ(cells[2], Field(full, "district")) << plate;
     }
   }
+}
+
+TEST(CharacterLocale, FirstSetOfLcAllLcCtypeLang) {
+  auto with = [](std::map<std::string, std::string> env) {
+    return CharacterLocale([env](const char* name) -> const char* {
+      const auto found = env.find(name);
+      return found == env.end() ? nullptr : found->second.c_str();
+    });
+  };
+  EXPECT_EQ(with({{"LANG", "tr_TR.UTF-8"}}).language(), QLocale::Turkish);
+  EXPECT_EQ(with({{"LC_ALL", ""}, {"LC_CTYPE", "az_AZ.UTF-8@latin"}, {"LANG", "en_US"}}).language(),
+            QLocale::Azerbaijani);
+  EXPECT_EQ(with({{"LC_ALL", "POSIX"}, {"LANG", "tr_TR"}}), QLocale::c());
+  EXPECT_EQ(with({}), QLocale::c());
 }
 
 }  // namespace
