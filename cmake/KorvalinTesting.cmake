@@ -3,7 +3,19 @@
 # One GoogleTest executable per module. GUI tests get a main() that creates a
 # QApplication and run on the offscreen platform; the others get a
 # QCoreApplication. Tests are registered one by one with gtest_discover_tests.
-find_package(GTest REQUIRED)
+# A cross build lists its tests when CTest runs them (through the emulator),
+# not at build time, and may name another platform plugin for GUI tests.
+if(NOT DEFINED KORVALIN_GUI_TEST_PLATFORM)
+  set(KORVALIN_GUI_TEST_PLATFORM offscreen)
+endif()
+if(CMAKE_CROSSCOMPILING)
+  set(korvalin_discovery_mode PRE_TEST)
+else()
+  set(korvalin_discovery_mode POST_BUILD)
+endif()
+if(NOT TARGET GTest::gtest)  # the Windows build makes its own
+  find_package(GTest REQUIRED)
+endif()
 include(GoogleTest)
 
 function(korvalin_add_test name)
@@ -11,7 +23,10 @@ function(korvalin_add_test name)
   add_executable(${name} ${T_SOURCES})
   if(T_GUI)
     set(main korvalin_test_main_gui)
-    list(APPEND T_ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    list(APPEND T_ENVIRONMENT "QT_QPA_PLATFORM=${KORVALIN_GUI_TEST_PLATFORM}")
+    if(KORVALIN_GUI_TEST_PLUGINS)  # a static Qt links its plugins in
+      qt_import_plugins(${name} INCLUDE ${KORVALIN_GUI_TEST_PLUGINS})
+    endif()
   else()
     set(main korvalin_test_main_core)
   endif()
@@ -19,5 +34,6 @@ function(korvalin_add_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
+    DISCOVERY_MODE ${korvalin_discovery_mode}
     PROPERTIES ENVIRONMENT "${T_ENVIRONMENT}" TIMEOUT 300)
 endfunction()

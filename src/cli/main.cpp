@@ -3,18 +3,19 @@
 #include "cli/Sorgu.h"
 #include "data/AllocationTable.h"
 #include "data/DatabaseResource.h"
+#include "platform/StandardStreams.h"
+#include "platform/UserLocale.h"
 
 #include <QCoreApplication>
 
-#include <cstdio>
 #include <iostream>
-#include <unistd.h>
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  korvalin::PrepareStandardStreams();
   QCoreApplication app(argc, argv);  // for the system locale and resources
   korvalin::AllocationTable table(korvalin::LoadDatabaseResource());
-  std::vector<std::string> args(argv + 1, argv + argc);
-  const bool interactive = isatty(STDIN_FILENO) == 1;
-  return korvalin::RunSorgu(args, {std::cin, std::cout, std::cerr, interactive}, table, QLocale::system());
+  const std::vector<std::string> args = korvalin::CommandLineArguments(argc, argv);
+  const bool interactive = korvalin::StandardInputIsTerminal();
+  return korvalin::RunSorgu(args, {std::cin, std::cout, std::cerr, interactive}, table, korvalin::UserLocale());
 }

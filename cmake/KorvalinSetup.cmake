@@ -1,0 +1,1 @@
+# The Windows setup program (NSIS): see packaging/windows/.
