@@ -38,5 +38,5 @@ endif()
 
 # Widget tests run on Qt's minimal platform with the system's fonts (the
 # static Qt has no offscreen platform).
-set(KORVALIN_GUI_TEST_PLATFORM "minimal:enablefonts")
-set(KORVALIN_GUI_TEST_PLUGINS Qt6::QMinimalIntegrationPlugin)
+set(KORVALIN_GUI_TEST_PLATFORM windows)
+

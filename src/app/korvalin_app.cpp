@@ -8,19 +8,23 @@
 #include "platform/Registry.h"
 #include "platform/Sockets.h"
 #include "platform/Terminator.h"
+#include "platform/UserLocale.h"
 #include "ui/about/AboutWindow.h"
 #include "ui/main/frmPlaka.h"
 
 #include <QApplication>
+#include <QFont>
 
 #include <csignal>
 
 namespace korvalin {
 
 int RunKorvalin(int argc, char** argv, const std::function<void(QWidget& mainWindow)>& aboutToShow) {
+#ifdef SIGXFSZ
   // Past a file-size limit a write must fail (EFBIG) and be handled like any
   // other failed write, not kill the process.
   std::signal(SIGXFSZ, SIG_IGN);
+#endif
 
   // The program reads no command line: Qt sees the program name only.
   int qtArgc = argc > 0 ? 1 : 0;
@@ -28,6 +32,11 @@ int RunKorvalin(int argc, char** argv, const std::function<void(QWidget& mainWin
   QApplication::setApplicationName(QStringLiteral("Korvalin"));
   // Lets desktops match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("example.korvalin.Korvalin"));
+#ifdef _WIN32
+  // Controls without a face of their own (the about window's buttons) use the
+  // dialog face; Qt's default there may resolve to a serif face.
+  QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+#endif
 
   DesktopShellOpen shellOpen;
   ProcessTerminator terminator;
@@ -43,6 +52,7 @@ int RunKorvalin(int argc, char** argv, const std::function<void(QWidget& mainWin
       .shellOpen = shellOpen,
       .terminator = terminator,
       .applicationDirectory = QCoreApplication::applicationDirPath(),
+      .locale = UserLocale(),
       .showAbout = [&about] { ShowAboutWindow(about); },
       .hostIdentity = [&probe] { return probe.GetHostIdentity(); },
   });

@@ -73,7 +73,7 @@ bool ReadRows(sqlite3* db, std::vector<AllocationRow>* rows, QString* error) {
 
 bool ReadAllocationRowsFromFile(const QString& path, std::vector<AllocationRow>* rows, QString* error) {
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw,
+  const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw,
                                  SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
   sqlite::Database db(raw);
   if (rc != SQLITE_OK) return Fail(error, sqlite::ErrorText(raw, "open"));

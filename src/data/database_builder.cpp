@@ -26,7 +26,7 @@ bool BindText(sqlite3_stmt* statement, int index, const std::optional<QString>& 
 bool BuildAllocationDatabase(const std::vector<AllocationRow>& rows, const QString& path, QString* error) {
   QFile::remove(path);
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw,
+  const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   sqlite::Database db(raw);
   if (rc != SQLITE_OK) {
