@@ -36,7 +36,7 @@ if(KORVALIN_BUILD_TESTS)
   add_subdirectory(/usr/src/googletest ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 endif()
 
-# Widget tests run on Qt's minimal platform with the system's fonts (the
-# static Qt has no offscreen platform).
+# Widget tests run on the windows platform (under Wine on a virtual X screen:
+# the static Qt has no offscreen platform, and the minimal one activates no window).
 set(KORVALIN_GUI_TEST_PLATFORM windows)
 

@@ -19,14 +19,6 @@ RequestExecutionLevel admin
 SetCompressor /SOLID lzma
 BrandingText "${PRODUCT} ${VERSION}"
 
-VIProductVersion "${VERSION}.0"
-VIAddVersionKey /LANG=${LANG_TURKISH} "ProductName" "${PRODUCT}"
-VIAddVersionKey /LANG=${LANG_TURKISH} "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=${LANG_TURKISH} "CompanyName" "${PUBLISHER}"
-VIAddVersionKey /LANG=${LANG_TURKISH} "FileDescription" "${PRODUCT} kurulumu"
-VIAddVersionKey /LANG=${LANG_TURKISH} "FileVersion" "${VERSION}"
-VIAddVersionKey /LANG=${LANG_TURKISH} "LegalCopyright" "${PUBLISHER}"
-
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\korvalin.exe"
@@ -36,6 +28,15 @@ VIAddVersionKey /LANG=${LANG_TURKISH} "LegalCopyright" "${PUBLISHER}"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Turkish"
+
+VIProductVersion "${VERSION}.0"
+VIAddVersionKey /LANG=${LANG_TURKISH} "ProductName" "${PRODUCT}"
+VIAddVersionKey /LANG=${LANG_TURKISH} "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_TURKISH} "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=${LANG_TURKISH} "FileDescription" "${PRODUCT} kurulumu"
+VIAddVersionKey /LANG=${LANG_TURKISH} "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_TURKISH} "LegalCopyright" "${PUBLISHER}"
+
 
 Function .onInit
   ${IfNot} ${RunningX64}
