@@ -1,15 +1,17 @@
 # What `cmake --install` puts on a system, and the Debian package CPack makes
 # of it. Only the two programs and their desktop files are installed: the
 # database tool, the artwork program, tests and benchmarks stay in the build.
-include(GNUInstallDirs)
-
-# One reverse-DNS name for the desktop entry, its icon and the metainfo.
-set(KORVALIN_APP_ID example.korvalin.Korvalin)
 set(korvalin_packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
 
-install(FILES ${korvalin_packaging_dir}/${KORVALIN_APP_ID}.desktop
+# The desktop entry and the metainfo carry the application id in their names
+# and texts; both are made from templates that name it once.
+configure_file(${korvalin_packaging_dir}/korvalin.desktop.in
+  ${CMAKE_CURRENT_BINARY_DIR}/packaging/${KORVALIN_APP_ID}.desktop @ONLY)
+configure_file(${korvalin_packaging_dir}/korvalin.metainfo.xml.in
+  ${CMAKE_CURRENT_BINARY_DIR}/packaging/${KORVALIN_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/${KORVALIN_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${korvalin_packaging_dir}/${KORVALIN_APP_ID}.metainfo.xml
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/${KORVALIN_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The icon renders drawn at each size by the artwork program.
@@ -25,6 +27,10 @@ install(FILES
     ${PROJECT_SOURCE_DIR}/docs/screenshot-compact.png
     ${PROJECT_SOURCE_DIR}/docs/screenshot-expanded.png
   DESTINATION ${CMAKE_INSTALL_DATADIR}/korvalin)
+
+# The licence terms in the machine-readable form Debian reads.
+install(FILES ${korvalin_packaging_dir}/copyright
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/korvalin)
 
 # Manual pages, compressed as Debian ships them (-n: no name or time stamp,
 # so the package is the same from one build to the next).

@@ -32,6 +32,14 @@ function(korvalin_add_test name)
   endif()
   target_link_libraries(${name} PRIVATE korvalin_flags ${main} GTest::gtest GTest::gmock ${T_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+  # Moc runs only where a test declares QObject classes of its own.
+  foreach(source IN LISTS T_SOURCES)
+    file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/${source} declares REGEX "^[ \t]*Q_OBJECT")
+    if(declares)
+      set_target_properties(${name} PROPERTIES AUTOMOC ON)
+      break()
+    endif()
+  endforeach()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     DISCOVERY_MODE ${korvalin_discovery_mode}

@@ -31,7 +31,7 @@ int RunKorvalin(int argc, char** argv, const std::function<void(QWidget& mainWin
   QApplication app(qtArgc, argv);
   QApplication::setApplicationName(QStringLiteral("Korvalin"));
   // Lets desktops match the window to its menu entry and icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("example.korvalin.Korvalin"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(KORVALIN_APP_ID));
 #ifdef _WIN32
   // Controls without a face of their own (the about window's buttons) use the
   // dialog face; Qt's default there may resolve to a serif face.
