@@ -9,9 +9,11 @@ add_custom_command(
     -DVERSION=${PROJECT_VERSION}
     -DBIN_DIR=$<TARGET_FILE_DIR:korvalin>
     -DICON=${PROJECT_SOURCE_DIR}/assets/korvalin.ico
+    -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
     -DOUT_FILE=${korvalin_setup}
     ${korvalin_nsi}
   DEPENDS ${korvalin_nsi} korvalin korvalin-sorgu ${PROJECT_SOURCE_DIR}/assets/korvalin.ico
+    ${PROJECT_SOURCE_DIR}/LICENSE
   COMMENT "Making the setup program"
   VERBATIM)
 add_custom_target(setup DEPENDS ${korvalin_setup})

@@ -4,7 +4,8 @@
 # QApplication and run on the offscreen platform; the others get a
 # QCoreApplication. Tests are registered one by one with gtest_discover_tests.
 # A cross build lists its tests when CTest runs them (through the emulator),
-# not at build time, and may name another platform plugin for GUI tests.
+# not at build time, and may name another platform plugin for GUI tests, whose
+# windows may then share one screen and must run one at a time.
 if(NOT DEFINED KORVALIN_GUI_TEST_PLATFORM)
   set(KORVALIN_GUI_TEST_PLATFORM offscreen)
 endif()
@@ -21,11 +22,12 @@ include(GoogleTest)
 function(korvalin_add_test name)
   cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  set(lock)
   if(T_GUI)
     set(main korvalin_test_main_gui)
     list(APPEND T_ENVIRONMENT "QT_QPA_PLATFORM=${KORVALIN_GUI_TEST_PLATFORM}")
-    if(KORVALIN_GUI_TEST_PLUGINS)  # a static Qt links its plugins in
-      qt_import_plugins(${name} INCLUDE ${KORVALIN_GUI_TEST_PLUGINS})
+    if(KORVALIN_GUI_TESTS_SHARE_A_SCREEN)  # real windows on one screen take each other's focus
+      set(lock RESOURCE_LOCK screen)
     endif()
   else()
     set(main korvalin_test_main_core)
@@ -43,5 +45,5 @@ function(korvalin_add_test name)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     DISCOVERY_MODE ${korvalin_discovery_mode}
-    PROPERTIES ENVIRONMENT "${T_ENVIRONMENT}" TIMEOUT 300)
+    PROPERTIES ENVIRONMENT "${T_ENVIRONMENT}" TIMEOUT 300 ${lock})
 endfunction()

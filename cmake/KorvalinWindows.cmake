@@ -39,4 +39,5 @@ endif()
 # Widget tests run on the windows platform (under Wine on a virtual X screen:
 # the static Qt has no offscreen platform, and the minimal one activates no window).
 set(KORVALIN_GUI_TEST_PLATFORM windows)
+set(KORVALIN_GUI_TESTS_SHARE_A_SCREEN ON)
 

@@ -49,12 +49,13 @@ korvalin_wine_stop() {
 }
 
 # korvalin_windows_configure SDK: the cross build in build-windows/, with its
-# tests (run through Wine) and without benchmarks.
+# tests (run through Wine) and without benchmarks. CI sets KORVALIN_WERROR=ON.
 korvalin_windows_configure() {
   cmake -S . -B build-windows -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-toolchain.cmake" \
     -DKORVALIN_WINDOWS_SDK="$1" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/scripts/wine-run" \
-    -DCMAKE_BUILD_TYPE=Release -DKORVALIN_BUILD_TESTS=ON -DKORVALIN_BUILD_BENCHMARKS=OFF >/dev/null
+    -DCMAKE_BUILD_TYPE=Release -DKORVALIN_BUILD_TESTS=ON -DKORVALIN_BUILD_BENCHMARKS=OFF \
+    -DKORVALIN_WERROR="${KORVALIN_WERROR:-OFF}" >/dev/null
 }

@@ -1,7 +1,8 @@
 ; The Windows setup program: installs both programs for every user of the
 ; machine into Program Files\Korvalin, adds a Start-menu entry and registers
 ; the uninstaller under Add/Remove Programs. "/S" installs or removes silently.
-; makensis -INPUTCHARSET UTF8 -DVERSION=4.0.0 -DBIN_DIR=... -DICON=... -DOUT_FILE=... korvalin.nsi
+; makensis -INPUTCHARSET UTF8 -DVERSION=4.0.0 -DBIN_DIR=... -DICON=... -DLICENSE=... -DOUT_FILE=... korvalin.nsi
+; (cmake/KorvalinSetup.cmake passes these).
 Unicode True
 !include "MUI2.nsh"
 !include "x64.nsh"
@@ -22,6 +23,7 @@ BrandingText "${PRODUCT} ${VERSION}"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\korvalin.exe"
+!insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
