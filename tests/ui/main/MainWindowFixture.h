@@ -33,8 +33,10 @@ protected:
 
   // Creates and shows the window. `hostIdentity` stands in for the host probe;
   // the screen is always 1024 x 768.
+  // `untilActive`: waits until the window is active (which may take longer
+  // than its 100 ms timer on a slow display).
   frmPlaka& Open(const QLocale& locale = kTurkish,
-                 std::function<std::optional<HostIdentity>()> hostIdentity = {}) {
+                 std::function<std::optional<HostIdentity>()> hostIdentity = {}, bool untilActive = true) {
     window = std::make_unique<frmPlaka>(MainWindowDependencies{
         .shellOpen = shell,
         .terminator = terminator,
@@ -45,7 +47,7 @@ protected:
         .hostIdentity = std::move(hostIdentity),
     });
     window->show();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    if (untilActive) EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
     return *window;
   }
 

@@ -77,7 +77,7 @@ TEST_F(MainWindowHeights, ProbeThatEndedTheProcessStopsTheLoad) {
 }
 
 TEST_F(MainWindowHeights, TimerFiresOnceAndExpandsOnlyAfterAnOnlineQuery) {
-  frmPlaka& w = Open(kTurkish, HostAt(QStringLiteral("10.20.30.40")));
+  frmPlaka& w = Open(kTurkish, HostAt(QStringLiteral("10.20.30.40")), /*untilActive=*/false);
   ASSERT_TRUE(Timer1()->isActive());
   EXPECT_EQ(Timer1()->interval(), 100);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !Timer1()->isActive(); }, 2000));
