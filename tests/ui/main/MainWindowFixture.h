@@ -47,7 +47,9 @@ protected:
         .hostIdentity = std::move(hostIdentity),
     });
     window->show();
-    if (untilActive) EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    if (untilActive) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
     return *window;
   }
 

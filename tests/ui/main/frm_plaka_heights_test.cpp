@@ -85,7 +85,7 @@ TEST_F(MainWindowHeights, TimerFiresOnceAndExpandsOnlyAfterAnOnlineQuery) {
 
   window.reset();
   frmPlaka::OnlineQueryReady = true;
-  frmPlaka& again = Open(kTurkish, HostAt(QStringLiteral("10.20.30.40")));
+  frmPlaka& again = Open(kTurkish, HostAt(QStringLiteral("10.20.30.40")), /*untilActive=*/false);
   EXPECT_EQ(again.height(), 408);
   EXPECT_TRUE(QTest::qWaitFor([&] { return again.height() == 627; }, 2000));
   EXPECT_FALSE(Timer1()->isActive());
