@@ -14,10 +14,12 @@
 #include "platform/Sockets.h"
 #include "platform/SystemMove.h"
 #include "platform/Terminator.h"
+#include "platform/UserLocale.h"
 #include "ui/about/AboutWindow.h"
 #include "ui/main/frmPlaka.h"
 
 #include <QApplication>
+#include <QFont>
 
 #include <csignal>
 
@@ -34,9 +36,11 @@ constexpr WindowDatabase::File kDatabaseFile = WindowDatabase::File::Kept;
 }  // namespace
 
 int RunKorvalin(int argc, char** argv, const std::function<void(QWidget& mainWindow)>& aboutToShow) {
+#ifdef SIGXFSZ
   // Past a file-size limit a write must fail (EFBIG) and be handled like any
   // other failed write, not kill the process.
   std::signal(SIGXFSZ, SIG_IGN);
+#endif
 
   // The program reads no command line: Qt sees the program name only.
   int qtArgc = argc > 0 ? 1 : 0;
@@ -44,6 +48,11 @@ int RunKorvalin(int argc, char** argv, const std::function<void(QWidget& mainWin
   QApplication::setApplicationName(QStringLiteral("Korvalin"));
   // Lets desktops match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(KORVALIN_APP_ID));
+#ifdef _WIN32
+  // Controls without a face of their own (the about window's buttons) use the
+  // dialog face; Qt's default there may resolve to a serif face.
+  QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+#endif
 
   DesktopShellOpen shellOpen;
   ProcessTerminator terminator;
@@ -70,6 +79,7 @@ int RunKorvalin(int argc, char** argv, const std::function<void(QWidget& mainWin
       .OnlineQueryReady = onlineQueryReady,
       .removeDatabaseFile = [&database] { return database.RemoveFile(); },
       .applicationDirectory = applicationDirectory,
+      .locale = UserLocale(),
       .showAbout = [&about] { ShowAboutWindow(about); },
       // A quick resolver decides the height before the window shows; a slow
       // one does not hold the window back.

@@ -4,7 +4,7 @@
 
 namespace korvalin {
 
-QLocale CharacterLocale(const std::function<const char*(const char* name)>& variable) {
+QLocale CharacterLocale(const std::function<const char*(const char* name)>& variable, const QLocale& unset) {
   for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
     const char* value = variable(name);
     if (!value || !*value) continue;
@@ -13,7 +13,7 @@ QLocale CharacterLocale(const std::function<const char*(const char* name)>& vari
     if (locale == u"C" || locale == u"POSIX") return QLocale::c();
     return QLocale(locale);
   }
-  return QLocale::c();
+  return unset;
 }
 
 }  // namespace korvalin

@@ -5,6 +5,8 @@
 #include "cli/Sorgu.h"
 #include "data/DatabaseResource.h"
 #include "data/EmbeddedTable.h"
+#include "platform/StandardStreams.h"
+#include "platform/UserLocale.h"
 
 #include <QCoreApplication>
 
@@ -16,10 +18,12 @@ int main(int argc, char** argv) {
   // Asked before anything opens a file, which could take a closed descriptor's number.
   const bool inputOpen = korvalin::DescriptorInput::IsOpen(kStandardInput);
   std::ios::sync_with_stdio(false);
+  korvalin::PrepareStandardStreams();
   QCoreApplication app(argc, argv);  // for the resources
   korvalin::EmbeddedTable table(korvalin::LoadDatabaseResource());
   korvalin::DescriptorInput input(kStandardInput, inputOpen);
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  const QLocale locale = korvalin::CharacterLocale([](const char* name) { return std::getenv(name); });
+  const std::vector<std::string> args = korvalin::CommandLineArguments(argc, argv);
+  const QLocale locale =
+      korvalin::CharacterLocale([](const char* name) { return std::getenv(name); }, korvalin::UserLocale());
   return korvalin::RunSorgu(args, {input, std::cout, std::cerr}, table, locale);
 }

@@ -75,7 +75,7 @@ Result<std::vector<AllocationRow>> ReadRows(sqlite3* db) {
 
 Result<std::vector<AllocationRow>> ReadAllocationRowsFromFile(const QString& path) {
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw,
+  const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw,
                                  SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
   sqlite::Database db(raw);
   if (rc != SQLITE_OK) return Failure(DataError::OpenFailed, QStringLiteral(u"veritabanı dosyası açılamadı"), raw);

@@ -43,7 +43,7 @@ Result<void> InsertRows(sqlite3* db, const std::vector<AllocationRow>& rows) {
 Result<void> BuildAllocationDatabase(const std::vector<AllocationRow>& rows, const QString& path) {
   QFile::remove(path);
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw,
+  const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   sqlite::Database db(raw);
   if (rc != SQLITE_OK) return WriteError(raw, "open");

@@ -12,7 +12,9 @@ const QString& DatabaseFile::FileName() {
   return name;
 }
 
-DatabaseFile::DatabaseFile(const QString& directory) : path_(QDir(directory).filePath(FileName())) {}
+// Joined with the platform's own separator: "\\" on Windows.
+DatabaseFile::DatabaseFile(const QString& directory)
+    : path_(QDir::toNativeSeparators(QDir(directory).filePath(FileName()))) {}
 
 Result<void> DatabaseFile::ExtractDatabase(const QByteArray& image) {
   if (extracted_) return {};

@@ -5,9 +5,11 @@
 
 namespace korvalin {
 
-// The text in upper case under `locale`, as QLocale::toUpper gives it (so "i"
-// becomes "İ" under a Turkish locale and "I" elsewhere). Plain ASCII text,
-// the usual case for a plate, takes a fast path with the same result.
+// The text in upper case under `locale`: "i" becomes "İ" under a Turkish or
+// Azerbaijani locale and "I" elsewhere, "ı" always "I"; every other letter as
+// QLocale::toUpper gives it. The i rules are applied here, so they hold also
+// where Qt has no ICU (the Windows build). Plain ASCII text, the usual case
+// for a plate, takes a fast path.
 QString UpperCase(const QString& text, const QLocale& locale);
 
 // Whether `locale` upper-cases "i" to the dotted capital "İ" (Turkish, Azerbaijani).

@@ -1,6 +1,19 @@
 #include "lookup/UpperCase.h"
 
 namespace korvalin {
+namespace {
+
+// Turkish and Azerbaijani upper-case "i" to "İ"; "ı" becomes "I" under every
+// locale. Applied here rather than left to the locale, which needs ICU for it
+// (a Qt without ICU upper-cases "şişli" to "ŞIŞLI" under a Turkish locale).
+QString UpperCaseAnyText(const QString& text, const QLocale& locale, bool dottedI) {
+  if (!dottedI) return locale.toUpper(text);
+  QString dotted = text;
+  dotted.replace(QChar(u'i'), QChar(u'\u0130'));
+  return dotted.toUpper();
+}
+
+}  // namespace
 
 bool UpperCasesToDottedI(const QLocale& locale) {
   const QLocale::Language language = locale.language();
@@ -8,12 +21,13 @@ bool UpperCasesToDottedI(const QLocale& locale) {
 }
 
 QString UpperCase(const QString& text, const QLocale& locale) {
-  const char16_t capitalI = UpperCasesToDottedI(locale) ? u'\u0130' : u'I';
+  const bool dottedI = UpperCasesToDottedI(locale);
+  const char16_t capitalI = dottedI ? u'\u0130' : u'I';
   QString upper = text;
   char16_t* out = reinterpret_cast<char16_t*>(upper.data());
   for (qsizetype i = 0; i < upper.size(); ++i) {
     const char16_t c = out[i];
-    if (c >= 0x80) return locale.toUpper(text);
+    if (c >= 0x80) return UpperCaseAnyText(text, locale, dottedI);
     if (c == u'i')
       out[i] = capitalI;
     else if (c >= u'a' && c <= u'z')

@@ -6,15 +6,13 @@
 #include "data/DataError.h"
 #include "data/EmbeddedTable.h"
 
+#include "ReadOnlyDirectory.h"
 #include "TempDir.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace korvalin {
 namespace {
@@ -117,14 +115,10 @@ TEST_F(AllocationTableTest, LeftoverFileIsReplacedNeverRead) {
 
 TEST_F(AllocationTableTest, UnwritableDirectoryAnswersFromMemory) {
   // A directory that does not exist always refuses the file; a read-only one
-  // does too, unless we run as root.
+  // does too, where one can be had (not as root).
   QStringList directories = {PathOf(QStringLiteral("missing"))};
-  const QString readOnly = PathOf(QStringLiteral("read-only"));
-  if (geteuid() != 0) {
-    ASSERT_TRUE(QDir().mkdir(readOnly));
-    ASSERT_EQ(chmod(QFile::encodeName(readOnly).constData(), 0555), 0);
-    directories.append(readOnly);
-  }
+  const test::ReadOnlyDirectory readOnly(PathOf(QStringLiteral("read-only")));
+  if (!readOnly.Path().isEmpty()) directories.append(readOnly.Path());
   for (const QString& directory : directories) {
     DatabaseFile file(directory);
     EXPECT_TRUE(file.ExtractDatabase(LoadDatabaseResource()).error().Is(DataError::WriteFailed));
@@ -136,7 +130,6 @@ TEST_F(AllocationTableTest, UnwritableDirectoryAnswersFromMemory) {
     EXPECT_FALSE(QFile::exists(file.Path()));
     EXPECT_TRUE(table.value()->FindFirst(QStringLiteral("34GMA")));
   }
-  chmod(QFile::encodeName(readOnly).constData(), 0755);
 }
 
 TEST_F(AllocationTableTest, DirectoryOrLinkAtTheNameIsNeverFollowed) {

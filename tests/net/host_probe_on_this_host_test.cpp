@@ -4,10 +4,9 @@
 #include "PlatformFakes.h"
 
 #include <QRegularExpression>
+#include <QSysInfo>
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 namespace korvalin {
 namespace {
@@ -24,13 +23,11 @@ TEST(HostProbeOnThisHost, ReadsItsNameAndAddresses) {
   ASSERT_TRUE(identity.has_value());
   EXPECT_TRUE(messages.shown.empty());
 
-  char name[256] = {};
-  ASSERT_EQ(gethostname(name, sizeof name), 0);
   const QRegularExpression addresses(QStringLiteral(R"(^\d{1,3}(\.\d{1,3}){3}(\r\n\d{1,3}(\.\d{1,3}){3})*$)"));
   if (identity->AddressList == QStringLiteral("Tesbit Edilemiyor")) {
     EXPECT_EQ(identity->HostName, identity->AddressList);
   } else {
-    EXPECT_EQ(identity->HostName, QString::fromLocal8Bit(name));
+    EXPECT_EQ(identity->HostName, QSysInfo::machineHostName());
     EXPECT_TRUE(addresses.match(identity->AddressList).hasMatch()) << identity->AddressList.toStdString();
   }
 }

@@ -18,6 +18,14 @@ QString DoubleWordText(const QByteArray& bytes) {
   return text;
 }
 
+// Text in the local 8-bit encoding, zero bytes kept as characters (a
+// conversion that ends the text at the first zero would drop them).
+QString LocalText(const QByteArray& bytes) {
+  QStringList parts;
+  for (const QByteArray& part : bytes.split('\0')) parts << QString::fromLocal8Bit(part);
+  return parts.join(QChar(0));
+}
+
 }  // namespace
 
 SysInfoLauncher::SysInfoLauncher(Registry& registry, FileProbe& files, ProcessStarter& starter,
@@ -51,7 +59,7 @@ KeyValueResult SysInfoLauncher::GetKeyValue(RegistryKey KeyRoot, const QString& 
   if (data.back() == '\0') data.chop(1);
 
   if (type == kRegSz)
-    KeyVal = QString::fromLocal8Bit(data);
+    KeyVal = LocalText(data);
   else if (type == kRegDword)
     KeyVal = DoubleWordText(data);
 

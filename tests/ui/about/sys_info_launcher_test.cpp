@@ -2,6 +2,8 @@
 
 #include "PlatformFakes.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -64,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"TextWithTwoZerosKeepsOne", {kRegSz, Bytes("abc\0\0", 5)}, KeyValueResult::Read,
                  QStringLiteral("abc") + QChar(0)},
         ReadCase{"TextOfOnlyAZeroIsEmpty", {kRegSz, Bytes("\0", 1)}, KeyValueResult::Read, QString()},
-        ReadCase{"TextInTheLocalEncoding", Text("/opt/araçlar/bilgi"), KeyValueResult::Read,
+        ReadCase{"TextInTheLocalEncoding", Text(QStringLiteral("/opt/araçlar/bilgi").toLocal8Bit()), KeyValueResult::Read,
                  QStringLiteral("/opt/araçlar/bilgi")},
         ReadCase{"TextFillingTheBuffer", {kRegSz, kFullBuffer}, KeyValueResult::Read,
                  QString(1024, QLatin1Char('x'))},
@@ -173,7 +175,9 @@ TEST_P(StartSysInfoTest, StartsTheToolOrSaysItIsUnavailable) {
 
 const QString kTool = QStringLiteral("/usr/bin/hardinfo");
 const QString kToolDir = QStringLiteral("/opt/msinfo");
-const QString kToolInDir = QStringLiteral("/opt/msinfo/MSINFO32.EXE");
+// The launcher joins with the platform's separator ("\\" on Windows).
+const QString kToolInDir = kToolDir + QDir::separator() + QStringLiteral("MSINFO32.EXE");
+const QString kToolAfterSeparator = kToolDir + QStringLiteral("/") + QDir::separator() + QStringLiteral("MSINFO32.EXE");
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StartSysInfoTest,
@@ -188,8 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         LaunchCase{"LocationWithTheProgramStartsIt", std::nullopt, Text(kToolDir.toLocal8Bit()),
                    {kToolInDir}, {kToolInDir}, {kToolInDir}, false, true},
         LaunchCase{"SeparatorIsAddedEvenAfterOne", std::nullopt, Text("/opt/msinfo/"),
-                   {QStringLiteral("/opt/msinfo//MSINFO32.EXE")}, {QStringLiteral("/opt/msinfo//MSINFO32.EXE")},
-                   {QStringLiteral("/opt/msinfo//MSINFO32.EXE")}, false, true},
+                   {kToolAfterSeparator}, {kToolAfterSeparator}, {kToolAfterSeparator}, false, true},
         LaunchCase{"LocationWithoutTheProgram", std::nullopt, Text(kToolDir.toLocal8Bit()), {},
                    {kToolInDir}, {}, true, true},
         LaunchCase{"LocationProgramThatDoesNotStart", std::nullopt, Text(kToolDir.toLocal8Bit()),

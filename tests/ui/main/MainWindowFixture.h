@@ -41,8 +41,10 @@ protected:
 
   // Creates and shows the window. `hostIdentity` stands in for the host probe;
   // the screen is always 1024 x 768.
+  // `untilActive`: waits until the window is active (which may take longer
+  // than its 100 ms timer on a slow display).
   frmPlaka& Open(const QLocale& locale = kTurkish,
-                 HostProbeFake hostIdentity = {}) {
+                 HostProbeFake hostIdentity = {}, bool untilActive = true) {
     downloader = std::make_unique<DownloaderHosting>(std::make_unique<NetworkRead>());
     if (!database) database = std::make_unique<WindowDatabase>(Dir(), WindowDatabase::File::Kept);
     window = std::make_unique<frmPlaka>(MainWindowDependencies{
@@ -61,7 +63,9 @@ protected:
         .systemMove = &systemMove,
     });
     window->show();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    if (untilActive) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
     return *window;
   }
 

@@ -105,7 +105,7 @@ TEST_F(MainWindowHeights, ALateAnswerDecidesWhenItComes) {
 }
 
 TEST_F(MainWindowHeights, TimerFiresOnceAndExpandsOnlyAfterAnOnlineQuery) {
-  frmPlaka& w = Open(kTurkish, HostAt(QStringLiteral("10.20.30.40")));
+  frmPlaka& w = Open(kTurkish, HostAt(QStringLiteral("10.20.30.40")), /*untilActive=*/false);
   ASSERT_TRUE(Timer1()->isActive());
   EXPECT_EQ(Timer1()->interval(), 100);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !Timer1()->isActive(); }, 2000));
@@ -113,7 +113,7 @@ TEST_F(MainWindowHeights, TimerFiresOnceAndExpandsOnlyAfterAnOnlineQuery) {
 
   window.reset();
   onlineQueryReady = true;
-  frmPlaka& again = Open(kTurkish, HostAt(QStringLiteral("10.20.30.40")));
+  frmPlaka& again = Open(kTurkish, HostAt(QStringLiteral("10.20.30.40")), /*untilActive=*/false);
   EXPECT_EQ(again.height(), 408);
   EXPECT_TRUE(QTest::qWaitFor([&] { return again.height() == 627; }, 2000));
   EXPECT_FALSE(Timer1()->isActive());

@@ -1,0 +1,9 @@
+#include "platform/UserLocale.h"
+
+namespace korvalin {
+
+QLocale UserLocale() {
+  return QLocale::system();
+}
+
+}  // namespace korvalin

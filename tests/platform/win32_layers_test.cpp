@@ -1,0 +1,109 @@
+// The Win32 layers against the system itself (Wine in CI). scripts/windows-test
+// writes the registry values read here with `reg add` before the run.
+#include "platform/FileProbe.h"
+#include "platform/FileSystem.h"
+#include "platform/ProcessStarter.h"
+#include "platform/Registry.h"
+
+#include "TempDir.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace korvalin {
+namespace {
+
+using test::TempDirTest;
+
+const QString kTestKey = QStringLiteral("SOFTWARE\\KorvalinTest");
+
+TEST(Win32Registry, ReadsTheValuesWrittenByRegAdd) {
+  SystemRegistry registry;
+  RegistryKey key = 0;
+  const RegistryStatus opened = registry.OpenKey(kLocalMachine, kTestKey, 0, kKeyRead, key);
+  if (opened == RegistryStatus::FileNotFound) GTEST_SKIP() << "no HKLM\\SOFTWARE\\KorvalinTest (scripts/windows-test writes it)";
+  ASSERT_EQ(opened, RegistryStatus::Success);
+
+  struct Case {
+    const char* name;
+    RegistryStatus status;
+    quint32 type;
+    QByteArray data;
+  };
+  const Case cases[] = {
+      {"Text", RegistryStatus::Success, kRegSz, QByteArray("C:\\Program Files\\Korvalin\\tool.exe", 34) + '\0'},
+      {"Number", RegistryStatus::Success, kRegDword, QByteArray("\x1E\x00\x00\x00", 4)},
+      {"Empty", RegistryStatus::Success, kRegBinary, QByteArray()},
+      {"Long", RegistryStatus::MoreData, 0, {}},
+      {"Missing", RegistryStatus::FileNotFound, 0, {}},
+  };
+  for (const Case& c : cases) {
+    quint32 type = 0;
+    QByteArray data;
+    EXPECT_EQ(registry.QueryValue(key, QString::fromLatin1(c.name), type, data, 1024), c.status) << c.name;
+    if (c.status != RegistryStatus::Success) continue;
+    EXPECT_EQ(type, c.type) << c.name;
+    EXPECT_EQ(data, c.data) << c.name;
+  }
+  EXPECT_EQ(registry.CloseKey(key), RegistryStatus::Success);
+  EXPECT_EQ(registry.OpenKey(kLocalMachine, kTestKey + QStringLiteral("\\None"), 0, kKeyRead, key),
+            RegistryStatus::FileNotFound);
+}
+
+class Win32Files : public TempDirTest {};
+
+TEST_F(Win32Files, WritesAndRemovesAFileWithATurkishName) {
+  const QString path = Dir() + QStringLiteral(u"\\HarfGrubları.mdb");
+  ASSERT_TRUE(fs::WriteNewFile(path, "image", nullptr));
+  QFile written(path);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll(), QByteArray("image"));
+  written.close();
+
+  QString error;
+  EXPECT_FALSE(fs::WriteNewFile(path, "other", &error)) << "an existing file is never replaced";
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_TRUE(fs::RemoveFile(path, nullptr));
+  EXPECT_FALSE(fs::Exists(path));
+  EXPECT_TRUE(fs::RemoveFile(path, nullptr)) << "nothing there counts as removed";
+}
+
+TEST_F(Win32Files, NeverRemovesADirectory) {
+  const QString path = PathOf(QStringLiteral("folder"));
+  ASSERT_TRUE(QDir().mkdir(path));
+  QString error;
+  EXPECT_FALSE(fs::RemoveFile(path, &error));
+  EXPECT_TRUE(fs::Exists(path));
+}
+
+TEST_F(Win32Files, PlainFileIsNeitherFolderNorHidden) {
+  LocalFileProbe probe;
+  const QString plain = PathOf(QStringLiteral("MSINFO32.EXE"));
+  const QString hidden = PathOf(QStringLiteral("hidden.exe"));
+  for (const QString& path : {plain, hidden}) ASSERT_TRUE(fs::WriteNewFile(path, "MZ", nullptr));
+  ASSERT_EQ(QProcess::execute(QStringLiteral("attrib"), {QStringLiteral("+h"), QDir::toNativeSeparators(hidden)}), 0);
+  EXPECT_TRUE(probe.PlainFileExists(plain));
+  EXPECT_FALSE(probe.PlainFileExists(hidden));
+  EXPECT_FALSE(probe.PlainFileExists(Dir()));
+  EXPECT_FALSE(probe.PlainFileExists(PathOf(QStringLiteral("missing.exe"))));
+}
+
+TEST_F(Win32Files, StartsACommandAndRefusesWhatCannotStart) {
+  DetachedProcessStarter starter;
+  EXPECT_FALSE(starter.Start(QString(), ShowCommand::Normal));
+  EXPECT_FALSE(starter.Start(QStringLiteral("C:\\no\\such\\program.exe"), ShowCommand::Normal));
+
+  const QString marker = QDir::toNativeSeparators(PathOf(QStringLiteral("started.txt")));
+  ASSERT_TRUE(starter.Start(QStringLiteral("cmd.exe /c echo started> \"%1\"").arg(marker), ShowCommand::Normal));
+  // Not waited for by the starter: the test waits for its trace instead.
+  const QDeadlineTimer deadline(30000);
+  while (!QFile::exists(marker) && !deadline.hasExpired()) QThread::msleep(50);
+  EXPECT_TRUE(QFile::exists(marker));
+}
+
+}  // namespace
+}  // namespace korvalin
