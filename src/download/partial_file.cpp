@@ -39,11 +39,13 @@ Result<void> PartialFile::Commit() {
   // As a file written anew would be, not private to its owner.
   part_.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                        QFileDevice::ReadOther);
+  // Closed first: Windows renames no file that is still open. The part keeps
+  // its name, and is still removed with this object if the rename fails.
+  part_.close();
   QString error;
   if (!fs::ReplaceFile(part_.fileName(), saveFile_, &error)) return Error(PartialFileError::NotReplaced, error);
   // The part is the file now; nothing is left to remove.
   part_.setAutoRemove(false);
-  part_.close();
   return {};
 }
 
