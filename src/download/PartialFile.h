@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTemporaryFile>
 
+#include <memory>
 #include <optional>
 
 namespace korvalin {
@@ -30,7 +31,9 @@ public:
 
 private:
   QString saveFile_;
-  QTemporaryFile part_;
+  // Its handle is released only when the object goes: QTemporaryFile's
+  // close() keeps it open, and Windows renames no open file.
+  std::unique_ptr<QTemporaryFile> part_;
   std::optional<Error> failure_;
 };
 

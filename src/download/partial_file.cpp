@@ -16,36 +16,42 @@ QString PartTemplate(const QString& saveFile) {
 
 }  // namespace
 
-PartialFile::PartialFile(const QString& saveFile) : saveFile_(saveFile), part_(PartTemplate(saveFile)) {
+PartialFile::PartialFile(const QString& saveFile)
+    : saveFile_(saveFile), part_(std::make_unique<QTemporaryFile>(PartTemplate(saveFile))) {
   // Created exclusively under a new name, so nothing planted there is followed.
   // Asking for its name gives the part a directory entry at once (Qt may
   // otherwise keep it unnamed), so a download in progress shows beside its file.
-  if (!part_.open() || part_.fileName().isEmpty())
+  if (!part_->open() || part_->fileName().isEmpty())
     failure_ = Error(PartialFileError::NotCreated, QStringLiteral("cannot create a file beside %1: %2")
-                                                       .arg(saveFile, part_.errorString()));
+                                                       .arg(saveFile, part_->errorString()));
 }
 
 void PartialFile::Append(const QByteArray& data) {
   if (failure_ || data.isEmpty()) return;
   // Flushed at once: the bytes are on disk, not in a buffer, between notices.
-  if (part_.write(data) != data.size() || !part_.flush())
-    failure_ = Error(PartialFileError::NotWritten, QStringLiteral("cannot write %1: %2").arg(saveFile_, part_.errorString()));
+  if (part_->write(data) != data.size() || !part_->flush())
+    failure_ = Error(PartialFileError::NotWritten, QStringLiteral("cannot write %1: %2").arg(saveFile_, part_->errorString()));
 }
 
 Result<void> PartialFile::Commit() {
   if (failure_) return *failure_;
-  if (!part_.flush())
-    return Error(PartialFileError::NotWritten, QStringLiteral("cannot write %1: %2").arg(saveFile_, part_.errorString()));
+  if (!part_->flush())
+    return Error(PartialFileError::NotWritten, QStringLiteral("cannot write %1: %2").arg(saveFile_, part_->errorString()));
   // As a file written anew would be, not private to its owner.
-  part_.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                       QFileDevice::ReadOther);
-  // Closed first: Windows renames no file that is still open. The part keeps
-  // its name, and is still removed with this object if the rename fails.
-  part_.close();
+  part_->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ReadOther);
+  // Released first (Windows renames no open file); from here on the part is
+  // removed by name if it cannot take the save name's place.
+  const QString partName = part_->fileName();
+  part_->setAutoRemove(false);
+  part_.reset();
   QString error;
-  if (!fs::ReplaceFile(part_.fileName(), saveFile_, &error)) return Error(PartialFileError::NotReplaced, error);
-  // The part is the file now; nothing is left to remove.
-  part_.setAutoRemove(false);
+  if (!fs::ReplaceFile(partName, saveFile_, &error)) {
+    failure_ = Error(PartialFileError::NotReplaced, error);
+    fs::RemoveFile(partName, nullptr);
+    return *failure_;
+  }
+  failure_ = Error(PartialFileError::NotReplaced, QStringLiteral("%1 is already in place").arg(saveFile_));
   return {};
 }
 
