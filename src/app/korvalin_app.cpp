@@ -33,6 +33,17 @@ constexpr WindowDatabase::File kDatabaseFile = WindowDatabase::File::None;
 constexpr WindowDatabase::File kDatabaseFile = WindowDatabase::File::Kept;
 #endif
 
+void NameTheApplication() {
+  QApplication::setApplicationName(QStringLiteral("Korvalin"));
+  // Lets desktops match the window to its menu entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(KORVALIN_APP_ID));
+#ifdef _WIN32
+  // Controls without a face of their own (the about window's buttons) use the
+  // dialog face; Qt's default there may resolve to a serif face.
+  QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+#endif
+}
+
 }  // namespace
 
 int RunKorvalin(int argc, char** argv, const std::function<void(QWidget& mainWindow)>& aboutToShow) {
@@ -45,14 +56,7 @@ int RunKorvalin(int argc, char** argv, const std::function<void(QWidget& mainWin
   // The program reads no command line: Qt sees the program name only.
   int qtArgc = argc > 0 ? 1 : 0;
   QApplication app(qtArgc, argv);
-  QApplication::setApplicationName(QStringLiteral("Korvalin"));
-  // Lets desktops match the window to its menu entry and icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral(KORVALIN_APP_ID));
-#ifdef _WIN32
-  // Controls without a face of their own (the about window's buttons) use the
-  // dialog face; Qt's default there may resolve to a serif face.
-  QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-#endif
+  NameTheApplication();
 
   DesktopShellOpen shellOpen;
   ProcessTerminator terminator;

@@ -51,6 +51,8 @@ protected:
 
 private:
   void CreateControls();
+  void CreateLabels();
+  void CreateFrontControls();
   void DescribeForScreenReaders();
   void ShowAnswer(QLabel& label, const QString& text);
   void ShowArtwork(WindowArtwork artwork);

@@ -66,22 +66,7 @@ void frmPlaka::CreateControls() {
 
   Image5 = new ImageControl(QStringLiteral("Image5"), TwipsBox(0, 0, 6540, 4605), ImageControl::Fit::Stretch,
                             ImageControl::Mouse::PassToWindow, this);
-
-  Label1[2] = ResultLabel(QStringLiteral("Label1_2"), TwipsBox(1100, 2880, 5000, 675), 37, kBlack, this);
-  Label1[0] = ResultLabel(QStringLiteral("Label1_0"), TwipsBox(1680, 1920, 4485, 1005), 59, kPaleBlue, this);
-  Label1[1] = ResultLabel(QStringLiteral("Label1_1"), TwipsBox(1080, 2880, 4995, 675), 37, kWhite, this);
-
-  Label2 = CaptionLabel(QStringLiteral("Label2"), TwipsBox(2280, 480, 2835, 255),
-                        QStringLiteral(u"Plaka (Örnek: 34KVR44 )"), Qt::AlignHCenter, this);
-  Label3 = CaptionLabel(QStringLiteral("Label3"), TwipsBox(5040, 4200, 1305, 225),
-                        QStringLiteral(u"Hazırlayan"), Qt::AlignHCenter, this);
-  Label4[0] = CaptionLabel(QStringLiteral("Label4_0"), TwipsBox(600, 360, 1665, 285),
-                           QStringLiteral("Versiyon"), Qt::AlignLeft, this);
-  Label4[1] = CaptionLabel(QStringLiteral("Label4_1"), TwipsBox(720, 600, 1065, 285),
-                           QStringLiteral("04.04.2012"), Qt::AlignLeft, this);
-  Label6 = CaptionLabel(QStringLiteral("Label6"), TwipsBox(5775, 60, 720, 375),
-                        QStringLiteral("Kapat"), Qt::AlignLeft, this);
-
+  CreateLabels();
   Image1 = new ImageControl(QStringLiteral("Image1"), TwipsBox(0, 4515, 6495, 4875),
                             ImageControl::Fit::NaturalSize, ImageControl::Mouse::Keep, this);
 
@@ -90,21 +75,7 @@ void frmPlaka::CreateControls() {
   // The link regions draw nothing; the lower picture shows through them.
   lblOnlineSorgu = new TransparentLabel(QStringLiteral("lblOnlineSorgu"), TwipsBox(240, 4500, 6495, 1620), this);
   lblvendara = new TransparentLabel(QStringLiteral("lblvendara"), TwipsBox(-15, 6105, 6495, 3330), this);
-
-  Text1 = new PlateBox(QStringLiteral("Text1"), TwipsBox(600, 1080, 2535, 765), this);
-  Text1->setFont(WindowFont(Face::Arial, 35, true, true));
-  Text1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  QPalette plateBoxPalette = Text1->palette();
-  plateBoxPalette.setColor(QPalette::Base, kPlateBoxBlue);
-  plateBoxPalette.setColor(QPalette::Text, kWhite);
-  Text1->setPalette(plateBoxPalette);
-
-  Command1 = new FlatButton(QStringLiteral("Command1"), QStringLiteral("BUL"),
-                            TwipsBox(3240, 1260, 975, 375), this);
-  Command1->setFont(WindowFont(Face::MsSansSerif, 16, true));
-  const QPalette scheme = QApplication::palette();
-  Command1->SetFaceColour(scheme.color(QPalette::Highlight));
-  Command1->SetTextColour(scheme.color(QPalette::ButtonText));
+  CreateFrontControls();
 
   // The download control is hosted but never shows; the load arms the timer.
   Downloader1 = deps_.downloader.Create(this, {[this] { Downloader1_DownloadComplete(); },
@@ -120,6 +91,42 @@ void frmPlaka::CreateControls() {
   // Only the plate box and the button take the focus, the box first.
   setTabOrder(Text1, Command1);
   Text1->setFocus(Qt::OtherFocusReason);
+}
+
+// The result labels and the captions, between the upper picture and the lower one.
+void frmPlaka::CreateLabels() {
+  Label1[2] = ResultLabel(QStringLiteral("Label1_2"), TwipsBox(1100, 2880, 5000, 675), 37, kBlack, this);
+  Label1[0] = ResultLabel(QStringLiteral("Label1_0"), TwipsBox(1680, 1920, 4485, 1005), 59, kPaleBlue, this);
+  Label1[1] = ResultLabel(QStringLiteral("Label1_1"), TwipsBox(1080, 2880, 4995, 675), 37, kWhite, this);
+
+  Label2 = CaptionLabel(QStringLiteral("Label2"), TwipsBox(2280, 480, 2835, 255),
+                        QStringLiteral(u"Plaka (Örnek: 34KVR44 )"), Qt::AlignHCenter, this);
+  Label3 = CaptionLabel(QStringLiteral("Label3"), TwipsBox(5040, 4200, 1305, 225),
+                        QStringLiteral(u"Hazırlayan"), Qt::AlignHCenter, this);
+  Label4[0] = CaptionLabel(QStringLiteral("Label4_0"), TwipsBox(600, 360, 1665, 285),
+                           QStringLiteral("Versiyon"), Qt::AlignLeft, this);
+  Label4[1] = CaptionLabel(QStringLiteral("Label4_1"), TwipsBox(720, 600, 1065, 285),
+                           QStringLiteral("04.04.2012"), Qt::AlignLeft, this);
+  Label6 = CaptionLabel(QStringLiteral("Label6"), TwipsBox(5775, 60, 720, 375),
+                        QStringLiteral("Kapat"), Qt::AlignLeft, this);
+}
+
+// The plate box and the button, windowed controls in front of all others.
+void frmPlaka::CreateFrontControls() {
+  Text1 = new PlateBox(QStringLiteral("Text1"), TwipsBox(600, 1080, 2535, 765), this);
+  Text1->setFont(WindowFont(Face::Arial, 35, true, true));
+  Text1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  QPalette plateBoxPalette = Text1->palette();
+  plateBoxPalette.setColor(QPalette::Base, kPlateBoxBlue);
+  plateBoxPalette.setColor(QPalette::Text, kWhite);
+  Text1->setPalette(plateBoxPalette);
+
+  Command1 = new FlatButton(QStringLiteral("Command1"), QStringLiteral("BUL"),
+                            TwipsBox(3240, 1260, 975, 375), this);
+  Command1->setFont(WindowFont(Face::MsSansSerif, 16, true));
+  const QPalette scheme = QApplication::palette();
+  Command1->SetFaceColour(scheme.color(QPalette::Highlight));
+  Command1->SetTextColour(scheme.color(QPalette::ButtonText));
 }
 
 // What a screen reader finds: the window as a frame, the plate box by name
