@@ -20,15 +20,15 @@ Result<void> DatabaseFile::ExtractDatabase(const QByteArray& image) {
   if (extracted_) return {};
   if (Result<void> removed = DeleteFile(); !removed) return removed;
   if (image.isEmpty()) return Error(DataError::MissingImage, QStringLiteral(u"gömülü veritabanı yok"));
-  QString why;
-  if (!fs::WriteNewFile(path_, image, &why)) return Error(DataError::WriteFailed, why);
+  if (Result<void> written = fs::WriteNewFile(path_, image); !written)
+    return Error(DataError::WriteFailed, written.error().message);
   extracted_ = true;
   return {};
 }
 
 Result<void> DatabaseFile::DeleteFile() const {
-  QString why;
-  if (!fs::RemoveFile(path_, &why)) return Error(DataError::RemoveFailed, why);
+  if (Result<void> removed = fs::RemoveFile(path_); !removed)
+    return Error(DataError::RemoveFailed, removed.error().message);
   return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/FileSystem.h"
 
+#include <QDebug>
 #include <QFileInfo>
 
 namespace korvalin {
@@ -45,10 +46,9 @@ Result<void> PartialFile::Commit() {
   const QString partName = part_->fileName();
   part_->setAutoRemove(false);
   part_.reset();
-  QString error;
-  if (!fs::ReplaceFile(partName, saveFile_, &error)) {
-    failure_ = Error(PartialFileError::NotReplaced, error);
-    fs::RemoveFile(partName, nullptr);
+  if (Result<void> replaced = fs::ReplaceFile(partName, saveFile_); !replaced) {
+    failure_ = Error(PartialFileError::NotReplaced, replaced.error().message);
+    if (Result<void> removed = fs::RemoveFile(partName); !removed) qWarning().noquote() << removed.error().message;
     return *failure_;
   }
   failure_ = Error(PartialFileError::NotReplaced, QStringLiteral("%1 is already in place").arg(saveFile_));

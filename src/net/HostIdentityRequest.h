@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Result.h"
 #include "net/HostIdentity.h"
 
 #include <QObject>
@@ -7,14 +8,14 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <optional>
 
 namespace korvalin {
 
 class HostProbe;
 
-// What the probe found, or nothing when a fatal message ended the process.
-using HostIdentityAnswer = std::function<void(std::optional<HostIdentity>)>;
+// What the probe found, or HostProbeError::ProcessEnded when a fatal message
+// ended the process.
+using HostIdentityAnswer = std::function<void(Result<HostIdentity>)>;
 
 // The host probe without waiting for the resolver. Start() runs the probe's
 // checks, start-up and host name on the calling thread, fatal messages
@@ -37,7 +38,7 @@ private:
   struct Lookup;
 
   void LookupDone();
-  void Answer(std::optional<HostIdentity> identity);
+  void Answer(Result<HostIdentity> identity);
 
   HostProbe& probe_;
   HostIdentityAnswer answer_;

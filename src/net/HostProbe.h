@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Result.h"
 #include "net/HostIdentity.h"
 
 #include <QByteArray>
@@ -15,43 +16,45 @@ class Terminator;
 struct HostEntry;
 struct SocketsStartupRecord;
 
-// How the probe stands when only the name lookup is left: either it ended
-// before it (with a failure text, or with the process ended), or the name
-// to look up.
+// The probe's one error: a fatal message was shown and the process told to
+// end. The error's message is that prompt.
+enum class HostProbeError { ProcessEnded = 1 };
+
+// How the probe stands when only the name lookup is left: either it already
+// has its answer (a failure text), or the name to look up.
 struct LookupStep {
-  bool processEnded = false;
   std::optional<HostIdentity> failure;
   QByteArray hostName;
 
-  bool LookupLeft() const { return !processEnded && !failure; }
+  bool LookupLeft() const { return !failure; }
 };
 
 // Reads the host's name and IPv4 addresses, making sure on the way that the
 // sockets layer is usable. When it is not, a message box says so and the
-// process ends; with a terminator that returns (tests), the routines report
-// that the process was ended and go no further.
+// process ends; with a terminator that returns (tests), the routines answer
+// HostProbeError::ProcessEnded and go no further.
 class HostProbe {
 public:
   HostProbe(Sockets& sockets, MessageBox& messageBox, Terminator& terminator);
 
-  // The host's identity or one of the failure texts; nothing when a fatal
-  // message ended the process.
-  std::optional<HostIdentity> GetHostIdentity();
+  // The host's identity or one of the failure texts; ProcessEnded when a
+  // fatal message ended the process.
+  Result<HostIdentity> GetHostIdentity();
 
   // The same probe in two halves around the name lookup, so that the lookup
   // may run elsewhere: the checks, the start-up and the host name first; then,
   // with what the lookup found, the address list and the release.
-  LookupStep BeforeLookup();
-  std::optional<HostIdentity> AfterLookup(const QByteArray& hostName, const std::optional<HostEntry>& entry);
+  Result<LookupStep> BeforeLookup();
+  Result<HostIdentity> AfterLookup(const QByteArray& hostName, const std::optional<HostEntry>& entry);
 
   Sockets& sockets() const { return sockets_; }
 
   // Starts the layer and checks its version and socket count. Leaves the layer
-  // started. False when a fatal message ended the process.
-  bool CheckSocketsStartup();
+  // started. ProcessEnded when a fatal message ended the process.
+  Result<void> CheckSocketsStartup();
 
-  // Releases the layer once. False when a fatal message ended the process.
-  bool SocketsCleanup();
+  // Releases the layer once. ProcessEnded when a fatal message ended the process.
+  Result<void> SocketsCleanup();
 
   static constexpr quint16 RequestedVersion = 0x0101;  // 1.1
   static constexpr int FewestSockets = 1;
@@ -59,7 +62,7 @@ public:
 
 private:
   static bool IsOlderThanOneOne(const SocketsStartupRecord& record);
-  bool EndProcess(const QString& prompt);
+  Error EndProcess(const QString& prompt);
 
   Sockets& sockets_;
   MessageBox& messageBox_;

@@ -32,11 +32,11 @@ HostIdentityRequest::~HostIdentityRequest() {
 }
 
 void HostIdentityRequest::Start(std::chrono::milliseconds wait) {
-  const LookupStep step = probe_.BeforeLookup();
-  if (step.processEnded) return Answer(std::nullopt);
-  if (step.failure) return Answer(step.failure);
+  const Result<LookupStep> step = probe_.BeforeLookup();
+  if (!step) return Answer(step.error());
+  if (step->failure) return Answer(*step->failure);
 
-  lookup_->hostName = step.hostName;
+  lookup_->hostName = step->hostName;
   lookup_->receiver = this;
   std::thread([lookup = lookup_, &sockets = probe_.sockets()] {
     std::optional<HostEntry> entry = sockets.GetHostByName(lookup->hostName);
@@ -64,7 +64,7 @@ void HostIdentityRequest::LookupDone() {
   Answer(probe_.AfterLookup(lookup_->hostName, entry));
 }
 
-void HostIdentityRequest::Answer(std::optional<HostIdentity> identity) {
+void HostIdentityRequest::Answer(Result<HostIdentity> identity) {
   answered_ = true;
   if (answer_) answer_(std::move(identity));
 }
@@ -74,7 +74,7 @@ void RequestHostIdentity(HostProbe& probe, std::chrono::milliseconds wait, QObje
   auto self = std::make_shared<QPointer<HostIdentityRequest>>();
   auto* request = new HostIdentityRequest(
       probe,
-      [self, answer = std::move(answer)](std::optional<HostIdentity> identity) {
+      [self, answer = std::move(answer)](Result<HostIdentity> identity) {
         if (*self) (*self)->deleteLater();
         if (answer) answer(std::move(identity));
       },

@@ -57,17 +57,17 @@ bool HostProbe::IsOlderThanOneOne(const SocketsStartupRecord& record) {
   return major < 1 || (major == 1 && minor < 1);
 }
 
-bool HostProbe::EndProcess(const QString& prompt) {
+Error HostProbe::EndProcess(const QString& prompt) {
   // No window of the program is shown yet, or it is about to end with the process.
   messageBox_.Show(prompt, ApplicationTitle(), nullptr);
   terminator_.Terminate();
-  return false;
+  return Error(HostProbeError::ProcessEnded, prompt);
 }
 
-bool HostProbe::CheckSocketsStartup() {
+Result<void> HostProbe::CheckSocketsStartup() {
   // Without the library there is nothing to check; the probe's own start-up
   // then finds the layer unusable and says so in its result.
-  if (!sockets_.IsLoaded()) return true;
+  if (!sockets_.IsLoaded()) return {};
 
   SocketsStartupRecord record;
   if (sockets_.Startup(RequestedVersion, record) != 0)
@@ -79,48 +79,47 @@ bool HostProbe::CheckSocketsStartup() {
   if (record.iMaxSockets < FewestSockets)
     return EndProcess(QStringLiteral("This application requires a minimum of %1 supported sockets.")
                           .arg(FewestSockets));
-  return true;
+  return {};
 }
 
-bool HostProbe::SocketsCleanup() {
+Result<void> HostProbe::SocketsCleanup() {
   const int result = sockets_.Cleanup();
   if (result != 0) return EndProcess(QStringLiteral("Socket error %1 occurred in Cleanup ").arg(result));
-  return true;
+  return {};
 }
 
-std::optional<HostIdentity> HostProbe::GetHostIdentity() {
-  const LookupStep step = BeforeLookup();
-  if (step.processEnded) return std::nullopt;
-  if (step.failure) return step.failure;
-  return AfterLookup(step.hostName, sockets_.GetHostByName(step.hostName));
+Result<HostIdentity> HostProbe::GetHostIdentity() {
+  const Result<LookupStep> step = BeforeLookup();
+  if (!step) return step.error();
+  if (step->failure) return *step->failure;
+  return AfterLookup(step->hostName, sockets_.GetHostByName(step->hostName));
 }
 
-LookupStep HostProbe::BeforeLookup() {
-  if (!CheckSocketsStartup()) return {.processEnded = true};
+Result<LookupStep> HostProbe::BeforeLookup() {
+  if (Result<void> checked = CheckSocketsStartup(); !checked) return checked.error();
 
   // Without the library the record keeps version 0 and fails the version test.
   SocketsStartupRecord record;
   if (sockets_.IsLoaded() && sockets_.Startup(RequestedVersion, record) != 0)
-    return {.failure = HostIdentity::Failure(StartupFailedText())};
-  if (IsOlderThanOneOne(record)) return {.failure = HostIdentity::Failure(VersionTooOldText())};
-  if (record.iMaxSockets < FewestSockets) return {.failure = HostIdentity::Failure(HostNameUnknownText())};
+    return LookupStep{.failure = HostIdentity::Failure(StartupFailedText())};
+  if (IsOlderThanOneOne(record)) return LookupStep{.failure = HostIdentity::Failure(VersionTooOldText())};
+  if (record.iMaxSockets < FewestSockets) return LookupStep{.failure = HostIdentity::Failure(HostNameUnknownText())};
 
   QByteArray buffer(HostNameRoom, '\0');
   if (sockets_.GetHostName(buffer) == Sockets::SocketError)
-    return {.failure = HostIdentity::Failure(HostNameUnknownText())};
+    return LookupStep{.failure = HostIdentity::Failure(HostNameUnknownText())};
   buffer.replace('\0', QByteArray());
-  return {.hostName = buffer};
+  return LookupStep{.hostName = buffer};
 }
 
-std::optional<HostIdentity> HostProbe::AfterLookup(const QByteArray& hostName,
-                                                   const std::optional<HostEntry>& entry) {
+Result<HostIdentity> HostProbe::AfterLookup(const QByteArray& hostName, const std::optional<HostEntry>& entry) {
   if (!entry) return HostIdentity::Failure(HostUnresolvedText());
 
   HostIdentity identity;
   identity.HostName = QString::fromLocal8Bit(hostName);
   identity.AddressList = AddressListOf(*entry);
 
-  if (!SocketsCleanup()) return std::nullopt;
+  if (Result<void> released = SocketsCleanup(); !released) return released.error();
   return identity;
 }
 

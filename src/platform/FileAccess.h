@@ -1,12 +1,10 @@
 #pragma once
 
-#include "common/Result.h"
+#include "platform/FileSystem.h"
 
 #include <QString>
 
 namespace korvalin {
-
-enum class FileError { NotRemoved = 1 };
 
 // The two file calls a window makes on a file it does not own: is anything
 // there, and remove it.

@@ -9,9 +9,7 @@ bool LocalFileAccess::Exists(const QString& path) {
 }
 
 Result<void> LocalFileAccess::Remove(const QString& path) {
-  QString error;
-  if (!fs::RemoveFile(path, &error)) return Error(FileError::NotRemoved, error);
-  return {};
+  return fs::RemoveFile(path);
 }
 
 }  // namespace korvalin

@@ -12,9 +12,9 @@ namespace korvalin::fs {
 
 namespace {
 
-bool Fail(QString* error, const char* doing, const QString& path) {
-  if (error) *error = QStringLiteral("%1 %2: %3").arg(QLatin1String(doing), path, QString::fromLocal8Bit(std::strerror(errno)));
-  return false;
+// The failure of the last call, from errno.
+Error Fail(FileError code, const char* doing, const QString& path) {
+  return Error(code, QStringLiteral("%1 %2: %3").arg(QLatin1String(doing), path, QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 bool WriteAll(int fd, const QByteArray& bytes) {
@@ -34,17 +34,17 @@ bool WriteAll(int fd, const QByteArray& bytes) {
 
 }  // namespace
 
-bool WriteNewFile(const QString& path, const QByteArray& bytes, QString* error) {
+Result<void> WriteNewFile(const QString& path, const QByteArray& bytes) {
   const QByteArray name = QFile::encodeName(path);
   const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) return Fail(error, "cannot create", path);
+  if (fd < 0) return Fail(FileError::NotCreated, "cannot create", path);
 
   struct stat created {};
   const bool haveIdentity = ::fstat(fd, &created) == 0;
   const bool written = WriteAll(fd, bytes);
   int failure = written ? 0 : errno;
   const bool closed = ::close(fd) == 0;
-  if (written && closed) return true;
+  if (written && closed) return {};
   if (failure == 0) failure = errno;
 
   // Remove the partial file, but only if the name still refers to the file we created.
@@ -53,28 +53,28 @@ bool WriteNewFile(const QString& path, const QByteArray& bytes, QString* error) 
       now.st_ino == created.st_ino)
     ::unlink(name.constData());
   errno = failure;
-  return Fail(error, "cannot write", path);
+  return Fail(FileError::NotWritten, "cannot write", path);
 }
 
-bool RemoveFile(const QString& path, QString* error) {
+Result<void> RemoveFile(const QString& path) {
   const QByteArray name = QFile::encodeName(path);
   struct stat st {};
   if (::lstat(name.constData(), &st) != 0) {
-    if (errno == ENOENT) return true;
-    return Fail(error, "cannot inspect", path);
+    if (errno == ENOENT) return {};
+    return Fail(FileError::NotRemoved, "cannot inspect", path);
   }
   if (S_ISDIR(st.st_mode)) {
     errno = EISDIR;
-    return Fail(error, "will not remove", path);
+    return Fail(FileError::NotRemoved, "will not remove", path);
   }
-  if (::unlink(name.constData()) != 0 && errno != ENOENT) return Fail(error, "cannot remove", path);
-  return true;
+  if (::unlink(name.constData()) != 0 && errno != ENOENT) return Fail(FileError::NotRemoved, "cannot remove", path);
+  return {};
 }
 
-bool ReplaceFile(const QString& from, const QString& to, QString* error) {
+Result<void> ReplaceFile(const QString& from, const QString& to) {
   // rename(2) replaces the directory entry at `to`; it never follows a link there.
-  if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) return true;
-  return Fail(error, "cannot replace", to);
+  if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) return {};
+  return Fail(FileError::NotReplaced, "cannot replace", to);
 }
 
 bool Exists(const QString& path) {

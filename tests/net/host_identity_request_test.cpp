@@ -62,7 +62,7 @@ protected:
   // Starts a request and records its answers.
   std::unique_ptr<HostIdentityRequest> Start(std::chrono::milliseconds wait) {
     auto request = std::make_unique<HostIdentityRequest>(
-        probe, [this](std::optional<HostIdentity> identity) { answers.push_back(std::move(identity)); });
+        probe, [this](Result<HostIdentity> identity) { answers.push_back(std::move(identity)); });
     request->Start(wait);
     return request;
   }
@@ -72,14 +72,14 @@ protected:
   FakeMessageBox messages;
   FakeTerminator terminator;
   HostProbe probe{sockets, messages, terminator};
-  std::vector<std::optional<HostIdentity>> answers;
+  std::vector<Result<HostIdentity>> answers;
 };
 
 TEST_F(HostIdentityRequestTest, AQuickLookupIsAnsweredBeforeStartReturns) {
   gate.Open();
   const auto request = Start(5000ms);
   ASSERT_EQ(answers.size(), 1u);
-  ASSERT_TRUE(answers[0].has_value());
+  ASSERT_TRUE(answers[0].ok());
   EXPECT_EQ(answers[0]->AddressList, QStringLiteral("192.168.1.20"));
   EXPECT_EQ(sockets.calls, QStringList({QStringLiteral("Startup"), QStringLiteral("Startup"),
                                         QStringLiteral("GetHostName"), QStringLiteral("GetHostByName"),
@@ -96,7 +96,7 @@ TEST_F(HostIdentityRequestTest, ALateLookupIsAnsweredFromTheEventLoopWithTheSame
 
   gate.Open();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.empty(); }, 5000));
-  ASSERT_TRUE(answers[0].has_value());
+  ASSERT_TRUE(answers[0].ok());
   EXPECT_EQ(answers[0]->HostName, QStringLiteral("korvalin-host"));
   EXPECT_EQ(answers[0]->AddressList, QStringLiteral("192.168.1.20"));
   EXPECT_EQ(sockets.calls.last(), QStringLiteral("Cleanup"));
@@ -120,7 +120,7 @@ TEST_F(HostIdentityRequestTest, FailureTextsAreAnsweredAsTheProbeGivesThem) {
   FakeSockets unresolvable;
   unresolvable.entry.reset();
   HostProbe other(unresolvable, messages, terminator);
-  HostIdentityRequest request(other, [this](std::optional<HostIdentity> id) { answers.push_back(id); });
+  HostIdentityRequest request(other, [this](Result<HostIdentity> id) { answers.push_back(id); });
   request.Start(5000ms);
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_EQ(answers[0]->AddressList, QStringLiteral("Tesbit Edilemiyor"));
@@ -130,7 +130,7 @@ TEST_F(HostIdentityRequestTest, FatalPathsStayFatalAtOnceAndWhenLate) {
   sockets.startups = {{.result = 10091}};
   const auto request = Start(5000ms);
   ASSERT_EQ(answers.size(), 1u);
-  EXPECT_FALSE(answers[0].has_value());
+  EXPECT_FALSE(answers[0].ok());
   EXPECT_EQ(messages.Prompts(), QStringList{QStringLiteral("Winsock.dll is not responding.")});
   EXPECT_FALSE(sockets.calls.contains(QStringLiteral("GetHostByName")));
 
@@ -142,7 +142,7 @@ TEST_F(HostIdentityRequestTest, FatalPathsStayFatalAtOnceAndWhenLate) {
   EXPECT_TRUE(answers.empty());
   gate.Open();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.empty(); }, 5000));
-  EXPECT_FALSE(answers[0].has_value());
+  EXPECT_FALSE(answers[0].ok());
   EXPECT_EQ(messages.Prompts(), QStringList{QStringLiteral("Socket error -1 occurred in Cleanup ")});
   EXPECT_EQ(terminator.calls, 2);
 }
@@ -157,8 +157,8 @@ TEST_F(HostIdentityRequestTest, ARequestGoneBeforeTheAnswerDropsIt) {
 
 TEST_F(HostIdentityRequestTest, AnOwnedRequestDeletesItselfOnceAnswered) {
   QObject context;
-  std::optional<HostIdentity> answer;
-  RequestHostIdentity(probe, 10ms, &context, [&](std::optional<HostIdentity> id) { answer = id; });
+  std::optional<Result<HostIdentity>> answer;
+  RequestHostIdentity(probe, 10ms, &context, [&](Result<HostIdentity> id) { answer = id; });
   EXPECT_EQ(context.findChildren<HostIdentityRequest*>().size(), 1);
   gate.Open();
   ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));

@@ -19,8 +19,8 @@ TEST(HostProbeOnThisHost, ReadsItsNameAndAddresses) {
   SystemSockets sockets;
   FakeMessageBox messages;
   FakeTerminator terminator;
-  const std::optional<HostIdentity> identity = HostProbe(sockets, messages, terminator).GetHostIdentity();
-  ASSERT_TRUE(identity.has_value());
+  const Result<HostIdentity> identity = HostProbe(sockets, messages, terminator).GetHostIdentity();
+  ASSERT_TRUE(identity.ok());
   EXPECT_TRUE(messages.shown.empty());
 
   const QRegularExpression addresses(QStringLiteral(R"(^\d{1,3}(\.\d{1,3}){3}(\r\n\d{1,3}(\.\d{1,3}){3})*$)"));

@@ -45,12 +45,12 @@ TEST_P(HostProbeOutcome, FollowsTheFailureTable) {
   FakeTerminator terminator;
   c.arrange(sockets);
 
-  const std::optional<HostIdentity> identity = HostProbe(sockets, messages, terminator).GetHostIdentity();
+  const Result<HostIdentity> identity = HostProbe(sockets, messages, terminator).GetHostIdentity();
 
   if (c.message.isEmpty()) {
     EXPECT_TRUE(messages.shown.empty()) << messages.Prompts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(terminator.calls, 0);
-    ASSERT_TRUE(identity.has_value());
+    ASSERT_TRUE(identity.ok());
     EXPECT_EQ(identity->HostName, *c.failureText);
     EXPECT_EQ(identity->AddressList, *c.failureText);
     EXPECT_FALSE(identity->AddressList.contains(QLatin1Char('.')));
@@ -58,7 +58,9 @@ TEST_P(HostProbeOutcome, FollowsTheFailureTable) {
     EXPECT_EQ(messages.Prompts(), QStringList{c.message});
     EXPECT_EQ(messages.Titles(), QStringList{QStringLiteral("Korvalin")});
     EXPECT_EQ(terminator.calls, 1);
-    EXPECT_FALSE(identity.has_value());
+    ASSERT_FALSE(identity.ok());
+    EXPECT_TRUE(identity.error().Is(HostProbeError::ProcessEnded));
+    EXPECT_EQ(identity.error().message, c.message);
   }
   EXPECT_EQ(sockets.calls, c.calls);
 }
@@ -111,9 +113,9 @@ TEST(HostProbe, SuccessReturnsNameAndAddressesAndReleasesTheLayerOnce) {
   FakeSockets sockets;
   FakeMessageBox messages;
   FakeTerminator terminator;
-  const std::optional<HostIdentity> identity = HostProbe(sockets, messages, terminator).GetHostIdentity();
+  const Result<HostIdentity> identity = HostProbe(sockets, messages, terminator).GetHostIdentity();
 
-  ASSERT_TRUE(identity.has_value());
+  ASSERT_TRUE(identity.ok());
   EXPECT_EQ(identity->HostName, QStringLiteral("korvalin-host"));
   EXPECT_EQ(identity->AddressList, QStringLiteral("192.168.1.20"));
   EXPECT_EQ(sockets.calls, Calls({"Startup", "Startup", "GetHostName", "GetHostByName", "Cleanup"}));
@@ -128,7 +130,7 @@ TEST(HostProbe, EveryCallGetsFreshRecordsAndAFreshNameBuffer) {
   FakeTerminator terminator;
   // A layer that leaves values in the first record must not leak them into the second.
   sockets.startups = {{0, 0x0202, 65535}, {0, 0x0101, 1}};
-  ASSERT_TRUE(HostProbe(sockets, messages, terminator).GetHostIdentity().has_value());
+  ASSERT_TRUE(HostProbe(sockets, messages, terminator).GetHostIdentity().ok());
 
   EXPECT_TRUE(sockets.everyRecordFresh);
   EXPECT_TRUE(sockets.everyBufferFresh);
@@ -145,8 +147,8 @@ TEST(HostProbe, AcceptsVersionsFromOneOneAndAnySocketCount) {
       FakeMessageBox messages;
   FakeTerminator terminator;
       sockets.startups = {{0, version, count}, {0, version, count}};
-      const std::optional<HostIdentity> identity = HostProbe(sockets, messages, terminator).GetHostIdentity();
-      ASSERT_TRUE(identity.has_value()) << version << " " << count;
+      const Result<HostIdentity> identity = HostProbe(sockets, messages, terminator).GetHostIdentity();
+      ASSERT_TRUE(identity.ok()) << version << " " << count;
       EXPECT_EQ(identity->AddressList, QStringLiteral("192.168.1.20")) << version << " " << count;
       EXPECT_TRUE(messages.shown.empty()) << version << " " << count;
     }
@@ -158,8 +160,8 @@ TEST(HostProbe, HostNameLosesEveryNulOfTheBuffer) {
   FakeMessageBox messages;
   FakeTerminator terminator;
   sockets.hostName = QByteArray("ab\0cd", 5);
-  const std::optional<HostIdentity> identity = HostProbe(sockets, messages, terminator).GetHostIdentity();
-  ASSERT_TRUE(identity.has_value());
+  const Result<HostIdentity> identity = HostProbe(sockets, messages, terminator).GetHostIdentity();
+  ASSERT_TRUE(identity.ok());
   EXPECT_EQ(identity->HostName, QStringLiteral("abcd"));
   EXPECT_EQ(identity->HostName.size(), 4);
 }
@@ -183,8 +185,8 @@ TEST(HostProbe, WritesAddressesDottedInEntryOrderWithCrLfBetween) {
     FakeMessageBox messages;
   FakeTerminator terminator;
     sockets.entry = HostEntry{4, c.addresses};
-    const std::optional<HostIdentity> identity = HostProbe(sockets, messages, terminator).GetHostIdentity();
-    ASSERT_TRUE(identity.has_value());
+    const Result<HostIdentity> identity = HostProbe(sockets, messages, terminator).GetHostIdentity();
+    ASSERT_TRUE(identity.ok());
     EXPECT_EQ(identity->AddressList, c.expected);
   }
 }
@@ -194,8 +196,8 @@ TEST(HostProbe, AddressLengthDecidesHowManyBytesAreWritten) {
   FakeMessageBox messages;
   FakeTerminator terminator;
   sockets.entry = HostEntry{2, {QByteArray("\x0A\x14\x1E\x28", 4)}};
-  const std::optional<HostIdentity> identity = HostProbe(sockets, messages, terminator).GetHostIdentity();
-  ASSERT_TRUE(identity.has_value());
+  const Result<HostIdentity> identity = HostProbe(sockets, messages, terminator).GetHostIdentity();
+  ASSERT_TRUE(identity.ok());
   EXPECT_EQ(identity->AddressList, QStringLiteral("10.20"));
 }
 
@@ -204,8 +206,8 @@ TEST(HostProbe, EntryWithoutAddressesGivesAnEmptyListAndStillReleases) {
   FakeMessageBox messages;
   FakeTerminator terminator;
   sockets.entry = HostEntry{4, {}};
-  const std::optional<HostIdentity> identity = HostProbe(sockets, messages, terminator).GetHostIdentity();
-  ASSERT_TRUE(identity.has_value());
+  const Result<HostIdentity> identity = HostProbe(sockets, messages, terminator).GetHostIdentity();
+  ASSERT_TRUE(identity.ok());
   EXPECT_EQ(identity->HostName, QStringLiteral("korvalin-host"));
   EXPECT_TRUE(identity->AddressList.isEmpty());
   EXPECT_EQ(sockets.calls.count(QStringLiteral("Cleanup")), 1);
@@ -215,12 +217,12 @@ TEST(CheckSocketsStartup, LeavesTheLayerStartedAndWithoutLibraryReturnsQuietly) 
   FakeSockets sockets;
   FakeMessageBox messages;
   FakeTerminator terminator;
-  EXPECT_TRUE(HostProbe(sockets, messages, terminator).CheckSocketsStartup());
+  EXPECT_TRUE(HostProbe(sockets, messages, terminator).CheckSocketsStartup().ok());
   EXPECT_EQ(sockets.calls, Calls({"Startup"}));
 
   FakeSockets missing;
   missing.loaded = false;
-  EXPECT_TRUE(HostProbe(missing, messages, terminator).CheckSocketsStartup());
+  EXPECT_TRUE(HostProbe(missing, messages, terminator).CheckSocketsStartup().ok());
   EXPECT_TRUE(missing.calls.isEmpty());
   EXPECT_TRUE(messages.shown.empty());
 }
@@ -230,12 +232,14 @@ TEST(SocketsCleanup, NamesTheLayersResultInItsMessage) {
   FakeMessageBox messages;
   FakeTerminator terminator;
   sockets.cleanupResult = 10093;
-  EXPECT_FALSE(HostProbe(sockets, messages, terminator).SocketsCleanup());
+  const Result<void> released = HostProbe(sockets, messages, terminator).SocketsCleanup();
+  ASSERT_FALSE(released.ok());
+  EXPECT_TRUE(released.error().Is(HostProbeError::ProcessEnded));
   EXPECT_EQ(messages.Prompts(), QStringList{QStringLiteral("Socket error 10093 occurred in Cleanup ")});
   EXPECT_EQ(terminator.calls, 1);
 
   sockets.cleanupResult = 0;
-  EXPECT_TRUE(HostProbe(sockets, messages, terminator).SocketsCleanup());
+  EXPECT_TRUE(HostProbe(sockets, messages, terminator).SocketsCleanup().ok());
   EXPECT_EQ(terminator.calls, 1);
 }
 

@@ -58,25 +58,27 @@ class Win32Files : public TempDirTest {};
 
 TEST_F(Win32Files, WritesAndRemovesAFileWithATurkishName) {
   const QString path = Dir() + QStringLiteral(u"\\HarfGrubları.mdb");
-  ASSERT_TRUE(fs::WriteNewFile(path, "image", nullptr));
+  ASSERT_TRUE(fs::WriteNewFile(path, "image").ok());
   QFile written(path);
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));
   EXPECT_EQ(written.readAll(), QByteArray("image"));
   written.close();
 
-  QString error;
-  EXPECT_FALSE(fs::WriteNewFile(path, "other", &error)) << "an existing file is never replaced";
-  EXPECT_FALSE(error.isEmpty());
-  EXPECT_TRUE(fs::RemoveFile(path, nullptr));
+  const Result<void> again = fs::WriteNewFile(path, "other");
+  ASSERT_FALSE(again.ok()) << "an existing file is never replaced";
+  EXPECT_TRUE(again.error().Is(FileError::NotCreated));
+  EXPECT_TRUE(again.error().message.contains(path)) << again.error().message;
+  EXPECT_TRUE(fs::RemoveFile(path).ok());
   EXPECT_FALSE(fs::Exists(path));
-  EXPECT_TRUE(fs::RemoveFile(path, nullptr)) << "nothing there counts as removed";
+  EXPECT_TRUE(fs::RemoveFile(path).ok()) << "nothing there counts as removed";
 }
 
 TEST_F(Win32Files, NeverRemovesADirectory) {
   const QString path = PathOf(QStringLiteral("folder"));
   ASSERT_TRUE(QDir().mkdir(path));
-  QString error;
-  EXPECT_FALSE(fs::RemoveFile(path, &error));
+  const Result<void> removed = fs::RemoveFile(path);
+  ASSERT_FALSE(removed.ok());
+  EXPECT_TRUE(removed.error().Is(FileError::NotRemoved));
   EXPECT_TRUE(fs::Exists(path));
 }
 
@@ -84,7 +86,7 @@ TEST_F(Win32Files, PlainFileIsNeitherFolderNorHidden) {
   LocalFileProbe probe;
   const QString plain = PathOf(QStringLiteral("MSINFO32.EXE"));
   const QString hidden = PathOf(QStringLiteral("hidden.exe"));
-  for (const QString& path : {plain, hidden}) ASSERT_TRUE(fs::WriteNewFile(path, "MZ", nullptr));
+  for (const QString& path : {plain, hidden}) ASSERT_TRUE(fs::WriteNewFile(path, "MZ").ok());
   ASSERT_EQ(QProcess::execute(QStringLiteral("attrib"), {QStringLiteral("+h"), QDir::toNativeSeparators(hidden)}), 0);
   EXPECT_TRUE(probe.PlainFileExists(plain));
   EXPECT_FALSE(probe.PlainFileExists(hidden));

@@ -59,7 +59,7 @@ private:
   void ConnectHandlers();
   void Load();
   void Resize(int height);
-  void HostIdentityArrived(const std::optional<HostIdentity>& identity);
+  void HostIdentityArrived(const Result<HostIdentity>& identity);
 
   void Text1_GotFocus();
   void Text1_LostFocus();

@@ -68,7 +68,7 @@ void frmPlaka::Load() {
   Timer1.start(100);
 
   if (deps_.hostIdentity)
-    deps_.hostIdentity(this, [this](const std::optional<HostIdentity>& identity) { HostIdentityArrived(identity); });
+    deps_.hostIdentity(this, [this](const Result<HostIdentity>& identity) { HostIdentityArrived(identity); });
   if (probeEndedProcess_) return;
 
   Label4[0]->setText(VersionText());
@@ -76,7 +76,7 @@ void frmPlaka::Load() {
 
 // The host's first address decides the height: at load when the answer is
 // quick, later when it comes later. Without an answer the window stays compact.
-void frmPlaka::HostIdentityArrived(const std::optional<HostIdentity>& identity) {
+void frmPlaka::HostIdentityArrived(const Result<HostIdentity>& identity) {
   if (!identity) {
     probeEndedProcess_ = true;
     return;

@@ -1,6 +1,7 @@
 // The window's two heights: the host's first address at load, the one-shot
 // timer, and the online query's marker file arriving through a download.
 #include "MainWindowFixture.h"
+#include "net/HostProbe.h"
 #include "TestHttpServer.h"
 
 #include "download/Downloader.h"
@@ -76,7 +77,7 @@ TEST_F(MainWindowHeights, ProbeThatEndedTheProcessStopsTheLoad) {
   int asked = 0;
   frmPlaka& w = Open(kTurkish, [&asked](QObject*, const HostIdentityAnswer& answer) {
     ++asked;
-    answer(std::nullopt);
+    answer(Error(HostProbeError::ProcessEnded, QStringLiteral("Winsock.dll is not responding.")));
   });
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(w.height(), 408);
