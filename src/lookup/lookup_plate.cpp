@@ -78,7 +78,9 @@ bool Prepare(PlateAnswer& answer, QStringView plateText, const QLocale& locale) 
   if (IsBlank(answer.plateText)) return false;
   answer.query = ParsePlate(answer.plateText);
   answer.outcome = PlateOutcome::NotIstanbulPlate;
-  if (HasBrokenCharacter(answer.plateText)) answer.outcome = PlateOutcome::InvalidText;
+  // Judged on the text as given: an upper-casing without ICU puts U+FFFD,
+  // which reads like a letter, in place of a broken character.
+  if (HasBrokenCharacter(plateText)) answer.outcome = PlateOutcome::InvalidText;
   return true;
 }
 

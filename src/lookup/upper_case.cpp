@@ -4,13 +4,14 @@ namespace korvalin {
 namespace {
 
 // Turkish and Azerbaijani upper-case "i" to "İ"; "ı" becomes "I" under every
-// locale. Applied here rather than left to the locale, which needs ICU for it
-// (a Qt without ICU upper-cases "şişli" to "ŞIŞLI" under a Turkish locale).
+// locale. The dotted "İ" is put in here rather than left to the locale, which
+// needs ICU for it (a Qt without ICU upper-cases "şişli" to "ŞIŞLI" under a
+// Turkish locale); the rest is the locale's, broken characters included.
 QString UpperCaseAnyText(const QString& text, const QLocale& locale, bool dottedI) {
   if (!dottedI) return locale.toUpper(text);
   QString dotted = text;
   dotted.replace(QChar(u'i'), QChar(u'\u0130'));
-  return dotted.toUpper();
+  return locale.toUpper(dotted);
 }
 
 }  // namespace

@@ -148,7 +148,9 @@ TEST(LookupPlate, BlankTextAsksForNothing) {
 
 TEST(LookupPlate, BrokenCharacterIsInvalidTextNeverADistrict) {
   for (const QString& typed : {QStringLiteral("34 A") + QChar(0xD800) + QStringLiteral(" 12"),
-                               QStringLiteral("34 AB") + QChar(0xDC00), QString(QChar(0xDBFF))}) {
+                               QStringLiteral("34 AB") + QChar(0xDC00), QString(QChar(0xDBFF)),
+                               // A pair in the wrong order, beside a letter that is not ASCII.
+                               QStringLiteral(u"34 ş") + QChar(0xDEDF) + QChar(0xD8FF) + QStringLiteral(" 12")}) {
     const PlateAnswer answer = LookupPlate(typed, SharedTable(), kTurkish);
     EXPECT_EQ(answer.outcome, PlateOutcome::InvalidText);
     EXPECT_TRUE(answer.keysTried.isEmpty());
