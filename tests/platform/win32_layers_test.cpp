@@ -67,7 +67,7 @@ TEST_F(Win32Files, WritesAndRemovesAFileWithATurkishName) {
   const Result<void> again = fs::WriteNewFile(path, "other");
   ASSERT_FALSE(again.ok()) << "an existing file is never replaced";
   EXPECT_TRUE(again.error().Is(FileError::NotCreated));
-  EXPECT_TRUE(again.error().message.contains(path)) << again.error().message;
+  EXPECT_TRUE(again.error().message.contains(path)) << again.error().message.toStdString();
   EXPECT_TRUE(fs::RemoveFile(path).ok());
   EXPECT_FALSE(fs::Exists(path));
   EXPECT_TRUE(fs::RemoveFile(path).ok()) << "nothing there counts as removed";
