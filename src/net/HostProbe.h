@@ -25,8 +25,6 @@ enum class HostProbeError { ProcessEnded = 1 };
 struct LookupStep {
   std::optional<HostIdentity> failure;
   QByteArray hostName;
-
-  bool LookupLeft() const { return !failure; }
 };
 
 // Reads the host's name and IPv4 addresses, making sure on the way that the
