@@ -40,7 +40,7 @@ struct Fixture {
   QHash<QString, const AllocationRow*> firstRow;
 
   Fixture() {
-    const Result<const AllocationTable*> opened = tables.Table();
+    const Result<const AllocationTable*, DataError> opened = tables.Table();
     if (!opened) std::abort();
     table = opened.value();
     for (const AllocationRow& row : table->Rows()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Result.h"
+#include "data/DataError.h"
 #include "data/DatabaseFile.h"
 #include "data/EmbeddedTable.h"
 
@@ -22,7 +23,7 @@ public:
 
   TableProvider& Tables() { return table_; }
   // The close command's step; nothing to do without a file.
-  Result<void> RemoveFile() const;
+  Result<void, DataError> RemoveFile() const;
 
 private:
   std::optional<DatabaseFile> file_;

@@ -8,10 +8,10 @@
 #include "platform/DesktopShellOpen.h"
 #include "platform/FileAccess.h"
 #include "platform/FileProbe.h"
+#include "platform/HostNetwork.h"
 #include "platform/ProcessStarter.h"
 #include "platform/QtMessageBox.h"
 #include "platform/Registry.h"
-#include "platform/Sockets.h"
 #include "platform/SystemMove.h"
 #include "platform/Terminator.h"
 #include "platform/UserLocale.h"
@@ -61,8 +61,8 @@ int RunKorvalin(int argc, char** argv, const std::function<void(QWidget& mainWin
   DesktopShellOpen shellOpen;
   ProcessTerminator terminator;
   QtMessageBox messageBox;
-  SystemSockets sockets;
-  HostProbe probe(sockets, messageBox, terminator);
+  const std::unique_ptr<HostNetwork> hostNetwork = MakeSystemHostNetwork(messageBox, terminator);
+  HostProbe probe(*hostNetwork);
   SystemRegistry registry;
   LocalFileProbe files;
   DetachedProcessStarter starter;

@@ -14,7 +14,7 @@ public:
   // closed one may since have been reused by a file the program opened).
   DescriptorInput(int descriptor, bool open);
 
-  Result<size_t> Read(char* buffer, size_t size) override;
+  Result<size_t, InputError> Read(char* buffer, size_t size) override;
   bool WouldWait() override;
 
   // Whether `descriptor` is open. Asked before the program opens any file.

@@ -54,13 +54,13 @@ private:
 // On a read error the lines read whole before it have been passed on; the
 // error is returned.
 template <typename Line, typename BeforeWait>
-Result<void> ReadLines(InputSource& in, Line&& line, BeforeWait&& beforeWait) {
+Result<void, InputError> ReadLines(InputSource& in, Line&& line, BeforeWait&& beforeWait) {
   std::vector<char> block(1 << 16);
   InputDecoder decoder;
   LineSplitter lines;
   for (;;) {
     if (in.WouldWait()) beforeWait();
-    const Result<size_t> got = in.Read(block.data(), block.size());
+    const Result<size_t, InputError> got = in.Read(block.data(), block.size());
     if (!got) return got.error();
     if (*got == 0) break;
     lines.Split(decoder.Decode(std::string_view(block.data(), *got)), line);

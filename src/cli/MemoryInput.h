@@ -14,10 +14,10 @@ namespace korvalin {
 // then either its end or, with `failure`, that error. For tests and fuzzing.
 class MemoryInput final : public InputSource {
 public:
-  explicit MemoryInput(std::string_view data, size_t chunk = SIZE_MAX, std::optional<Error> failure = {})
+  explicit MemoryInput(std::string_view data, size_t chunk = SIZE_MAX, std::optional<Failure<InputError>> failure = {})
       : data_(data), chunk_(chunk), failure_(std::move(failure)) {}
 
-  Result<size_t> Read(char* buffer, size_t size) override {
+  Result<size_t, InputError> Read(char* buffer, size_t size) override {
     if (data_.empty() && failure_) return *failure_;
     const size_t count = std::min({size, chunk_, data_.size()});
     if (count) std::memcpy(buffer, data_.data(), count);
@@ -30,7 +30,7 @@ public:
 private:
   std::string_view data_;
   size_t chunk_;
-  std::optional<Error> failure_;
+  std::optional<Failure<InputError>> failure_;
 };
 
 }  // namespace korvalin

@@ -11,8 +11,8 @@ namespace korvalin {
 
 namespace {
 
-Error ReadError(int errorNumber) {
-  return Error(errorNumber, SystemErrorText(errorNumber));
+Failure<InputError> ReadError(int errorNumber) {
+  return {static_cast<InputError>(errorNumber), SystemErrorText(errorNumber)};
 }
 
 // Waits until the descriptor has input (or its end, or an error) to report.
@@ -29,7 +29,7 @@ bool WaitForInput(int descriptor) {
 
 DescriptorInput::DescriptorInput(int descriptor, bool open) : descriptor_(descriptor), open_(open) {}
 
-Result<size_t> DescriptorInput::Read(char* buffer, size_t size) {
+Result<size_t, InputError> DescriptorInput::Read(char* buffer, size_t size) {
   if (!open_) return ReadError(EBADF);
   for (;;) {
     const ssize_t got = ::read(descriptor_, buffer, size);

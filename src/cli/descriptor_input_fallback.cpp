@@ -16,11 +16,11 @@ DescriptorInput::DescriptorInput(int descriptor, bool open) : descriptor_(descri
   if (open_) _setmode(descriptor_, _O_BINARY);
 }
 
-Result<size_t> DescriptorInput::Read(char* buffer, size_t size) {
-  if (!open_) return Error(EBADF, SystemErrorText(EBADF));
+Result<size_t, InputError> DescriptorInput::Read(char* buffer, size_t size) {
+  if (!open_) return Failure{static_cast<InputError>(EBADF), SystemErrorText(EBADF)};
   const int got = _read(descriptor_, buffer, static_cast<unsigned>(std::min<size_t>(size, INT_MAX)));
   if (got >= 0) return static_cast<size_t>(got);
-  return Error(errno, SystemErrorText(errno));
+  return Failure{static_cast<InputError>(errno), SystemErrorText(errno)};
 }
 
 bool DescriptorInput::IsOpen(int descriptor) {

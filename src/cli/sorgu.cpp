@@ -119,11 +119,11 @@ struct Options {
 };
 
 int Answer(const Options& options, SorguStreams streams, TableProvider& tables, const QLocale& locale) {
-  const Result<const AllocationTable*> table = tables.Table();
+  const Result<const AllocationTable*, DataError> table = tables.Table();
   if (!table) return Failure(streams.err, "plaka verisi okunamadı", table.error().message);
 
   Query query(options.format, streams.out, *table.value(), locale);
-  Result<void> read;
+  Result<void, InputError> read;
   if (!options.plates.empty()) {
     for (std::string_view plate : options.plates) query.Answer(plate);
   } else {

@@ -8,28 +8,26 @@
 
 namespace korvalin {
 
-// Why an operation failed: a code the caller may branch on (each library
-// names its codes in an enum of its own) and a message for people.
-struct Error {
-  int code = 0;
+// Why an operation failed: a code of the operation's own domain (each library
+// names its codes in an enum of its own) and a message for people. Failures
+// of two domains are two types: they cannot be mixed up or compared.
+template <typename Code>
+  requires std::is_enum_v<Code>
+struct Failure {
+  Code code{};
   QString message;
 
-  Error() = default;
-  template <typename Code>
-    requires std::is_enum_v<Code> || std::is_integral_v<Code>
-  Error(Code errorCode, QString text) : code(static_cast<int>(errorCode)), message(std::move(text)) {}
-
-  template <typename Code>
-    requires std::is_enum_v<Code>
-  bool Is(Code errorCode) const {
-    return code == static_cast<int>(errorCode);
-  }
+  bool Is(Code wanted) const { return code == wanted; }
+  friend bool operator==(const Failure&, const Failure&) = default;
 };
 
-// The value of an operation, or the error that kept it from one.
-template <typename T>
+// The value of an operation, or the failure of domain Code that kept it from one.
+template <typename T, typename Code>
+  requires std::is_enum_v<Code>
 class [[nodiscard]] Result {
 public:
+  using Error = Failure<Code>;
+
   Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}
   Result(Error error) : state_(std::in_place_index<1>, std::move(error)) {}
 
@@ -51,9 +49,12 @@ private:
 };
 
 // An operation that gives nothing back but may fail.
-template <>
-class [[nodiscard]] Result<void> {
+template <typename Code>
+  requires std::is_enum_v<Code>
+class [[nodiscard]] Result<void, Code> {
 public:
+  using Error = Failure<Code>;
+
   Result() = default;
   Result(Error error) : error_(std::move(error)), ok_(false) {}
 

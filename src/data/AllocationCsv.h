@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Result.h"
+#include "data/DataError.h"
 #include "data/AllocationRow.h"
 
 #include <QByteArray>
@@ -13,6 +14,6 @@ namespace korvalin {
 // names, five cells a line, an empty cell is null. Cells are plain text (no
 // quoting; no cell holds a comma). Rows keep the file's order. A malformed
 // file is a DataError::Malformed whose message names the wrong line.
-Result<std::vector<AllocationRow>> ReadAllocationCsv(const QByteArray& text);
+Result<std::vector<AllocationRow>, DataError> ReadAllocationCsv(const QByteArray& text);
 
 }  // namespace korvalin

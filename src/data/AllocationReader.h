@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Result.h"
+#include "data/DataError.h"
 #include "data/AllocationRow.h"
 
 #include <QByteArray>
@@ -14,7 +15,7 @@ namespace korvalin {
 // only, links not followed) or from a database image in memory. Rows come in
 // ascending order of Plaka; equal keys keep their stored order. Errors carry
 // a DataError code and a Turkish message.
-Result<std::vector<AllocationRow>> ReadAllocationRowsFromFile(const QString& path);
-Result<std::vector<AllocationRow>> ReadAllocationRowsFromImage(const QByteArray& image);
+Result<std::vector<AllocationRow>, DataError> ReadAllocationRowsFromFile(const QString& path);
+Result<std::vector<AllocationRow>, DataError> ReadAllocationRowsFromImage(const QByteArray& image);
 
 }  // namespace korvalin

@@ -2,9 +2,9 @@
 
 namespace korvalin {
 
-// How reading or writing the allocation data failed (the code of an Error).
+// How reading or writing the allocation data failed.
 enum class DataError {
-  MissingImage = 1,  // the embedded database is absent
+  MissingImage,  // the embedded database is absent
   OpenFailed,        // the database could not be opened or queried
   Damaged,           // the database is cut short or holds rows of the wrong shape
   WriteFailed,       // the database file could not be written

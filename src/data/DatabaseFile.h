@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Result.h"
+#include "data/DataError.h"
 
 #include <QByteArray>
 #include <QString>
@@ -24,13 +25,13 @@ public:
   // extraction fail). Creates the file exclusively, so nothing planted at that
   // name is followed or written through, and a failed write leaves no file.
   // On failure the flag stays false and the next call tries again.
-  Result<void> ExtractDatabase(const QByteArray& image);
+  Result<void, DataError> ExtractDatabase(const QByteArray& image);
 
   bool DbExtracted() const { return extracted_; }
 
   // The close command's step: removes the file if present. The caller
   // decides what a failure means (the close command goes on regardless).
-  Result<void> DeleteFile() const;
+  Result<void, DataError> DeleteFile() const;
 
 private:
   QString path_;

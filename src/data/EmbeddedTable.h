@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/DataError.h"
 #include "data/AllocationTable.h"
 #include "data/TableProvider.h"
 
@@ -20,7 +21,7 @@ public:
   explicit EmbeddedTable(QByteArray image, DatabaseFile* file = nullptr);
   ~EmbeddedTable() override;
 
-  Result<const AllocationTable*> Table() override;
+  Result<const AllocationTable*, DataError> Table() override;
 
   // Whether the open table was read from the written database file.
   bool OpenedFromFile() const { return fromFile_; }

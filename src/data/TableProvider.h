@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Result.h"
+#include "data/DataError.h"
 
 namespace korvalin {
 
@@ -13,7 +14,7 @@ class AllocationTable;
 class TableProvider {
 public:
   virtual ~TableProvider() = default;
-  virtual Result<const AllocationTable*> Table() = 0;
+  virtual Result<const AllocationTable*, DataError> Table() = 0;
 };
 
 }  // namespace korvalin

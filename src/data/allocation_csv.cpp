@@ -9,11 +9,11 @@ namespace korvalin {
 
 namespace {
 
-Error Malformed(qsizetype line, const QString& why) {
-  return Error(DataError::Malformed, QStringLiteral("line %1: %2").arg(line).arg(why));
+Failure<DataError> Malformed(qsizetype line, const QString& why) {
+  return {DataError::Malformed, QStringLiteral("line %1: %2").arg(line).arg(why)};
 }
 
-Result<AllocationRow> ReadLine(const QByteArray& line, qsizetype lineNumber) {
+Result<AllocationRow, DataError> ReadLine(const QByteArray& line, qsizetype lineNumber) {
   if (line.contains('"')) return Malformed(lineNumber, QStringLiteral("quoted cells are not supported"));
   const QList<QByteArray> cells = line.split(',');
   if (cells.size() != 5) return Malformed(lineNumber, QStringLiteral("expected 5 cells, found %1").arg(cells.size()));
@@ -28,7 +28,7 @@ Result<AllocationRow> ReadLine(const QByteArray& line, qsizetype lineNumber) {
 
 }  // namespace
 
-Result<std::vector<AllocationRow>> ReadAllocationCsv(const QByteArray& text) {
+Result<std::vector<AllocationRow>, DataError> ReadAllocationCsv(const QByteArray& text) {
   QList<QByteArray> lines = text.split('\n');
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
   if (lines.isEmpty()) return Malformed(1, QStringLiteral("empty file"));
@@ -40,7 +40,7 @@ Result<std::vector<AllocationRow>> ReadAllocationCsv(const QByteArray& text) {
   std::vector<AllocationRow> rows;
   rows.reserve(static_cast<size_t>(lines.size() - 1));
   for (qsizetype i = 1; i < lines.size(); ++i) {
-    Result<AllocationRow> row = ReadLine(lines[i], i + 1);
+    Result<AllocationRow, DataError> row = ReadLine(lines[i], i + 1);
     if (!row) return row.error();
     rows.push_back(std::move(row).value());
   }

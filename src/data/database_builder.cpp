@@ -10,11 +10,11 @@ namespace korvalin {
 
 namespace {
 
-Error WriteError(sqlite3* db, const char* doing) {
-  return Error(DataError::WriteFailed, sqlite::ErrorText(db, doing));
+Failure<DataError> WriteError(sqlite3* db, const char* doing) {
+  return {DataError::WriteFailed, sqlite::ErrorText(db, doing)};
 }
 
-Result<void> Exec(sqlite3* db, const std::string& sql) {
+Result<void, DataError> Exec(sqlite3* db, const std::string& sql) {
   if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) return {};
   return WriteError(db, sql.c_str());
 }
@@ -26,7 +26,7 @@ bool BindText(sqlite3_stmt* statement, int index, const std::optional<QString>& 
          SQLITE_OK;
 }
 
-Result<void> InsertRows(sqlite3* db, const std::vector<AllocationRow>& rows) {
+Result<void, DataError> InsertRows(sqlite3* db, const std::vector<AllocationRow>& rows) {
   sqlite::Statement insert = sqlite::Prepare(db, schema::InsertRowSql().c_str());
   if (!insert) return WriteError(db, "prepare insert");
   for (const AllocationRow& row : rows) {
@@ -40,7 +40,7 @@ Result<void> InsertRows(sqlite3* db, const std::vector<AllocationRow>& rows) {
 
 }  // namespace
 
-Result<void> BuildAllocationDatabase(const std::vector<AllocationRow>& rows, const QString& path) {
+Result<void, DataError> BuildAllocationDatabase(const std::vector<AllocationRow>& rows, const QString& path) {
   QFile::remove(path);
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw,
@@ -49,8 +49,8 @@ Result<void> BuildAllocationDatabase(const std::vector<AllocationRow>& rows, con
   if (rc != SQLITE_OK) return WriteError(raw, "open");
   for (const std::string& step : {std::string("PRAGMA page_size=4096; PRAGMA journal_mode=OFF;"),
                                   schema::CreateTableSql(), std::string("BEGIN")})
-    if (Result<void> done = Exec(db.get(), step); !done) return done;
-  if (Result<void> inserted = InsertRows(db.get(), rows); !inserted) return inserted;
+    if (Result<void, DataError> done = Exec(db.get(), step); !done) return done;
+  if (Result<void, DataError> inserted = InsertRows(db.get(), rows); !inserted) return inserted;
   return Exec(db.get(), "COMMIT");
 }
 

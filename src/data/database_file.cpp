@@ -16,19 +16,19 @@ const QString& DatabaseFile::FileName() {
 DatabaseFile::DatabaseFile(const QString& directory)
     : path_(QDir::toNativeSeparators(QDir(directory).filePath(FileName()))) {}
 
-Result<void> DatabaseFile::ExtractDatabase(const QByteArray& image) {
+Result<void, DataError> DatabaseFile::ExtractDatabase(const QByteArray& image) {
   if (extracted_) return {};
-  if (Result<void> removed = DeleteFile(); !removed) return removed;
-  if (image.isEmpty()) return Error(DataError::MissingImage, QStringLiteral(u"gömülü veritabanı yok"));
-  if (Result<void> written = fs::WriteNewFile(path_, image); !written)
-    return Error(DataError::WriteFailed, written.error().message);
+  if (Result<void, DataError> removed = DeleteFile(); !removed) return removed;
+  if (image.isEmpty()) return Failure{DataError::MissingImage, QStringLiteral(u"gömülü veritabanı yok")};
+  if (Result<void, FileError> written = fs::WriteNewFile(path_, image); !written)
+    return Failure{DataError::WriteFailed, written.error().message};
   extracted_ = true;
   return {};
 }
 
-Result<void> DatabaseFile::DeleteFile() const {
-  if (Result<void> removed = fs::RemoveFile(path_); !removed)
-    return Error(DataError::RemoveFailed, removed.error().message);
+Result<void, DataError> DatabaseFile::DeleteFile() const {
+  if (Result<void, FileError> removed = fs::RemoveFile(path_); !removed)
+    return Failure{DataError::RemoveFailed, removed.error().message};
   return {};
 }
 

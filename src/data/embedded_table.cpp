@@ -11,12 +11,12 @@ EmbeddedTable::EmbeddedTable(QByteArray image, DatabaseFile* file) : image_(std:
 
 EmbeddedTable::~EmbeddedTable() = default;
 
-Result<const AllocationTable*> EmbeddedTable::Table() {
+Result<const AllocationTable*, DataError> EmbeddedTable::Table() {
   if (table_) return table_.get();
   if (file_) {
-    Result<void> written = file_->ExtractDatabase(image_);
+    Result<void, DataError> written = file_->ExtractDatabase(image_);
     if (written) {
-      Result<std::vector<AllocationRow>> rows = ReadAllocationRowsFromFile(file_->Path());
+      Result<std::vector<AllocationRow>, DataError> rows = ReadAllocationRowsFromFile(file_->Path());
       if (rows) {
         table_ = std::make_unique<const AllocationTable>(std::move(rows).value());
         fromFile_ = true;
@@ -27,7 +27,7 @@ Result<const AllocationTable*> EmbeddedTable::Table() {
     // A read-only directory, say: the embedded database answers from memory.
     qWarning().noquote() << file_->Path() << written.error().message;
   }
-  Result<std::vector<AllocationRow>> rows = ReadAllocationRowsFromImage(image_);
+  Result<std::vector<AllocationRow>, DataError> rows = ReadAllocationRowsFromImage(image_);
   if (!rows) return rows.error();
   table_ = std::make_unique<const AllocationTable>(std::move(rows).value());
   return table_.get();

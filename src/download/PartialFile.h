@@ -11,7 +11,7 @@
 
 namespace korvalin {
 
-enum class PartialFileError { NotCreated = 1, NotWritten, NotReplaced };
+enum class PartialFileError { NotCreated, NotWritten, NotReplaced };
 
 // A download's content on its way to its file. It is written, as it arrives,
 // to a new temporary file beside the save name, and put in place of the save
@@ -27,14 +27,14 @@ public:
   // Appends data; once anything failed the content is no longer kept.
   void Append(const QByteArray& data);
   // Puts the content in place of the save name.
-  Result<void> Commit();
+  Result<void, PartialFileError> Commit();
 
 private:
   QString saveFile_;
   // Its handle is released only when the object goes: QTemporaryFile's
   // close() keeps it open, and Windows renames no open file.
   std::unique_ptr<QTemporaryFile> part_;
-  std::optional<Error> failure_;
+  std::optional<Failure<PartialFileError>> failure_;
 };
 
 }  // namespace korvalin

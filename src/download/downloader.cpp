@@ -113,7 +113,7 @@ bool Downloader::WriteFile(const QString& key, const QByteArray& rest) {
       found != parts_.end() ? std::move(found->second) : std::make_unique<PartialFile>(key);
   if (found != parts_.end()) parts_.erase(found);
   part->Append(rest);
-  const Result<void> written = part->Commit();
+  const Result<void, PartialFileError> written = part->Commit();
   if (!written) qWarning().noquote() << written.error().message;
   return written.ok();
 }

@@ -23,21 +23,21 @@ PartialFile::PartialFile(const QString& saveFile)
   // Asking for its name gives the part a directory entry at once (Qt may
   // otherwise keep it unnamed), so a download in progress shows beside its file.
   if (!part_->open() || part_->fileName().isEmpty())
-    failure_ = Error(PartialFileError::NotCreated, QStringLiteral("cannot create a file beside %1: %2")
-                                                       .arg(saveFile, part_->errorString()));
+    failure_ = Failure{PartialFileError::NotCreated, QStringLiteral("cannot create a file beside %1: %2")
+                                                       .arg(saveFile, part_->errorString())};
 }
 
 void PartialFile::Append(const QByteArray& data) {
   if (failure_ || data.isEmpty()) return;
   // Flushed at once: the bytes are on disk, not in a buffer, between notices.
   if (part_->write(data) != data.size() || !part_->flush())
-    failure_ = Error(PartialFileError::NotWritten, QStringLiteral("cannot write %1: %2").arg(saveFile_, part_->errorString()));
+    failure_ = Failure{PartialFileError::NotWritten, QStringLiteral("cannot write %1: %2").arg(saveFile_, part_->errorString())};
 }
 
-Result<void> PartialFile::Commit() {
+Result<void, PartialFileError> PartialFile::Commit() {
   if (failure_) return *failure_;
   if (!part_->flush())
-    return Error(PartialFileError::NotWritten, QStringLiteral("cannot write %1: %2").arg(saveFile_, part_->errorString()));
+    return Failure{PartialFileError::NotWritten, QStringLiteral("cannot write %1: %2").arg(saveFile_, part_->errorString())};
   // As a file written anew would be, not private to its owner.
   part_->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                         QFileDevice::ReadOther);
@@ -46,12 +46,12 @@ Result<void> PartialFile::Commit() {
   const QString partName = part_->fileName();
   part_->setAutoRemove(false);
   part_.reset();
-  if (Result<void> replaced = fs::ReplaceFile(partName, saveFile_); !replaced) {
-    failure_ = Error(PartialFileError::NotReplaced, replaced.error().message);
-    if (Result<void> removed = fs::RemoveFile(partName); !removed) qWarning().noquote() << removed.error().message;
+  if (Result<void, FileError> replaced = fs::ReplaceFile(partName, saveFile_); !replaced) {
+    failure_ = Failure{PartialFileError::NotReplaced, replaced.error().message};
+    if (Result<void, FileError> removed = fs::RemoveFile(partName); !removed) qWarning().noquote() << removed.error().message;
     return *failure_;
   }
-  failure_ = Error(PartialFileError::NotReplaced, QStringLiteral("%1 is already in place").arg(saveFile_));
+  failure_ = Failure{PartialFileError::NotReplaced, QStringLiteral("%1 is already in place").arg(saveFile_)};
   return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Result.h"
+#include "data/DataError.h"
 #include "lookup/PlateQuery.h"
 
 #include <QLocale>
@@ -38,7 +39,7 @@ struct PlateAnswer {
   std::optional<QString> office;    // the office column of the matched row, when it has one
   QString heading;                  // e.g. "İSTANBUL"; empty when there is no office
   std::optional<QString> district;  // e.g. "KADIKÖY" or "Verilmedi"; nothing: left as it was
-  std::optional<Error> tableError;  // why the table could not be opened, when it could not
+  std::optional<Failure<DataError>> tableError;  // why the table could not be opened, when it could not
 };
 
 inline constexpr char16_t kUnallocated[] = u"Verilmedi";

@@ -99,7 +99,7 @@ PlateAnswer LookupPlate(QStringView plateText, const AllocationTable& table, con
 PlateAnswer LookupPlate(QStringView plateText, TableProvider& tables, const QLocale& locale) {
   PlateAnswer answer;
   if (!Prepare(answer, plateText, locale)) return answer;
-  const Result<const AllocationTable*> table = tables.Table();
+  const Result<const AllocationTable*, DataError> table = tables.Table();
   if (!table) answer.tableError = table.error();
   if (!NeedsTable(answer)) return answer;
   if (table)

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "common/Result.h"
 #include "net/HostIdentity.h"
 
+#include <QFutureWatcher>
 #include <QObject>
 
 #include <chrono>
 #include <functional>
-#include <memory>
+#include <optional>
+#include <vector>
 
 namespace korvalin {
 
@@ -15,34 +16,34 @@ class HostProbe;
 
 // What the probe found, or HostProbeError::ProcessEnded when a fatal message
 // ended the process.
-using HostIdentityAnswer = std::function<void(Result<HostIdentity>)>;
+using HostIdentityAnswer = std::function<void(HostIdentityResult)>;
 
-// The host probe without waiting for the resolver. Start() runs the probe's
-// checks, start-up and host name on the calling thread, fatal messages
-// included, and hands the name lookup to a thread of its own. The rest of the
-// probe (address list, release and its fatal message) runs back on the
-// calling thread, and the answer is given there exactly once: from Start()
-// when the probe ended before the lookup or the lookup answered within the
-// wait, otherwise from the event loop when the lookup answers (never, when
-// it never does). Destroying the request drops an answer still to come.
-// The probe's sockets layer must outlive a lookup still running.
+// The host probe without waiting for the resolver. Start() runs the layer's
+// start and the host name on the calling thread, fatal messages included, and
+// hands the name lookup to Qt's thread pool. The rest of the probe (address
+// list, release and its fatal message) runs back on the calling thread, and
+// the answer is given there exactly once: from Start() when the probe ended
+// before the lookup or the lookup answered within the wait, otherwise from
+// the event loop when the lookup answers (never, when it never does).
+// Destroying the request drops an answer still to come. The probe's network
+// layer must outlive a lookup still running.
 class HostIdentityRequest final : public QObject {
 public:
   HostIdentityRequest(HostProbe& probe, HostIdentityAnswer answer, QObject* parent = nullptr);
-  ~HostIdentityRequest() override;
 
   void Start(std::chrono::milliseconds wait);
   bool Answered() const { return answered_; }
 
 private:
-  struct Lookup;
+  using Addresses = std::optional<std::vector<QByteArray>>;
 
   void LookupDone();
-  void Answer(Result<HostIdentity> identity);
+  void Answer(HostIdentityResult identity);
 
   HostProbe& probe_;
   HostIdentityAnswer answer_;
-  std::shared_ptr<Lookup> lookup_;
+  QByteArray hostName_;
+  QFutureWatcher<Addresses> lookup_;
   bool answered_ = false;
 };
 

@@ -15,14 +15,14 @@ public:
   virtual bool Exists(const QString& path) = 0;
   // Removes the file or link at path itself, never a directory; succeeds when
   // nothing is left at that name.
-  virtual Result<void> Remove(const QString& path) = 0;
+  virtual Result<void, FileError> Remove(const QString& path) = 0;
 };
 
 // The local file system.
 class LocalFileAccess final : public FileAccess {
 public:
   bool Exists(const QString& path) override;
-  Result<void> Remove(const QString& path) override;
+  Result<void, FileError> Remove(const QString& path) override;
 };
 
 }  // namespace korvalin

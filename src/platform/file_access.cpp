@@ -8,7 +8,7 @@ bool LocalFileAccess::Exists(const QString& path) {
   return fs::Exists(path);
 }
 
-Result<void> LocalFileAccess::Remove(const QString& path) {
+Result<void, FileError> LocalFileAccess::Remove(const QString& path) {
   return fs::RemoveFile(path);
 }
 

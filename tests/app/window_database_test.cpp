@@ -21,7 +21,7 @@ protected:
 TEST_F(WindowDatabaseTest, ABuildCopyWritesTheFileAtTheFirstLookupAndRemovesItOnClose) {
   WindowDatabase database(Dir(), WindowDatabase::File::Kept);
   EXPECT_TRUE(Files().isEmpty());
-  const Result<const AllocationTable*> table = database.Tables().Table();
+  const Result<const AllocationTable*, DataError> table = database.Tables().Table();
   ASSERT_TRUE(table.ok());
   EXPECT_EQ((*table)->Rows().size(), 796u);
   EXPECT_EQ(Files(), QStringList{DatabaseFile::FileName()});
@@ -32,7 +32,7 @@ TEST_F(WindowDatabaseTest, ABuildCopyWritesTheFileAtTheFirstLookupAndRemovesItOn
 // An installed copy answers from memory and never writes into its directory.
 TEST_F(WindowDatabaseTest, AnInstalledCopyAnswersFromMemoryAndWritesNothing) {
   WindowDatabase database(Dir(), WindowDatabase::File::None);
-  const Result<const AllocationTable*> table = database.Tables().Table();
+  const Result<const AllocationTable*, DataError> table = database.Tables().Table();
   ASSERT_TRUE(table.ok());
   EXPECT_EQ((*table)->Rows().size(), 796u);
   EXPECT_TRUE(database.RemoveFile().ok());

@@ -235,7 +235,7 @@ TEST(Sorgu, BrokenDataIsAClearTurkishFailure) {
 }
 
 TEST(Sorgu, UnreadableInputKeepsTheAnswersAndSaysWhy) {
-  MemoryInput in("34 GMA 12\n34 TZG 12\n34 A", 4, Error(EISDIR, QStringLiteral(u"bu bir dizin, dosya değil")));
+  MemoryInput in("34 GMA 12\n34 TZG 12\n34 A", 4, Failure{static_cast<InputError>(EISDIR), QStringLiteral(u"bu bir dizin, dosya değil")});
   std::ostringstream out, err;
   EXPECT_EQ(RunSorgu({"--tsv"}, {in, out, err}, Tables(), QLocale::c()), 1);
   EXPECT_EQ(out.str(), "34 GMA 12\tİSTANBUL\tKAĞITHANE\n34 TZG 12\t\tVerilmedi\n");
@@ -248,7 +248,7 @@ class Conversation final : public InputSource {
 public:
   Conversation(std::vector<std::string> lines, const std::ostringstream& out) : lines_(std::move(lines)), out_(out) {}
 
-  Result<size_t> Read(char* buffer, size_t size) override {
+  Result<size_t, InputError> Read(char* buffer, size_t size) override {
     seenBeforeRead.push_back(out_.str());
     if (next_ == lines_.size()) return size_t{0};
     const std::string& line = lines_[next_++];

@@ -81,7 +81,7 @@ TEST_F(AllocationTableTest, FirstRequestWritesTheFileOnceAndReadsIt) {
   EmbeddedTable tables(LoadDatabaseResource(), &file);
   EXPECT_FALSE(QFile::exists(file.Path()));
 
-  const Result<const AllocationTable*> first = tables.Table();
+  const Result<const AllocationTable*, DataError> first = tables.Table();
   ASSERT_TRUE(first);
   EXPECT_TRUE(tables.OpenedFromFile());
   EXPECT_TRUE(file.DbExtracted());
@@ -89,7 +89,7 @@ TEST_F(AllocationTableTest, FirstRequestWritesTheFileOnceAndReadsIt) {
 
   // A second request neither writes nor reopens: a file removed meanwhile stays removed.
   QFile::remove(file.Path());
-  const Result<const AllocationTable*> second = tables.Table();
+  const Result<const AllocationTable*, DataError> second = tables.Table();
   ASSERT_TRUE(second);
   EXPECT_EQ(second.value(), first.value());
   EXPECT_FALSE(QFile::exists(file.Path()));
@@ -104,7 +104,7 @@ TEST_F(AllocationTableTest, LeftoverFileIsReplacedNeverRead) {
   ASSERT_TRUE(BuildAllocationDatabase(other, file.Path()));
 
   EmbeddedTable tables(LoadDatabaseResource(), &file);
-  const Result<const AllocationTable*> table = tables.Table();
+  const Result<const AllocationTable*, DataError> table = tables.Table();
   ASSERT_TRUE(table);
   EXPECT_EQ(ReadAll(file.Path()), LoadDatabaseResource());
   EXPECT_EQ(Office(table.value()->FindFirst(QStringLiteral("34GMA")), 1), QStringLiteral(u"İSTANBUL - KAĞITHANE"));
@@ -123,7 +123,7 @@ TEST_F(AllocationTableTest, UnwritableDirectoryAnswersFromMemory) {
     DatabaseFile file(directory);
     EXPECT_TRUE(file.ExtractDatabase(LoadDatabaseResource()).error().Is(DataError::WriteFailed));
     EmbeddedTable tables(LoadDatabaseResource(), &file);
-    const Result<const AllocationTable*> table = tables.Table();
+    const Result<const AllocationTable*, DataError> table = tables.Table();
     ASSERT_TRUE(table);
     EXPECT_FALSE(tables.OpenedFromFile());
     EXPECT_FALSE(file.DbExtracted());
@@ -138,7 +138,7 @@ TEST_F(AllocationTableTest, DirectoryOrLinkAtTheNameIsNeverFollowed) {
   ASSERT_TRUE(QDir(Dir()).mkdir(DatabaseFile::FileName()));
   {
     EmbeddedTable tables(LoadDatabaseResource(), &file);
-    const Result<const AllocationTable*> table = tables.Table();
+    const Result<const AllocationTable*, DataError> table = tables.Table();
     ASSERT_TRUE(table);
     EXPECT_FALSE(tables.OpenedFromFile());
     EXPECT_TRUE(QFileInfo(file.Path()).isDir());
@@ -172,7 +172,7 @@ TEST_F(AllocationTableTest, BrokenImageFailsCleanlyEveryTime) {
   for (const QByteArray& image : images) {
     EmbeddedTable tables(image);
     for (int attempt = 0; attempt < 2; ++attempt) {
-      const Result<const AllocationTable*> table = tables.Table();
+      const Result<const AllocationTable*, DataError> table = tables.Table();
       ASSERT_FALSE(table) << image.size();
       EXPECT_FALSE(table.error().message.isEmpty());
     }

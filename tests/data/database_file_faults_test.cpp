@@ -385,7 +385,7 @@ TEST_F(DatabaseFileFaults, TwoProgramsOpeningAtOnceReadAllRows) {
           start.Take();  // returns when the parent closes its end
           DatabaseFile file(Dir());
           EmbeddedTable table(image_, &file);
-          const Result<const AllocationTable*> opened = table.Table();
+          const Result<const AllocationTable*, DataError> opened = table.Table();
           const bool complete =
               opened && (*opened)->Rows() == (*reference.Table())->Rows() && AnswersCorrectly(table);
           static_cast<void>(file.DeleteFile());  // the other program may have taken it already
@@ -444,7 +444,7 @@ protected:
 };
 
 TEST_F(BrokenImage, TruncatedImageFailsOrReadsEveryRow) {
-  const Result<std::vector<AllocationRow>> read = ReadAllocationRowsFromImage(image_);
+  const Result<std::vector<AllocationRow>, DataError> read = ReadAllocationRowsFromImage(image_);
   ASSERT_TRUE(read) << read.error().message.toStdString();
   ASSERT_EQ(read.value(), rows_);
 
@@ -454,11 +454,11 @@ TEST_F(BrokenImage, TruncatedImageFailsOrReadsEveryRow) {
       SCOPED_TRACE(at);
       const QByteArray truncated = image_.left(at);
       // In memory, and from a file, as the table reads either.
-      const Result<std::vector<AllocationRow>> fromImage = ReadAllocationRowsFromImage(truncated);
+      const Result<std::vector<AllocationRow>, DataError> fromImage = ReadAllocationRowsFromImage(truncated);
       EXPECT_TRUE(fromImage ? fromImage.value() == rows_ : !fromImage.error().message.isEmpty());
       QFile::remove(path);
       ASSERT_TRUE(WriteFile(path, truncated));
-      const Result<std::vector<AllocationRow>> fromFile = ReadAllocationRowsFromFile(path);
+      const Result<std::vector<AllocationRow>, DataError> fromFile = ReadAllocationRowsFromFile(path);
       EXPECT_TRUE(fromFile ? fromFile.value() == rows_ : !fromFile.error().message.isEmpty());
     }
   }
@@ -508,7 +508,7 @@ TEST_F(BrokenImage, CorruptedPagesFailOrShowNoForeignOffice) {
   int failed = 0;
   for (const auto& [what, bytes] : images) {
     SCOPED_TRACE(what);
-    const Result<std::vector<AllocationRow>> read = ReadAllocationRowsFromImage(bytes);
+    const Result<std::vector<AllocationRow>, DataError> read = ReadAllocationRowsFromImage(bytes);
     if (read) {
       EXPECT_TRUE(NoForeignOffice(read.value()));
     } else {
@@ -559,9 +559,9 @@ TEST_F(BrokenImage, WrongTableShapesAreReported) {
     EXPECT_EQ(sqlite3_exec(db, shape.sql, nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
     EmbeddedTable table(ReadAll(path));
-    const Result<const AllocationTable*> opened = table.Table();
+    const Result<const AllocationTable*, DataError> opened = table.Table();
     ASSERT_FALSE(opened);
-    EXPECT_TRUE(opened.error().Is(DataError::Damaged)) << opened.error().code;
+    EXPECT_TRUE(opened.error().Is(DataError::Damaged)) << opened.error().message.toStdString();
     EXPECT_EQ(Answer(table, "34 A 123"), " / ");  // neither "x" nor "3Rakam"
   }
 }

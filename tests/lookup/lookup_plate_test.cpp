@@ -33,9 +33,9 @@ const AllocationTable& SharedTable() {
 // A provider whose table cannot be opened; counts the requests.
 class BrokenTables final : public TableProvider {
 public:
-  Result<const AllocationTable*> Table() override {
+  Result<const AllocationTable*, DataError> Table() override {
     ++requests;
-    return Error(1, QStringLiteral("kırık"));
+    return Failure{DataError::Damaged, QStringLiteral("kırık")};
   }
   int requests = 0;
 };

@@ -3,8 +3,7 @@
 #include "net/HostIdentityRequest.h"
 #include "net/HostProbe.h"
 
-#include "PlatformFakes.h"
-#include "FakeSockets.h"
+#include "FakeHostNetwork.h"
 
 #include <QTest>
 
@@ -15,8 +14,6 @@
 
 namespace korvalin {
 namespace {
-
-using namespace korvalin::test;
 
 using namespace std::chrono_literals;
 
@@ -50,7 +47,7 @@ private:
 class HostIdentityRequestTest : public testing::Test {
 protected:
   void SetUp() override {
-    sockets.beforeLookup = [this] { gate.Pass(); };
+    network.beforeLookup = [this] { gate.Pass(); };
   }
   // A lookup still held would otherwise outlive the fake sockets.
   void TearDown() override {
@@ -62,17 +59,15 @@ protected:
   // Starts a request and records its answers.
   std::unique_ptr<HostIdentityRequest> Start(std::chrono::milliseconds wait) {
     auto request = std::make_unique<HostIdentityRequest>(
-        probe, [this](Result<HostIdentity> identity) { answers.push_back(std::move(identity)); });
+        probe, [this](HostIdentityResult identity) { answers.push_back(std::move(identity)); });
     request->Start(wait);
     return request;
   }
 
   Gate gate;
-  FakeSockets sockets;
-  FakeMessageBox messages;
-  FakeTerminator terminator;
-  HostProbe probe{sockets, messages, terminator};
-  std::vector<Result<HostIdentity>> answers;
+  FakeHostNetwork network;
+  HostProbe probe{network};
+  std::vector<HostIdentityResult> answers;
 };
 
 TEST_F(HostIdentityRequestTest, AQuickLookupIsAnsweredBeforeStartReturns) {
@@ -80,10 +75,8 @@ TEST_F(HostIdentityRequestTest, AQuickLookupIsAnsweredBeforeStartReturns) {
   const auto request = Start(5000ms);
   ASSERT_EQ(answers.size(), 1u);
   ASSERT_TRUE(answers[0].ok());
-  EXPECT_EQ(answers[0]->AddressList, QStringLiteral("192.168.1.20"));
-  EXPECT_EQ(sockets.calls, QStringList({QStringLiteral("Startup"), QStringLiteral("Startup"),
-                                        QStringLiteral("GetHostName"), QStringLiteral("GetHostByName"),
-                                        QStringLiteral("Cleanup")}));
+  EXPECT_EQ(answers[0]->addressList, QStringLiteral("192.168.1.20"));
+  EXPECT_EQ(network.calls, QStringList({QStringLiteral("Open"), QStringLiteral("Resolve"), QStringLiteral("Close")}));
   QTest::qWait(20);  // the lookup thread's own notice changes nothing
   EXPECT_EQ(answers.size(), 1u);
 }
@@ -92,14 +85,14 @@ TEST_F(HostIdentityRequestTest, ALateLookupIsAnsweredFromTheEventLoopWithTheSame
   const auto request = Start(10ms);
   EXPECT_TRUE(answers.empty());
   EXPECT_FALSE(request->Answered());
-  EXPECT_FALSE(sockets.calls.contains(QStringLiteral("Cleanup")));
+  EXPECT_FALSE(network.calls.contains(QStringLiteral("Close")));
 
   gate.Open();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.empty(); }, 5000));
   ASSERT_TRUE(answers[0].ok());
-  EXPECT_EQ(answers[0]->HostName, QStringLiteral("korvalin-host"));
-  EXPECT_EQ(answers[0]->AddressList, QStringLiteral("192.168.1.20"));
-  EXPECT_EQ(sockets.calls.last(), QStringLiteral("Cleanup"));
+  EXPECT_EQ(answers[0]->hostName, QStringLiteral("korvalin-host"));
+  EXPECT_EQ(answers[0]->addressList, QStringLiteral("192.168.1.20"));
+  EXPECT_EQ(network.calls.last(), QStringLiteral("Close"));
   EXPECT_EQ(answers.size(), 1u);
 }
 
@@ -107,44 +100,41 @@ TEST_F(HostIdentityRequestTest, ALookupThatNeverAnswersNeverAnswers) {
   const auto request = Start(10ms);
   QTest::qWait(50);
   EXPECT_TRUE(answers.empty());
-  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_FALSE(request->Answered());
 }
 
 TEST_F(HostIdentityRequestTest, FailureTextsAreAnsweredAsTheProbeGivesThem) {
-  sockets.startups = {{}, {.result = 10091}};
+  network.opened = Failure{HostNetworkError::NotStarted, QStringLiteral("WSAStartup failed")};
   const auto started = Start(5000ms);
   ASSERT_EQ(answers.size(), 1u);
-  EXPECT_EQ(answers[0]->AddressList, QStringLiteral("Belli Değil"));
+  EXPECT_EQ(answers[0]->addressList, QStringLiteral("Belli Değil"));
 
   answers.clear();
-  FakeSockets unresolvable;
-  unresolvable.entry.reset();
-  HostProbe other(unresolvable, messages, terminator);
-  HostIdentityRequest request(other, [this](Result<HostIdentity> id) { answers.push_back(id); });
+  FakeHostNetwork unresolvable;
+  unresolvable.addresses.reset();
+  HostProbe other(unresolvable);
+  HostIdentityRequest request(other, [this](HostIdentityResult id) { answers.push_back(id); });
   request.Start(5000ms);
   ASSERT_EQ(answers.size(), 1u);
-  EXPECT_EQ(answers[0]->AddressList, QStringLiteral("Tesbit Edilemiyor"));
+  EXPECT_EQ(answers[0]->addressList, QStringLiteral("Tesbit Edilemiyor"));
 }
 
 TEST_F(HostIdentityRequestTest, FatalPathsStayFatalAtOnceAndWhenLate) {
-  sockets.startups = {{.result = 10091}};
+  network.opened = Failure{HostNetworkError::ProcessEnded, QStringLiteral("Winsock.dll is not responding.")};
   const auto request = Start(5000ms);
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_FALSE(answers[0].ok());
-  EXPECT_EQ(messages.Prompts(), QStringList{QStringLiteral("Winsock.dll is not responding.")});
-  EXPECT_FALSE(sockets.calls.contains(QStringLiteral("GetHostByName")));
+  EXPECT_FALSE(network.calls.contains(QStringLiteral("Resolve")));
 
   answers.clear();
-  messages.shown.clear();
-  sockets.startups = {{}, {}};
-  sockets.cleanupResult = -1;
+  network.opened = QByteArray("korvalin-host");
+  network.closed = Failure{HostNetworkError::ProcessEnded, QStringLiteral("Socket error -1 occurred in Cleanup ")};
   const auto late = Start(10ms);
   EXPECT_TRUE(answers.empty());
   gate.Open();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.empty(); }, 5000));
-  EXPECT_FALSE(answers[0].ok());
-  EXPECT_EQ(messages.Prompts(), QStringList{QStringLiteral("Socket error -1 occurred in Cleanup ")});
-  EXPECT_EQ(terminator.calls, 2);
+  ASSERT_FALSE(answers[0].ok());
+  EXPECT_EQ(answers[0].error().message, QStringLiteral("Socket error -1 occurred in Cleanup "));
 }
 
 TEST_F(HostIdentityRequestTest, ARequestGoneBeforeTheAnswerDropsIt) {
@@ -152,13 +142,13 @@ TEST_F(HostIdentityRequestTest, ARequestGoneBeforeTheAnswerDropsIt) {
   gate.Open();
   QTest::qWait(50);
   EXPECT_TRUE(answers.empty());
-  EXPECT_FALSE(sockets.calls.contains(QStringLiteral("Cleanup")));
+  EXPECT_FALSE(network.calls.contains(QStringLiteral("Close")));
 }
 
 TEST_F(HostIdentityRequestTest, AnOwnedRequestDeletesItselfOnceAnswered) {
   QObject context;
-  std::optional<Result<HostIdentity>> answer;
-  RequestHostIdentity(probe, 10ms, &context, [&](Result<HostIdentity> id) { answer = id; });
+  std::optional<HostIdentityResult> answer;
+  RequestHostIdentity(probe, 10ms, &context, [&](HostIdentityResult id) { answer = id; });
   EXPECT_EQ(context.findChildren<HostIdentityRequest*>().size(), 1);
   gate.Open();
   ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));

@@ -1,11 +1,15 @@
 // The file calls behind the database file, the download and the marker file:
 // what each answers when it cannot do its work.
 #include "platform/FileSystem.h"
+#include "platform/HostNetwork.h"
 
 #include "TempDir.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <concepts>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
@@ -22,9 +26,9 @@ QByteArray Contents(const QString& path) {
 class FileSystemTest : public TempDirTest {
 protected:
   // The failure's code, and a message that names the file it concerns.
-  static void ExpectFailure(const Result<void>& result, FileError code, const QString& path) {
+  static void ExpectFailure(const Result<void, FileError>& result, FileError code, const QString& path) {
     ASSERT_FALSE(result.ok());
-    EXPECT_TRUE(result.error().Is(code)) << result.error().code;
+    EXPECT_TRUE(result.error().Is(code)) << static_cast<int>(result.error().code);
     EXPECT_TRUE(result.error().message.contains(path)) << result.error().message.toStdString();
   }
 };
@@ -79,6 +83,23 @@ TEST_F(FileSystemTest, ALinkIsNeverFollowed) {
   EXPECT_EQ(Contents(target), QByteArray("target")) << "the link goes, never what it points to";
 }
 #endif
+
+}  // namespace
+}  // namespace korvalin
+
+namespace korvalin {
+namespace {
+
+// A failure keeps its domain: failures of two domains cannot even be compared,
+// and two codes of one domain never compare equal.
+static_assert(!std::equality_comparable_with<Failure<FileError>, Failure<HostNetworkError>>);
+static_assert(!std::is_convertible_v<Failure<FileError>, Failure<HostNetworkError>>);
+
+TEST(Failure, TwoCodesOfOneDomainDiffer) {
+  const QString why = QStringLiteral("x");
+  EXPECT_NE((Failure{FileError::NotCreated, why}), (Failure{FileError::NotWritten, why}));
+  EXPECT_EQ((Failure{FileError::NotRemoved, why}), (Failure{FileError::NotRemoved, why}));
+}
 
 }  // namespace
 }  // namespace korvalin

@@ -64,7 +64,7 @@ TEST_F(Win32Files, WritesAndRemovesAFileWithATurkishName) {
   EXPECT_EQ(written.readAll(), QByteArray("image"));
   written.close();
 
-  const Result<void> again = fs::WriteNewFile(path, "other");
+  const Result<void, FileError> again = fs::WriteNewFile(path, "other");
   ASSERT_FALSE(again.ok()) << "an existing file is never replaced";
   EXPECT_TRUE(again.error().Is(FileError::NotCreated));
   EXPECT_TRUE(again.error().message.contains(path)) << again.error().message.toStdString();
@@ -76,7 +76,7 @@ TEST_F(Win32Files, WritesAndRemovesAFileWithATurkishName) {
 TEST_F(Win32Files, NeverRemovesADirectory) {
   const QString path = PathOf(QStringLiteral("folder"));
   ASSERT_TRUE(QDir().mkdir(path));
-  const Result<void> removed = fs::RemoveFile(path);
+  const Result<void, FileError> removed = fs::RemoveFile(path);
   ASSERT_FALSE(removed.ok());
   EXPECT_TRUE(removed.error().Is(FileError::NotRemoved));
   EXPECT_TRUE(fs::Exists(path));

@@ -13,8 +13,8 @@ namespace korvalin::fs {
 namespace {
 
 // The failure of the last call, from errno.
-Error Fail(FileError code, const char* doing, const QString& path) {
-  return Error(code, QStringLiteral("%1 %2: %3").arg(QLatin1String(doing), path, QString::fromLocal8Bit(std::strerror(errno))));
+Failure<FileError> Fail(FileError code, const char* doing, const QString& path) {
+  return Failure{code, QStringLiteral("%1 %2: %3").arg(QLatin1String(doing), path, QString::fromLocal8Bit(std::strerror(errno)))};
 }
 
 bool WriteAll(int fd, const QByteArray& bytes) {
@@ -34,7 +34,7 @@ bool WriteAll(int fd, const QByteArray& bytes) {
 
 }  // namespace
 
-Result<void> WriteNewFile(const QString& path, const QByteArray& bytes) {
+Result<void, FileError> WriteNewFile(const QString& path, const QByteArray& bytes) {
   const QByteArray name = QFile::encodeName(path);
   const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return Fail(FileError::NotCreated, "cannot create", path);
@@ -56,7 +56,7 @@ Result<void> WriteNewFile(const QString& path, const QByteArray& bytes) {
   return Fail(FileError::NotWritten, "cannot write", path);
 }
 
-Result<void> RemoveFile(const QString& path) {
+Result<void, FileError> RemoveFile(const QString& path) {
   const QByteArray name = QFile::encodeName(path);
   struct stat st {};
   if (::lstat(name.constData(), &st) != 0) {
@@ -71,7 +71,7 @@ Result<void> RemoveFile(const QString& path) {
   return {};
 }
 
-Result<void> ReplaceFile(const QString& from, const QString& to) {
+Result<void, FileError> ReplaceFile(const QString& from, const QString& to) {
   // rename(2) replaces the directory entry at `to`; it never follows a link there.
   if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) return {};
   return Fail(FileError::NotReplaced, "cannot replace", to);

@@ -3,7 +3,7 @@ target_sources(platform PRIVATE
   unix/standard_streams.cpp
   unix/user_locale.cpp
   unix/file_system.cpp
-  unix/sockets.cpp
+  unix/host_network.cpp
   unix/registry.cpp
   unix/terminator.cpp
   unix/file_probe.cpp

@@ -15,13 +15,13 @@ std::wstring Wide(const QString& path) {
 }
 
 // The failure with the system's own text for `code`.
-Error Fail(FileError error, const char* doing, const QString& path, DWORD code = GetLastError()) {
+Failure<FileError> Fail(FileError error, const char* doing, const QString& path, DWORD code = GetLastError()) {
   wchar_t* text = nullptr;
   FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                  nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
   const QString reason = text ? QString::fromWCharArray(text).trimmed() : QString::number(code);
   LocalFree(text);
-  return Error(error, QStringLiteral("%1 %2: %3").arg(QLatin1String(doing), path, reason));
+  return Failure{error, QStringLiteral("%1 %2: %3").arg(QLatin1String(doing), path, reason)};
 }
 
 bool WriteAll(HANDLE file, const QByteArray& bytes) {
@@ -47,7 +47,7 @@ void DeleteOnClose(HANDLE file) {
 
 }  // namespace
 
-Result<void> WriteNewFile(const QString& path, const QByteArray& bytes) {
+Result<void, FileError> WriteNewFile(const QString& path, const QByteArray& bytes) {
   // CREATE_NEW fails when anything is at that name; with the reparse-point
   // flag a planted link counts as something and is never followed.
   const HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr,
@@ -62,7 +62,7 @@ Result<void> WriteNewFile(const QString& path, const QByteArray& bytes) {
   return Fail(FileError::NotWritten, "cannot write", path, failure != ERROR_SUCCESS ? failure : GetLastError());
 }
 
-Result<void> RemoveFile(const QString& path) {
+Result<void, FileError> RemoveFile(const QString& path) {
   const std::wstring name = Wide(path);
   const DWORD attributes = GetFileAttributesW(name.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
@@ -82,7 +82,7 @@ Result<void> RemoveFile(const QString& path) {
   return Fail(FileError::NotRemoved, "cannot remove", path, code);
 }
 
-Result<void> ReplaceFile(const QString& from, const QString& to) {
+Result<void, FileError> ReplaceFile(const QString& from, const QString& to) {
   // MoveFileExW replaces the directory entry at `to`, a link there included,
   // never what a link points to.
   if (MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING)) return {};

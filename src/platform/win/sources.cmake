@@ -4,7 +4,7 @@ target_sources(platform PRIVATE
   win/standard_streams.cpp
   win/user_locale.cpp
   win/file_system.cpp
-  win/sockets.cpp
+  win/WinSock.h win/WordBytes.h win/winsock.cpp win/host_network.cpp
   win/registry.cpp
   win/terminator.cpp
   win/file_probe.cpp

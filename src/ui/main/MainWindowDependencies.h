@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Result.h"
+#include "data/DataError.h"
 #include "net/HostIdentityRequest.h"
 
 #include <QLocale>
@@ -34,7 +35,7 @@ struct MainWindowDependencies {
   // shared by every window of the run and never reset.
   bool& OnlineQueryReady;
   // "Kapat": removes the database file where the program keeps one.
-  std::function<Result<void>()> removeDatabaseFile{};
+  std::function<Result<void, DataError>()> removeDatabaseFile{};
   // The directory of the executable: the marker file arrives there, and the
   // links are opened with it as working directory.
   QString applicationDirectory{};

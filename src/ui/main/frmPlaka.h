@@ -59,7 +59,7 @@ private:
   void ConnectHandlers();
   void Load();
   void Resize(int height);
-  void HostIdentityArrived(const Result<HostIdentity>& identity);
+  void HostIdentityArrived(const HostIdentityResult& identity);
 
   void Text1_GotFocus();
   void Text1_LostFocus();

@@ -68,7 +68,7 @@ void frmPlaka::Load() {
   Timer1.start(100);
 
   if (deps_.hostIdentity)
-    deps_.hostIdentity(this, [this](const Result<HostIdentity>& identity) { HostIdentityArrived(identity); });
+    deps_.hostIdentity(this, [this](const HostIdentityResult& identity) { HostIdentityArrived(identity); });
   if (probeEndedProcess_) return;
 
   Label4[0]->setText(VersionText());
@@ -76,12 +76,12 @@ void frmPlaka::Load() {
 
 // The host's first address decides the height: at load when the answer is
 // quick, later when it comes later. Without an answer the window stays compact.
-void frmPlaka::HostIdentityArrived(const Result<HostIdentity>& identity) {
+void frmPlaka::HostIdentityArrived(const HostIdentityResult& identity) {
   if (!identity) {
     probeEndedProcess_ = true;
     return;
   }
-  if (!AddressListKeepsCompact(identity->AddressList)) Expand();
+  if (!AddressListKeepsCompact(identity->addressList)) Expand();
 }
 
 void frmPlaka::Expand() {
@@ -122,7 +122,7 @@ void frmPlaka::Downloader1_DownloadError() {
 
 // A marker that stays would expand the window again at the next download.
 void frmPlaka::RemoveMarkerFile() {
-  if (const Result<void> removed = deps_.files.Remove(MarkerFilePath()); !removed)
+  if (const Result<void, FileError> removed = deps_.files.Remove(MarkerFilePath()); !removed)
     qWarning("marker file left in place: %s", qUtf8Printable(removed.error().message));
 }
 
@@ -170,7 +170,7 @@ void frmPlaka::Label3_Click() {
 // handlers run and the table is left as it is.
 void frmPlaka::Label6_Click() {
   if (deps_.removeDatabaseFile) {
-    if (const Result<void> deleted = deps_.removeDatabaseFile(); !deleted)
+    if (const Result<void, DataError> deleted = deps_.removeDatabaseFile(); !deleted)
       qWarning().noquote() << deleted.error().message;
   }
   deps_.terminator.Terminate();

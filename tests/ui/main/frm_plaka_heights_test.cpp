@@ -77,7 +77,7 @@ TEST_F(MainWindowHeights, ProbeThatEndedTheProcessStopsTheLoad) {
   int asked = 0;
   frmPlaka& w = Open(kTurkish, [&asked](QObject*, const HostIdentityAnswer& answer) {
     ++asked;
-    answer(Error(HostProbeError::ProcessEnded, QStringLiteral("Winsock.dll is not responding.")));
+    answer(Failure{HostProbeError::ProcessEnded, QStringLiteral("Winsock.dll is not responding.")});
   });
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(w.height(), 408);

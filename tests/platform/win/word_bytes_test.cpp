@@ -1,4 +1,4 @@
-#include "net/WordBytes.h"
+#include "platform/win/WordBytes.h"
 
 #include <gtest/gtest.h>
 

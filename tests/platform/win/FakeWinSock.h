@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Sockets.h"
+#include "platform/win/WinSock.h"
 
 #include <QStringList>
 
@@ -9,9 +9,9 @@
 
 namespace korvalin {
 
-// A sockets layer driven by the test: each start-up takes the next scripted
+// A WinSock driven by the test: each start-up takes the next scripted
 // answer, and every call is logged in order.
-class FakeSockets final : public Sockets {
+class FakeWinSock final : public WinSock {
 public:
   struct StartupAnswer {
     int result = 0;
@@ -24,7 +24,7 @@ public:
   int cleanupResult = 0;
   int hostNameResult = 0;
   QByteArray hostName = "korvalin-host";
-  std::optional<HostEntry> entry = HostEntry{4, {QByteArray("\xC0\xA8\x01\x14", 4)}};
+  std::optional<WinSockHostEntry> entry = WinSockHostEntry{4, {QByteArray("\xC0\xA8\x01\x14", 4)}};
 
   QStringList calls;
   bool everyRecordFresh = true;
@@ -37,14 +37,14 @@ public:
 
   bool IsLoaded() const override { return loaded; }
 
-  int Startup(quint16 requestedVersion, SocketsStartupRecord& record) override {
+  int Startup(quint16 requestedVersion, WinSockStartup& record) override {
     calls << QStringLiteral("Startup");
     requestedVersions << requestedVersion;
-    if (record.wVersion != 0 || record.iMaxSockets != 0) everyRecordFresh = false;
+    if (record.version != 0 || record.maxSockets != 0) everyRecordFresh = false;
     const StartupAnswer answer = startups.empty() ? StartupAnswer{} : startups.front();
     if (!startups.empty()) startups.pop_front();
-    record.wVersion = answer.version;
-    record.iMaxSockets = answer.maxSockets;
+    record.version = answer.version;
+    record.maxSockets = answer.maxSockets;
     return answer.result;
   }
 
@@ -62,7 +62,7 @@ public:
     return 0;
   }
 
-  std::optional<HostEntry> GetHostByName(const QByteArray& name) override {
+  std::optional<WinSockHostEntry> GetHostByName(const QByteArray& name) override {
     if (beforeLookup) beforeLookup();
     calls << QStringLiteral("GetHostByName");
     lookedUpName = name;
