@@ -6,12 +6,10 @@
 #include "net/HostIdentityRequest.h"
 #include "net/HostProbe.h"
 #include "platform/DesktopShellOpen.h"
-#include "platform/FileAccess.h"
-#include "platform/FileProbe.h"
 #include "platform/HostNetwork.h"
 #include "platform/ProcessStarter.h"
-#include "platform/QtMessageBox.h"
-#include "platform/Registry.h"
+#include "platform/SystemInfoFinder.h"
+#include "platform/ModalMessageBox.h"
 #include "platform/SystemMove.h"
 #include "platform/Terminator.h"
 #include "platform/UserLocale.h"
@@ -60,26 +58,23 @@ int RunKorvalin(int argc, char** argv, const std::function<void(QWidget& mainWin
 
   DesktopShellOpen shellOpen;
   ProcessTerminator terminator;
-  QtMessageBox messageBox;
+  ModalMessageBox messageBox;
   const std::unique_ptr<HostNetwork> hostNetwork = MakeSystemHostNetwork(messageBox, terminator);
   HostProbe probe(*hostNetwork);
-  SystemRegistry registry;
-  LocalFileProbe files;
+  const std::unique_ptr<SystemInfoFinder> systemInfo = MakeSystemInfoFinder();
   DetachedProcessStarter starter;
   DownloaderHosting downloader(std::make_unique<NetworkRead>());
-  LocalFileAccess fileAccess;
   bool onlineQueryReady = false;
   const QString applicationDirectory = QCoreApplication::applicationDirPath();
   WindowDatabase database(applicationDirectory, kDatabaseFile);
   WindowSystemMove systemMove;
-  const AboutDependencies about{shellOpen, messageBox, registry, files, starter, {}, {}};
+  const AboutDependencies about{shellOpen, messageBox, *systemInfo, starter, {}, {}};
 
   frmPlaka window({
       .shellOpen = shellOpen,
       .terminator = terminator,
       .tables = database.Tables(),
       .downloader = downloader,
-      .files = fileAccess,
       .OnlineQueryReady = onlineQueryReady,
       .removeDatabaseFile = [&database] { return database.RemoveFile(); },
       .applicationDirectory = applicationDirectory,

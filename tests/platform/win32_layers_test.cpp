@@ -1,9 +1,9 @@
 // The Win32 layers against the system itself (Wine in CI). scripts/windows-test
 // writes the registry values read here with `reg add` before the run.
-#include "platform/FileProbe.h"
 #include "platform/FileSystem.h"
 #include "platform/ProcessStarter.h"
-#include "platform/Registry.h"
+#include "platform/win/FileProbe.h"
+#include "platform/win/Registry.h"
 
 #include "TempDir.h"
 

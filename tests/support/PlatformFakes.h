@@ -2,17 +2,18 @@
 
 // Fakes of the platform layers, shared by every suite: each records what it
 // was asked and answers as the test set it up.
-#include "platform/FileProbe.h"
 #include "platform/MessageBox.h"
 #include "platform/ProcessStarter.h"
-#include "platform/Registry.h"
 #include "platform/ShellOpen.h"
+#include "platform/SystemInfoFinder.h"
 #include "platform/SystemMove.h"
 #include "platform/Terminator.h"
 
 #include <QMap>
 #include <QSet>
 #include <QStringList>
+
+#include <optional>
 
 #include <utility>
 #include <vector>
@@ -70,74 +71,16 @@ public:
   std::vector<Shown> shown;
 };
 
-struct StoredValue {
-  quint32 type = kRegSz;
-  QByteArray data;
-};
-
-// A registry held in memory. Every key grants read rights only unless told
-// otherwise, like the local-machine hive for an ordinary user.
-class FakeRegistry final : public Registry {
+// Finds the program it was given, or none.
+class FakeSystemInfoFinder final : public SystemInfoFinder {
 public:
-  void Set(const QString& key, const QString& name, StoredValue value) {
-    keys_[key].values[name] = std::move(value);
+  Result<QString, SystemInfoError> Find() override {
+    ++finds;
+    if (program) return *program;
+    return Failure{SystemInfoError::NotFound, QStringLiteral("none")};
   }
-  void AddKey(const QString& key, quint32 rights = kKeyRead) { keys_[key].rights = rights; }
-
-  RegistryStatus OpenKey(RegistryKey root, const QString& keyName, quint32 options, quint32 access,
-                         RegistryKey& key) override {
-    opens.push_back({root, keyName, options, access});
-    const auto found = keys_.constFind(keyName);
-    if (root != kLocalMachine || found == keys_.constEnd()) return RegistryStatus::FileNotFound;
-    if ((access & ~found->rights) != 0) return RegistryStatus::AccessDenied;
-    key = ++lastHandle_;
-    open_.insert(key, keyName);
-    return RegistryStatus::Success;
-  }
-
-  RegistryStatus QueryValue(RegistryKey key, const QString& valueName, quint32& type, QByteArray& data,
-                            qsizetype capacity) override {
-    if (!open_.contains(key)) return RegistryStatus::InvalidHandle;
-    const auto& values = keys_[open_[key]].values;
-    const auto value = values.constFind(valueName);
-    if (value == values.constEnd()) return RegistryStatus::FileNotFound;
-    if (value->data.size() > capacity) return RegistryStatus::MoreData;
-    type = value->type;
-    data = value->data;
-    return RegistryStatus::Success;
-  }
-
-  RegistryStatus CloseKey(RegistryKey key) override {
-    return open_.remove(key) ? RegistryStatus::Success : RegistryStatus::InvalidHandle;
-  }
-
-  struct Open {
-    RegistryKey root;
-    QString key;
-    quint32 options;
-    quint32 access;
-  };
-  std::vector<Open> opens;
-  qsizetype OpenHandles() const { return open_.size(); }
-
-private:
-  struct Key {
-    quint32 rights = kKeyRead;
-    QMap<QString, StoredValue> values;
-  };
-  QMap<QString, Key> keys_;
-  QMap<RegistryKey, QString> open_;
-  RegistryKey lastHandle_ = 100;
-};
-
-class FakeFileProbe final : public FileProbe {
-public:
-  bool PlainFileExists(const QString& path) override {
-    asked << path;
-    return files.contains(path);
-  }
-  QStringList files;
-  QStringList asked;
+  std::optional<QString> program;
+  int finds = 0;
 };
 
 // Starts only the command texts it was told of.

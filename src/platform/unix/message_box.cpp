@@ -1,11 +1,11 @@
-#include "platform/QtMessageBox.h"
+#include "platform/ModalMessageBox.h"
 
 #include <QMessageBox>
 #include <QWidget>
 
 namespace korvalin {
 
-void QtMessageBox::Show(const QString& prompt, const QString& title, QObject* owner) {
+void ModalMessageBox::Show(const QString& prompt, const QString& title, QObject* owner) {
   // A box with a parent is a transient of that window: the window manager
   // keeps it above its owner.
   QWidget* parent = qobject_cast<QWidget*>(owner);

@@ -4,9 +4,8 @@ target_sources(platform PRIVATE
   unix/user_locale.cpp
   unix/file_system.cpp
   unix/host_network.cpp
-  unix/registry.cpp
+  unix/KnownProgramFinder.h unix/system_info_finder.cpp
   unix/terminator.cpp
-  unix/file_probe.cpp
   unix/process_starter.cpp)
 target_sources(platform_gui PRIVATE
   unix/desktop_shell_open.cpp

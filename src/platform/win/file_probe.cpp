@@ -1,4 +1,4 @@
-#include "platform/FileProbe.h"
+#include "platform/win/FileProbe.h"
 
 #include <windows.h>
 

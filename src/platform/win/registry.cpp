@@ -1,4 +1,4 @@
-#include "platform/Registry.h"
+#include "platform/win/Registry.h"
 
 #include <windows.h>
 
@@ -37,14 +37,6 @@ QByteArray NarrowText(const std::vector<BYTE>& wide, DWORD size) {
 }
 
 }  // namespace
-
-SystemRegistry::SystemRegistry(QStringList programs, QStringList searchPaths)
-    : programs_(std::move(programs)), searchPaths_(std::move(searchPaths)) {}
-
-// Windows names its own tool in the registry; there is nothing to search for.
-QStringList SystemRegistry::SystemInfoPrograms() {
-  return {};
-}
 
 RegistryStatus SystemRegistry::OpenKey(RegistryKey root, const QString& keyName, quint32 options,
                                        quint32 access, RegistryKey& key) {

@@ -5,9 +5,10 @@ target_sources(platform PRIVATE
   win/user_locale.cpp
   win/file_system.cpp
   win/WinSock.h win/WordBytes.h win/winsock.cpp win/host_network.cpp
-  win/registry.cpp
+  win/Registry.h win/registry.cpp
+  win/RegistryFinder.h win/system_info_finder.cpp
   win/terminator.cpp
-  win/file_probe.cpp
+  win/FileProbe.h win/file_probe.cpp
   win/process_starter.cpp)
 target_link_libraries(platform PRIVATE ws2_32 advapi32)
 target_sources(platform_gui PRIVATE

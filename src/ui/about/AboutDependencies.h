@@ -9,19 +9,17 @@
 
 namespace korvalin {
 
-class FileProbe;
 class MessageBox;
 class ProcessStarter;
-class Registry;
 class ShellOpen;
+class SystemInfoFinder;
 
 // What the about window reaches the desktop through. The referenced objects
 // must outlive every about window opened with them.
 struct AboutDependencies {
   ShellOpen& shell;
   MessageBox& messages;
-  Registry& registry;
-  FileProbe& files;
+  SystemInfoFinder& systemInfo;
   ProcessStarter& starter;
   std::optional<AboutArtwork> artwork;    // the built-in artwork when empty
   std::function<QRect()> screenGeometry;  // the primary screen when empty

@@ -24,10 +24,6 @@ class frmAbout final : public QWidget {
 public:
   explicit frmAbout(const AboutDependencies& dependencies, QWidget* parent = nullptr);
 
-  void StartSysInfo();
-  KeyValueResult GetKeyValue(RegistryKey KeyRoot, const QString& KeyName, const QString& SubKeyRef,
-                             QString& KeyVal);
-
   // Pixels drawn in exactly this colour are cut out of the window.
   static constexpr QRgb kColourKey = 0x41413E;
 

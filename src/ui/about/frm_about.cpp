@@ -58,7 +58,7 @@ TransparentLabel* MakeLinkRegion(QWidget* parent, const char* name, const QRect&
 frmAbout::frmAbout(const AboutDependencies& dependencies, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
       shell_(dependencies.shell),
-      launcher_(dependencies.registry, dependencies.files, dependencies.starter, dependencies.messages, this) {
+      launcher_(dependencies.systemInfo, dependencies.starter, dependencies.messages, this) {
   setObjectName(QStringLiteral("frmAbout"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Korvalin Hakkında"));
@@ -104,7 +104,7 @@ void frmAbout::BuildControls(const AboutArtwork& artwork) {
   cmdOK = MakeButton(this, "cmdOK", QStringLiteral("TAMAM"), TwipsBox(7035, 5130, 1260, 345));
   cmdOK->setDefault(true);
   connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
-  connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
+  connect(cmdSysInfo, &QPushButton::clicked, this, [this] { launcher_.StartSysInfo(); });
 
   setTabOrder(cmdOK, cmdSysInfo);
   cmdOK->setFocus();
@@ -159,15 +159,6 @@ void frmAbout::keyPressEvent(QKeyEvent* event) {
 
 void frmAbout::OpenPage(const QString& address) {
   OpenWebPage(shell_, this, address, QCoreApplication::applicationDirPath(), ShowCommand::Hide);
-}
-
-void frmAbout::StartSysInfo() {
-  launcher_.StartSysInfo();
-}
-
-KeyValueResult frmAbout::GetKeyValue(RegistryKey KeyRoot, const QString& KeyName, const QString& SubKeyRef,
-                                     QString& KeyVal) {
-  return launcher_.GetKeyValue(KeyRoot, KeyName, SubKeyRef, KeyVal);
 }
 
 }  // namespace korvalin

@@ -13,7 +13,6 @@
 
 namespace korvalin {
 
-class FileAccess;
 class HostedDownloader;
 class ShellOpen;
 class SystemMove;
@@ -29,8 +28,6 @@ struct MainWindowDependencies {
   TableProvider& tables;
   // The download control with its reader, made by the program.
   HostedDownloader& downloader;
-  // Existence test and removal of the online query's marker file.
-  FileAccess& files;
   // Set once the online query's marker file has arrived through a download;
   // shared by every window of the run and never reset.
   bool& OnlineQueryReady;

@@ -4,7 +4,7 @@
 #include "lookup/LookupPlate.h"
 #include "lookup/UpperCase.h"
 #include "net/CompactAddressRule.h"
-#include "platform/FileAccess.h"
+#include "platform/FileSystem.h"
 #include "platform/SystemMove.h"
 #include "platform/Terminator.h"
 #include "ui/common/FlatButton.h"
@@ -108,7 +108,7 @@ void frmPlaka::Timer1_Timer() {
 // A completed download that delivered the marker file unlocks the expanded
 // height; every download still running is dropped.
 void frmPlaka::Downloader1_DownloadComplete() {
-  if (!deps_.files.Exists(MarkerFilePath())) return;
+  if (!fs::Exists(MarkerFilePath())) return;
   deps_.OnlineQueryReady = true;
   Expand();
   deps_.downloader.CancelAllDownload();
@@ -122,7 +122,7 @@ void frmPlaka::Downloader1_DownloadError() {
 
 // A marker that stays would expand the window again at the next download.
 void frmPlaka::RemoveMarkerFile() {
-  if (const Result<void, FileError> removed = deps_.files.Remove(MarkerFilePath()); !removed)
+  if (const Result<void, FileError> removed = fs::RemoveFile(MarkerFilePath()); !removed)
     qWarning("marker file left in place: %s", qUtf8Printable(removed.error().message));
 }
 

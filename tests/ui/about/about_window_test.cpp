@@ -42,9 +42,7 @@ class AboutWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
     // A system-information tool that starts, so each launch shows as a start.
-    registry.AddKey(QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"));
-    registry.Set(QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"), QStringLiteral("PATH"),
-                 {kRegSz, kTool.toLocal8Bit() + '\0'});
+    systemInfo.program = kTool;
     starter.startable = {kTool};
   }
 
@@ -54,7 +52,7 @@ protected:
   }
 
   AboutDependencies Dependencies(QImage picture = Picture()) {
-    return {shell, messages, registry, files, starter, AboutArtwork{std::move(picture), Hand(), QIcon()},
+    return {shell, messages, systemInfo, starter, AboutArtwork{std::move(picture), Hand(), QIcon()},
             [this] { return screen; }};
   }
 
@@ -88,8 +86,7 @@ protected:
   QRect screen{0, 0, 1024, 768};
   FakeShellOpen shell;
   FakeMessageBox messages;
-  FakeRegistry registry;
-  FakeFileProbe files;
+  FakeSystemInfoFinder systemInfo;
   FakeProcessStarter starter;
 };
 
@@ -231,7 +228,7 @@ TEST_F(AboutWindowTest, SistemBilgisiStartsTheToolAndStaysOpen) {
 }
 
 TEST_F(AboutWindowTest, UnavailableToolIsReportedThroughTheMessageBox) {
-  registry = FakeRegistry();
+  systemInfo.program.reset();
   frmAbout* window = Open();
   Key(window, Qt::Key_S, Qt::AltModifier);
   (void)QTest::qWaitFor([this] { return !messages.shown.empty(); }, 2000);
@@ -401,17 +398,6 @@ TEST_F(AboutWindowTest, ArtworkForA2xScreen) {
   EXPECT_EQ(hand.pixmap().size(), QSize(64, 64));
   EXPECT_EQ(hand.hotSpot(), QPoint(16, 16));
   EXPECT_EQ(window->mask(), QRegion(window->rect()));
-}
-
-TEST_F(AboutWindowTest, LauncherIsReachableThroughTheWindow) {
-  frmAbout* window = Open();
-  QString path;
-  EXPECT_EQ(window->GetKeyValue(kLocalMachine, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
-                                QStringLiteral("PATH"), path),
-            KeyValueResult::Read);
-  EXPECT_EQ(path, kTool);
-  window->StartSysInfo();
-  ASSERT_EQ(starter.starts.size(), 1u);
 }
 
 // What a screen reader finds: a frame named by its title, the link regions as

@@ -1,5 +1,9 @@
+// The launcher over the Windows registry finder: how the registry values are
+// read, which program starts and when the user is told there is none.
+#include "platform/win/RegistryFinder.h"
 #include "ui/about/SysInfoLauncher.h"
 
+#include "FakeRegistry.h"
 #include "PlatformFakes.h"
 
 #include <QDir>
@@ -28,7 +32,8 @@ protected:
   FakeFileProbe files;
   FakeProcessStarter starter;
   FakeMessageBox messages;
-  SysInfoLauncher launcher{registry, files, starter, messages};
+  RegistryFinder finder{registry, files};
+  SysInfoLauncher launcher{finder, starter, messages};
 };
 
 // ---- GetKeyValue ---------------------------------------------------------
@@ -36,8 +41,8 @@ protected:
 struct ReadCase {
   const char* name;
   StoredValue value;
-  KeyValueResult result;
-  QString text;  // KeyVal afterwards; it holds "before" on the way in
+  std::optional<KeyValueError> error;  // nothing: read
+  QString text;                        // the text read
 };
 
 void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
@@ -47,10 +52,14 @@ class GetKeyValueTest : public LauncherTest, public ::testing::WithParamInterfac
 TEST_P(GetKeyValueTest, TurnsTheValueIntoText) {
   const ReadCase& c = GetParam();
   registry.Set(QStringLiteral("K"), QStringLiteral("V"), c.value);
-  QString text = QStringLiteral("before");
-
-  EXPECT_EQ(launcher.GetKeyValue(kLocalMachine, QStringLiteral("K"), QStringLiteral("V"), text), c.result);
-  EXPECT_EQ(text, c.text);
+  const Result<QString, KeyValueError> text = finder.GetKeyValue(kLocalMachine, QStringLiteral("K"), QStringLiteral("V"));
+  if (c.error) {
+    ASSERT_FALSE(text.ok());
+    EXPECT_EQ(text.error().code, *c.error);
+  } else {
+    ASSERT_TRUE(text.ok());
+    EXPECT_EQ(*text, c.text);
+  }
   EXPECT_EQ(registry.OpenHandles(), 0) << "the key is closed on every way out";
 }
 
@@ -59,43 +68,40 @@ const QByteArray kFullBuffer(1024, 'x');
 INSTANTIATE_TEST_SUITE_P(
     Values, GetKeyValueTest,
     ::testing::Values(
-        ReadCase{"TextDropsItsTerminatingZero", Text("C:\\Tools\\msinfo32.exe"), KeyValueResult::Read,
+        ReadCase{"TextDropsItsTerminatingZero", Text("C:\\Tools\\msinfo32.exe"), std::nullopt,
                  QStringLiteral("C:\\Tools\\msinfo32.exe")},
-        ReadCase{"TextWithoutZeroKeepsItsLastCharacter", {kRegSz, "abc"}, KeyValueResult::Read,
+        ReadCase{"TextWithoutZeroKeepsItsLastCharacter", {kRegSz, "abc"}, std::nullopt,
                  QStringLiteral("abc")},
-        ReadCase{"TextWithTwoZerosKeepsOne", {kRegSz, Bytes("abc\0\0", 5)}, KeyValueResult::Read,
+        ReadCase{"TextWithTwoZerosKeepsOne", {kRegSz, Bytes("abc\0\0", 5)}, std::nullopt,
                  QStringLiteral("abc") + QChar(0)},
-        ReadCase{"TextOfOnlyAZeroIsEmpty", {kRegSz, Bytes("\0", 1)}, KeyValueResult::Read, QString()},
-        ReadCase{"TextInTheLocalEncoding", Text(QStringLiteral("/opt/araçlar/bilgi").toLocal8Bit()), KeyValueResult::Read,
+        ReadCase{"TextOfOnlyAZeroIsEmpty", {kRegSz, Bytes("\0", 1)}, std::nullopt, QString()},
+        ReadCase{"TextInTheLocalEncoding", Text(QStringLiteral("/opt/araçlar/bilgi").toLocal8Bit()), std::nullopt,
                  QStringLiteral("/opt/araçlar/bilgi")},
-        ReadCase{"TextFillingTheBuffer", {kRegSz, kFullBuffer}, KeyValueResult::Read,
+        ReadCase{"TextFillingTheBuffer", {kRegSz, kFullBuffer}, std::nullopt,
                  QString(1024, QLatin1Char('x'))},
-        ReadCase{"TextOneByteTooLongFails", {kRegSz, kFullBuffer + 'x'}, KeyValueResult::Failed,
+        ReadCase{"TextOneByteTooLongFails", {kRegSz, kFullBuffer + 'x'}, KeyValueError::Failed,
                  QString()},
-        ReadCase{"DoubleWordThirty", {kRegDword, Bytes("\x1E\0\0\0", 4)}, KeyValueResult::Read,
+        ReadCase{"DoubleWordThirty", {kRegDword, Bytes("\x1E\0\0\0", 4)}, std::nullopt,
                  QStringLiteral("&h00001E")},
         ReadCase{"DoubleWordWithAllBytesSet", {kRegDword, Bytes("\x78\x56\x34\x12", 4)},
-                 KeyValueResult::Read, QStringLiteral("&h12345678")},
-        ReadCase{"DoubleWordZero", {kRegDword, Bytes("\0\0\0\0", 4)}, KeyValueResult::Read,
+                 std::nullopt, QStringLiteral("&h12345678")},
+        ReadCase{"DoubleWordZero", {kRegDword, Bytes("\0\0\0\0", 4)}, std::nullopt,
                  QStringLiteral("&h000000")},
-        ReadCase{"DoubleWordHighByteSet", {kRegDword, Bytes("\x01\0\0\xAB", 4)}, KeyValueResult::Read,
+        ReadCase{"DoubleWordHighByteSet", {kRegDword, Bytes("\x01\0\0\xAB", 4)}, std::nullopt,
                  QStringLiteral("&hAB000001")},
-        ReadCase{"ExpandableTextLeavesTheCallersText", StoredValue{kRegExpandSz, QByteArray("%SystemRoot%\\x.exe") + '\0'}, KeyValueResult::Read,
-                 QStringLiteral("before")},
-        ReadCase{"BinaryLeavesTheCallersText", {kRegBinary, "\x01\x02"}, KeyValueResult::Read,
-                 QStringLiteral("before")},
-        ReadCase{"NoDataIsItsOwnOutcomeAndLeavesTheText", {kRegSz, QByteArray()}, KeyValueResult::NoData,
-                 QStringLiteral("before")}),
+        ReadCase{"ExpandableTextReadsAsNothing", StoredValue{kRegExpandSz, QByteArray("%SystemRoot%\\x.exe") + '\0'}, std::nullopt,
+                 QString()},
+        ReadCase{"BinaryReadsAsNothing", {kRegBinary, "\x01\x02"}, std::nullopt,
+                 QString()},
+        ReadCase{"NoDataIsItsOwnOutcome", {kRegSz, QByteArray()}, KeyValueError::NoData,
+                 QString()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LauncherTest, OpensTheKeyForReadingOnly) {
   // The user may read the key but not change it.
   registry.AddKey(QStringLiteral("K"), kKeyRead);
   registry.Set(QStringLiteral("K"), QStringLiteral("V"), Text("x"));
-  QString text;
-
-  EXPECT_EQ(launcher.GetKeyValue(kLocalMachine, QStringLiteral("K"), QStringLiteral("V"), text),
-            KeyValueResult::Read);
+  EXPECT_TRUE(finder.GetKeyValue(kLocalMachine, QStringLiteral("K"), QStringLiteral("V")).ok());
   ASSERT_EQ(registry.opens.size(), 1u);
   EXPECT_EQ(registry.opens[0].root, kLocalMachine);
   EXPECT_EQ(registry.opens[0].key, QStringLiteral("K"));
@@ -103,27 +109,17 @@ TEST_F(LauncherTest, OpensTheKeyForReadingOnly) {
   EXPECT_EQ(registry.opens[0].access, 0x20019u);
 }
 
-TEST_F(LauncherTest, MissingKeyOrValueEmptiesTheText) {
+TEST_F(LauncherTest, MissingKeyOrValueFails) {
   registry.AddKey(QStringLiteral("K"));
-  QString text = QStringLiteral("before");
-  EXPECT_EQ(launcher.GetKeyValue(kLocalMachine, QStringLiteral("K"), QStringLiteral("V"), text),
-            KeyValueResult::Failed);
-  EXPECT_EQ(text, QString());
-
-  text = QStringLiteral("before");
-  EXPECT_EQ(launcher.GetKeyValue(kLocalMachine, QStringLiteral("Nowhere"), QStringLiteral("V"), text),
-            KeyValueResult::Failed);
-  EXPECT_EQ(text, QString());
+  EXPECT_TRUE(finder.GetKeyValue(kLocalMachine, QStringLiteral("K"), QStringLiteral("V")).error().Is(KeyValueError::Failed));
+  EXPECT_TRUE(finder.GetKeyValue(kLocalMachine, QStringLiteral("Nowhere"), QStringLiteral("V")).error().Is(KeyValueError::Failed));
   EXPECT_EQ(registry.OpenHandles(), 0);
 }
 
 TEST_F(LauncherTest, KeyWithoutReadRightsFails) {
   registry.AddKey(QStringLiteral("K"), /*rights=*/0);
   registry.Set(QStringLiteral("K"), QStringLiteral("V"), Text("x"));
-  QString text = QStringLiteral("before");
-  EXPECT_EQ(launcher.GetKeyValue(kLocalMachine, QStringLiteral("K"), QStringLiteral("V"), text),
-            KeyValueResult::Failed);
-  EXPECT_EQ(text, QString());
+  EXPECT_TRUE(finder.GetKeyValue(kLocalMachine, QStringLiteral("K"), QStringLiteral("V")).error().Is(KeyValueError::Failed));
 }
 
 // ---- StartSysInfo --------------------------------------------------------

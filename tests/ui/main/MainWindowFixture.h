@@ -9,7 +9,6 @@
 #include "app/WindowDatabase.h"
 #include "data/DatabaseFile.h"
 #include "download/NetworkRead.h"
-#include "platform/FileAccess.h"
 #include "ui/main/frmPlaka.h"
 
 #include <QTest>
@@ -52,7 +51,6 @@ protected:
         .terminator = terminator,
         .tables = database->Tables(),
         .downloader = *downloader,
-        .files = fileAccess,
         .OnlineQueryReady = onlineQueryReady,
         .removeDatabaseFile = [this] { return database->RemoveFile(); },
         .applicationDirectory = Dir(),
@@ -94,7 +92,6 @@ protected:
   // each window gets a control of its own.
   std::unique_ptr<DownloaderHosting> downloader;
   std::unique_ptr<WindowDatabase> database;  // one for the test, as for a run
-  LocalFileAccess fileAccess;
   bool onlineQueryReady = false;
   FakeSystemMove systemMove;  // refuses unless told otherwise
   int aboutCalls = 0;

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 namespace korvalin {
 
@@ -30,7 +29,8 @@ enum class RegistryStatus : long {
   MoreData = 234,
 };
 
-// A read-only view of a hierarchical key/value store of typed byte values.
+// The registry calls the system-information finder makes, shaped as the API
+// answers them, so that a test can play the registry.
 class Registry {
 public:
   virtual ~Registry() = default;
@@ -49,33 +49,14 @@ public:
   virtual RegistryStatus CloseKey(RegistryKey key) = 0;
 };
 
-// The host's registry. There is no registry on Linux: this view answers only
-// what the system-information launcher asks, read-only. "PATH" under
-// "SOFTWARE\Microsoft\Shared Tools\MSINFO" names the first of the desktop's
-// system-information programs found on the search path (SystemInfoPrograms()),
-// and is absent when none is installed; "MSINFO" under
-// "SOFTWARE\Microsoft\Shared Tools Location" is always absent. Opening a key
-// with any right beyond kKeyRead is refused.
+// The host's registry through RegOpenKeyExW, RegQueryValueExW and RegCloseKey.
 class SystemRegistry final : public Registry {
 public:
-  // programs: names looked for, in order; searchPaths: directories to look in,
-  // the process's PATH when empty.
-  explicit SystemRegistry(QStringList programs = SystemInfoPrograms(),
-                          QStringList searchPaths = {});
-
-  // hardinfo2, hardinfo, kinfocenter, gnome-system-monitor: dedicated
-  // hardware/system reports first, then a general system monitor.
-  static QStringList SystemInfoPrograms();
-
   RegistryStatus OpenKey(RegistryKey root, const QString& keyName, quint32 options, quint32 access,
                          RegistryKey& key) override;
   RegistryStatus QueryValue(RegistryKey key, const QString& valueName, quint32& type,
                             QByteArray& data, qsizetype capacity) override;
   RegistryStatus CloseKey(RegistryKey key) override;
-
-private:
-  QStringList programs_;
-  QStringList searchPaths_;
 };
 
 }  // namespace korvalin

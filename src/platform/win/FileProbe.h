@@ -13,8 +13,7 @@ public:
   virtual bool PlainFileExists(const QString& path) = 0;
 };
 
-// The local file system. Hidden means a dot-file on Unix (the hidden
-// attribute elsewhere); Unix has no system files.
+// The local file system: the file's attributes.
 class LocalFileProbe final : public FileProbe {
 public:
   bool PlainFileExists(const QString& path) override;
