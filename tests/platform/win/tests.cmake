@@ -1,12 +1,12 @@
 # The Win32 layers against the system itself (Wine in CI), and the host probe
 # over WinSock against a WinSock played by the test.
-korvalin_add_test(win32_layers_tests
+korvalin_add_test(korvalin_win32_layers_tests
   SOURCES
     win32_layers_test.cpp
     win/host_network_test.cpp
     win/word_bytes_test.cpp
-  LIBS net platform korvalin_test_support)
-korvalin_add_test(win32_window_layers_tests
+  LIBS korvalin_net korvalin_platform korvalin_test_support)
+korvalin_add_test(korvalin_win32_window_layers_tests
   SOURCES win/message_box_test.cpp
-  LIBS platform_gui Qt6::Widgets
+  LIBS korvalin_platform_gui Qt6::Widgets
   GUI)
