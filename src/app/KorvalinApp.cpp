@@ -1,8 +1,6 @@
 #include "app/KorvalinApp.h"
 
-#include "app/DownloaderHosting.h"
 #include "app/WindowDatabase.h"
-#include "download/NetworkRead.h"
 #include "net/HostIdentityRequest.h"
 #include "net/HostProbe.h"
 #include "platform/DesktopShellOpen.h"
@@ -63,7 +61,6 @@ int RunKorvalin(int argc, char** argv, const std::function<void(QWidget& mainWin
   HostProbe probe(*hostNetwork);
   const std::unique_ptr<SystemInfoFinder> systemInfo = MakeSystemInfoFinder();
   DetachedProcessStarter starter;
-  DownloaderHosting downloader(std::make_unique<NetworkRead>());
   bool onlineQueryReady = false;
   const QString applicationDirectory = QCoreApplication::applicationDirPath();
   WindowDatabase database(applicationDirectory, kDatabaseFile);
@@ -74,7 +71,6 @@ int RunKorvalin(int argc, char** argv, const std::function<void(QWidget& mainWin
       .shellOpen = shellOpen,
       .terminator = terminator,
       .tables = database.Tables(),
-      .downloader = downloader,
       .OnlineQueryReady = onlineQueryReady,
       .removeDatabaseFile = [&database] { return database.RemoveFile(); },
       .applicationDirectory = applicationDirectory,

@@ -13,7 +13,6 @@
 
 namespace korvalin {
 
-class HostedDownloader;
 class ShellOpen;
 class SystemMove;
 class TableProvider;
@@ -26,8 +25,6 @@ struct MainWindowDependencies {
   Terminator& terminator;  // "Kapat"
   // The allocation table; the first lookup asks for it, which opens it.
   TableProvider& tables;
-  // The download control with its reader, made by the program.
-  HostedDownloader& downloader;
   // Set once the online query's marker file has arrived through a download;
   // shared by every window of the run and never reset.
   bool& OnlineQueryReady;

@@ -11,7 +11,7 @@
 #include "ui/common/ScreenGeometry.h"
 #include "ui/common/TransparentLabel.h"
 #include "ui/common/WebPage.h"
-#include "ui/main/HostedDownloader.h"
+#include "download/Downloader.h"
 #include "ui/main/ImageControl.h"
 #include "ui/main/PlateBox.h"
 #include "ui/main/ShapeOutline.h"
@@ -23,8 +23,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QtConcurrent/QtConcurrentRun>
 
-#include <future>
 
 namespace korvalin {
 
@@ -38,10 +38,10 @@ frmPlaka::frmPlaka(MainWindowDependencies dependencies, QWidget* parent)
   // Decoding the pictures takes about as long as creating the controls (whose
   // first text loads the fonts); on a second core the two overlap. Only the
   // drawing the screen needs is decoded.
-  std::future<WindowArtwork> artwork = std::async(ReadWindowArtwork, PrimaryScreenArtworkScale());
+  QFuture<WindowArtwork> artwork = QtConcurrent::run(ReadWindowArtwork, PrimaryScreenArtworkScale());
   CreateControls();
   DescribeForScreenReaders();
-  ShowArtwork(artwork.get());
+  ShowArtwork(artwork.result());
   ConnectHandlers();
   Load();
 }
@@ -111,13 +111,13 @@ void frmPlaka::Downloader1_DownloadComplete() {
   if (!fs::Exists(MarkerFilePath())) return;
   deps_.OnlineQueryReady = true;
   Expand();
-  deps_.downloader.CancelAllDownload();
+  Downloader1->CancelAllDownload();
   RemoveMarkerFile();
 }
 
 void frmPlaka::Downloader1_DownloadError() {
   RemoveMarkerFile();
-  deps_.downloader.CancelAllDownload();
+  Downloader1->CancelAllDownload();
 }
 
 // A marker that stays would expand the window again at the next download.

@@ -12,6 +12,7 @@ class QLabel;
 
 namespace korvalin {
 
+class Downloader;
 class FlatButton;
 class ImageControl;
 class PlateBox;
@@ -95,7 +96,7 @@ private:
   PlateBox* Text1 = nullptr;
   FlatButton* Command1 = nullptr;
   QTimer Timer1;
-  QWidget* Downloader1 = nullptr;
+  Downloader* Downloader1 = nullptr;
 };
 
 }  // namespace korvalin

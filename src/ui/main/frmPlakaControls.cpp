@@ -1,11 +1,12 @@
 // The window's controls as created, before the load steps run.
+#include "download/Downloader.h"
+#include "download/NetworkRead.h"
 #include "ui/common/AccessibleControl.h"
 #include "ui/common/FlatButton.h"
 #include "ui/common/Pointers.h"
 #include "ui/common/TransparentLabel.h"
 #include "ui/common/Twips.h"
 #include "ui/common/WindowFonts.h"
-#include "ui/main/HostedDownloader.h"
 #include "ui/main/ImageControl.h"
 #include "ui/main/PlateBox.h"
 #include "ui/main/ShapeOutline.h"
@@ -78,13 +79,13 @@ void frmPlaka::CreateControls() {
   CreateFrontControls();
 
   // The download control is hosted but never shows; the load arms the timer.
-  Downloader1 = deps_.downloader.Create(this, {[this] { Downloader1_DownloadComplete(); },
-                                               [this] { Downloader1_DownloadError(); }});
-  if (Downloader1) {
-    Downloader1->setObjectName(QStringLiteral("Downloader1"));
-    Downloader1->setGeometry(TwipsBox(4950, 1095, 480, 480));
-    Downloader1->hide();
-  }
+  // Its reader makes its network access on the first download only.
+  Downloader1 = new Downloader(std::make_unique<NetworkRead>(), this);
+  Downloader1->setObjectName(QStringLiteral("Downloader1"));
+  Downloader1->setGeometry(TwipsBox(4950, 1095, 480, 480));
+  Downloader1->hide();
+  connect(Downloader1, &Downloader::DownloadComplete, this, [this] { Downloader1_DownloadComplete(); });
+  connect(Downloader1, &Downloader::DownloadError, this, [this] { Downloader1_DownloadError(); });
   Timer1.setParent(this);
   Timer1.setObjectName(QStringLiteral("Timer1"));
 

@@ -5,10 +5,8 @@
 #include "QtPrinters.h"
 #include "TempDir.h"
 
-#include "app/DownloaderHosting.h"
 #include "app/WindowDatabase.h"
 #include "data/DatabaseFile.h"
-#include "download/NetworkRead.h"
 #include "ui/main/frmPlaka.h"
 
 #include <QTest>
@@ -44,13 +42,11 @@ protected:
   // than its 100 ms timer on a slow display).
   frmPlaka& Open(const QLocale& locale = kTurkish,
                  HostProbeFake hostIdentity = {}, bool untilActive = true) {
-    downloader = std::make_unique<DownloaderHosting>(std::make_unique<NetworkRead>());
     if (!database) database = std::make_unique<WindowDatabase>(Dir(), WindowDatabase::File::Kept);
     window = std::make_unique<frmPlaka>(MainWindowDependencies{
         .shellOpen = shell,
         .terminator = terminator,
         .tables = database->Tables(),
-        .downloader = *downloader,
         .OnlineQueryReady = onlineQueryReady,
         .removeDatabaseFile = [this] { return database->RemoveFile(); },
         .applicationDirectory = Dir(),
@@ -90,7 +86,6 @@ protected:
   FakeTerminator terminator;
   // Downloads go through the real control and reader, to a local server;
   // each window gets a control of its own.
-  std::unique_ptr<DownloaderHosting> downloader;
   std::unique_ptr<WindowDatabase> database;  // one for the test, as for a run
   bool onlineQueryReady = false;
   FakeSystemMove systemMove;  // refuses unless told otherwise
