@@ -80,7 +80,7 @@ int RunKorvalin(int argc, char** argv, const std::function<void(QWidget& mainWin
       .tables = database.Tables(),
       .downloader = downloader,
       .files = fileAccess,
-      .OnlineQueryReady = onlineQueryReady,
+      .onlineQueryReady = onlineQueryReady,
       .removeDatabaseFile = [&database] { return database.RemoveFile(); },
       .applicationDirectory = applicationDirectory,
       .locale = UserLocale(),

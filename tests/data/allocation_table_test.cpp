@@ -70,7 +70,7 @@ TEST_F(AllocationTableTest, EqualKeysKeepTheirStoredOrder) {
                                {QStringLiteral("34B"), {QStringLiteral("third")}}});
   EXPECT_EQ(Office(table.FindFirst(QStringLiteral("34B")), 1), QStringLiteral("second"));
   ASSERT_EQ(table.Rows().size(), 3u);
-  EXPECT_EQ(table.Rows()[0].plaka, QStringLiteral("34A"));
+  EXPECT_EQ(table.Rows()[0].seriesKey, QStringLiteral("34A"));
   EXPECT_EQ(table.Rows()[2].offices[0], QStringLiteral("third"));
 }
 

@@ -13,8 +13,8 @@ class PlateBoxTest : public MainWindowFixture {
 protected:
   void OpenWindow(const QLocale& locale = kTurkish) {
     Open(locale);
-    box = Child<QLineEdit>(QStringLiteral("Text1"));
-    button = Child<QPushButton>(QStringLiteral("Command1"));
+    box = Child<QLineEdit>(QStringLiteral("plateBox"));
+    button = Child<QPushButton>(QStringLiteral("findButton"));
   }
 
   // Types text that may hold Turkish letters, which QTest::keyClicks cannot send.
@@ -23,8 +23,8 @@ protected:
   }
 
   QStringList Results() const {
-    return {Child<QLabel>(QStringLiteral("Label1_0"))->text(), Child<QLabel>(QStringLiteral("Label1_1"))->text(),
-            Child<QLabel>(QStringLiteral("Label1_2"))->text()};
+    return {Child<QLabel>(QStringLiteral("cityLabel"))->text(), Child<QLabel>(QStringLiteral("districtLabel"))->text(),
+            Child<QLabel>(QStringLiteral("districtShadow"))->text()};
   }
 
   const QStringList kKagithane{QStringLiteral(u"İSTANBUL"), QStringLiteral(u"KAĞITHANE"),
