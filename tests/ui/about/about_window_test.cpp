@@ -1,6 +1,7 @@
 #include "ui/about/AboutWindow.h"
 #include "ui/about/frmAbout.h"
 #include "ui/common/ScreenCentre.h"
+#include "version/Version.h"
 
 #include "PlatformFakes.h"
 
@@ -139,7 +140,7 @@ TEST_F(AboutWindowTest, VersionLabelsReadTheVersionInTwoColours) {
   auto* front = Child<QLabel>(window, "versionLabel");
   auto* back = Child<QLabel>(window, "versionShadow");
   for (QLabel* label : {front, back}) {
-    EXPECT_EQ(label->text(), QStringLiteral("Versiyon 4.00"));
+    EXPECT_EQ(label->text(), VersionText());
     EXPECT_TRUE(label->font().italic());
     EXPECT_EQ(label->font().pixelSize(), 19);
     EXPECT_EQ(label->font().weight(), QFont::Normal);
@@ -366,7 +367,7 @@ TEST_F(AboutWindowTest, ReopeningRunsTheLoadStepsAgain) {
   screen = QRect(0, 0, 800, 600);
   frmAbout* again = Open();
   EXPECT_EQ(again->pos(), QPoint(120, 97));
-  EXPECT_EQ(Child<QLabel>(again, "versionLabel")->text(), QStringLiteral("Versiyon 4.00"));
+  EXPECT_EQ(Child<QLabel>(again, "versionLabel")->text(), VersionText());
 }
 
 TEST_F(AboutWindowTest, BuiltInArtworkLoads) {
@@ -432,7 +433,7 @@ TEST_F(AboutWindowTest, ScreenReaderSeesAFrameWithLinksAndButtons) {
       {"homePageLink", QAccessible::Link, QStringLiteral("Korvalin web sitesi")},
       {"okButton", QAccessible::Button, QStringLiteral("TAMAM")},
       {"sysInfoButton", QAccessible::Button, QStringLiteral(" Sistem Bilgisi")},
-      {"versionLabel", QAccessible::StaticText, QStringLiteral("Versiyon 4.00")},
+      {"versionLabel", QAccessible::StaticText, VersionText()},
   };
   for (const auto& c : controls) {
     QAccessibleInterface* control = face(Child<QWidget>(window, c.name));
