@@ -5,5 +5,5 @@
 #include "app/KorvalinApp.h"
 
 int main(int argc, char** argv) {
-  return korvalin::RunKorvalin(argc, argv, [](QWidget& mainWindow) { new QuitAfterFirstPaint(&mainWindow); });
+  return korvalin::RunKorvalin(argc, argv, korvalin::WindowDatabase::File::Kept, [](QWidget& mainWindow) { new QuitAfterFirstPaint(&mainWindow); });
 }
