@@ -23,12 +23,6 @@ namespace korvalin {
 
 namespace {
 
-#ifdef KORVALIN_INSTALLED
-constexpr WindowDatabase::File kDatabaseFile = WindowDatabase::File::None;
-#else
-constexpr WindowDatabase::File kDatabaseFile = WindowDatabase::File::Kept;
-#endif
-
 void NameTheApplication() {
   QApplication::setApplicationName(QStringLiteral("Korvalin"));
   // Lets desktops match the window to its menu entry and icon.
@@ -42,7 +36,8 @@ void NameTheApplication() {
 
 }  // namespace
 
-int RunKorvalin(int argc, char** argv, const std::function<void(QWidget& mainWindow)>& aboutToShow) {
+int RunKorvalin(int argc, char** argv, WindowDatabase::File databaseFile,
+                const std::function<void(QWidget& mainWindow)>& aboutToShow) {
 #ifdef SIGXFSZ
   // Past a file-size limit a write must fail (EFBIG) and be handled like any
   // other failed write, not kill the process.
@@ -63,7 +58,7 @@ int RunKorvalin(int argc, char** argv, const std::function<void(QWidget& mainWin
   DetachedProcessStarter starter;
   bool onlineQueryReady = false;
   const QString applicationDirectory = QCoreApplication::applicationDirPath();
-  WindowDatabase database(applicationDirectory, kDatabaseFile);
+  WindowDatabase database(applicationDirectory, databaseFile);
   WindowSystemMove systemMove;
   const AboutDependencies about{shellOpen, messageBox, *systemInfo, starter, {}, {}};
 
@@ -71,7 +66,7 @@ int RunKorvalin(int argc, char** argv, const std::function<void(QWidget& mainWin
       .shellOpen = shellOpen,
       .terminator = terminator,
       .tables = database.Tables(),
-      .OnlineQueryReady = onlineQueryReady,
+      .onlineQueryReady = onlineQueryReady,
       .removeDatabaseFile = [&database] { return database.RemoveFile(); },
       .applicationDirectory = applicationDirectory,
       .locale = UserLocale(),

@@ -47,7 +47,7 @@ protected:
         .shellOpen = shell,
         .terminator = terminator,
         .tables = database->Tables(),
-        .OnlineQueryReady = onlineQueryReady,
+        .onlineQueryReady = onlineQueryReady,
         .removeDatabaseFile = [this] { return database->RemoveFile(); },
         .applicationDirectory = Dir(),
         .locale = locale,
