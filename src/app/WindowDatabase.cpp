@@ -7,7 +7,7 @@ namespace korvalin {
 WindowDatabase::WindowDatabase(const QString& applicationDirectory, File file)
     : file_(file == File::Kept ? std::optional<DatabaseFile>(std::in_place, applicationDirectory) : std::nullopt) {}
 
-Result<const AllocationTable*> WindowDatabase::Table() {
+Result<const AllocationTable*, DataError> WindowDatabase::Table() {
   if (!table_) table_.emplace(LoadDatabaseResource(), file_ ? &*file_ : nullptr);
   return table_->Table();
 }

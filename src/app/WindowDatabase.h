@@ -24,7 +24,7 @@ public:
   WindowDatabase(const QString& applicationDirectory, File file);
 
   TableProvider& Tables() { return *this; }
-  Result<const AllocationTable*> Table() override;
+  Result<const AllocationTable*, DataError> Table() override;
   // The close command's step; nothing to do without a file.
   Result<void, DataError> RemoveFile() const;
 
