@@ -1,5 +1,5 @@
 # The Windows setup program, build-windows/korvalin-<version>-setup.exe, made
-# by NSIS from packaging/windows/: `cmake --build build-windows --target setup`.
+# by NSIS from packaging/windows/: `cmake --build build-windows --target korvalin_setup`.
 # It carries the copy of korvalin.exe that writes no file (installed/) and
 # the uninstaller, made first from uninstall.nsi.
 find_program(KORVALIN_MAKENSIS makensis REQUIRED)
@@ -38,4 +38,4 @@ add_custom_command(
     korvalin_installed korvalin-sorgu ${PROJECT_SOURCE_DIR}/LICENSE
   COMMENT "Making the setup program"
   VERBATIM)
-add_custom_target(setup DEPENDS ${korvalin_setup})
+add_custom_target(korvalin_setup DEPENDS ${korvalin_setup})

@@ -14,12 +14,6 @@ target_link_options(korvalin_flags INTERFACE -static $<$<CONFIG:Release>:-s>)
 # Wide Win32 API by default; no min/max macros from windows.h.
 target_compile_definitions(korvalin_flags INTERFACE UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN)
 
-# Qt Core links the system library "version", a name that here would pick the
-# project's own target of that name: hand the linker the system's one.
-get_target_property(korvalin_qt_core_links Qt6::Core INTERFACE_LINK_LIBRARIES)
-string(REPLACE "$<LINK_ONLY:version>" "$<LINK_ONLY:-lversion>" korvalin_qt_core_links "${korvalin_qt_core_links}")
-set_target_properties(Qt6::Core PROPERTIES INTERFACE_LINK_LIBRARIES "${korvalin_qt_core_links}")
-
 # SQLite from the amalgamation, under the name find_package(SQLite3) gives on Linux.
 # Built for size with one section a function, so the linker drops what the
 # programs never call, and without the parts they never use (only options

@@ -3,12 +3,14 @@
 ; its work to a copy of itself and ends at once, so whoever started it (a
 ; silent "/S" run above all) never learns whether it worked. This one does
 ; the work itself and ends with 0 when Korvalin is gone, 3 while Korvalin
-; runs (then nothing is removed). It removes itself by moving out of the
-; folder (a running program may be moved, not deleted) into the temporary
-; folder, where the system deletes it at the next start.
+; runs (then nothing is removed). A running program cannot delete its own
+; file: a copy of it in the temporary folder ("/cleanup=FOLDER") waits for
+; it to end, then removes it and the folder, and is itself deleted at the
+; next start of the system.
 ;   makensis -INPUTCHARSET UTF8 -DVERSION=... -DICON=... -DPICTURES=...
 ;     -DPUBLISHER=... -DCOPYRIGHT=... -DOUT_FILE=... uninstall.nsi
 !include "korvalin-common.nsh"
+!include "FileFunc.nsh"
 
 OutFile "${OUT_FILE}"
 Caption "${PRODUCT} Kaldırma"
@@ -47,6 +49,21 @@ VIAddVersionKey /LANG=${LANG_TURKISH} "LegalCopyright" "${COPYRIGHT}"
 Function .onInit
   SetRegView 64
   SetShellVarContext all
+  ClearErrors
+  ${GetOptions} $CMDLINE "/cleanup=" $0
+  ${IfNot} ${Errors}
+    ; Up to half a minute for the uninstaller in FOLDER to end.
+    ${For} $1 1 60
+      Delete "$0\uninstall.exe"
+      ${IfNot} ${FileExists} "$0\uninstall.exe"
+        ${Break}
+      ${EndIf}
+      Sleep 500
+    ${Next}
+    RMDir "$0"
+    Delete /REBOOTOK "$EXEPATH"
+    Quit
+  ${EndIf}
   ; The uninstaller lives in the folder it removes.
   StrCpy $INSTDIR $EXEDIR
 FunctionEnd
@@ -72,15 +89,10 @@ Section "Remove"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
   ${EndIf}
 
+  ; This file and the folder go once this program has ended.
   GetTempFileName $0
-  Delete $0
-  Rename "$EXEPATH" $0
-  ${If} ${FileExists} "$EXEPATH"
-    ; Another drive: the file stays until the next start.
-    Delete /REBOOTOK "$EXEPATH"
-  ${Else}
-    Delete /REBOOTOK $0
-  ${EndIf}
-  RMDir /REBOOTOK "$INSTDIR"
+  Rename $0 "$0.exe"
+  CopyFiles /SILENT "$EXEPATH" "$0.exe"
+  Exec '"$0.exe" /cleanup="$INSTDIR"'
   SetDetailsPrint both
 SectionEnd
