@@ -279,7 +279,8 @@ void Api::FillError(const httplib::Request& req, httplib::Response& res) const {
     SetError(res, 408, "timeout", "İstek zamanında gelmedi; bağlantı kapatılıyor.");
     return;
   }
-  if (res.status == 400 && progress && !progress->headComplete && !req.method.empty()) {
+  // The library sets the path only once the request line has been read whole.
+  if (res.status == 400 && progress && !progress->headComplete && !req.path.empty()) {
     // The request line was read but its headers were not: too long a
     // header line, or past the head's byte budget.
     SetError(res, 431, "headers-too-large",

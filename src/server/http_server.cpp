@@ -212,6 +212,12 @@ class LimitedServer final : public httplib::Server {
 public:
   explicit LimitedServer(const ServerLimits& limits) : limits_(limits) {
     new_task_queue = [this] { return new BoundedPool(limits_.workers, limits_.maxConnections); };
+    // The library's default also sets SO_REUSEPORT, which would let a second
+    // copy share the port silently; a port in use must be an error.
+    set_socket_options([](socket_t sock) {
+      const int yes = 1;
+      ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
     // Advertised in the Keep-Alive header; Serve() keeps to them.
     set_keep_alive_max_count(limits_.keepAliveRequests);
     set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(limits_.keepAliveTimeout).count());
@@ -241,7 +247,9 @@ private:
       const bool answered = process_request(stream, last, closedByClient,
                                             [&](httplib::Request&) { stream.BeginBody(); });
       currentProgress = nullptr;
-      if (!answered || closedByClient || progress.timedOut || progress.headTooLarge || progress.closeAfter) break;
+      // A request whose head was not read whole leaves the connection at an
+      // unknown place: it is closed after the answer.
+      if (!answered || closedByClient || !progress.headComplete || progress.closeAfter) break;
     }
   }
 

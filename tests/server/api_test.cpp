@@ -86,9 +86,12 @@ TEST_F(ServerTest, OddQueriesAreOrdinaryAnswersOrAClear400) {
     EXPECT_EQ(reply.status, c.status);
     const QJsonObject body = JsonBody(reply);
     ASSERT_FALSE(body.isEmpty()) << reply.body;
-    if (c.status != 200) EXPECT_FALSE(body.value(u"message").toString().isEmpty());
-    if (c.outcome)
+    if (c.status != 200) {
+      EXPECT_FALSE(body.value(u"message").toString().isEmpty());
+    }
+    if (c.outcome) {
       EXPECT_EQ(body.value(c.status == 200 ? u"status" : u"error").toString(), QString::fromUtf8(c.outcome));
+    }
   }
 }
 
@@ -141,14 +144,15 @@ TEST_F(ServerTest, PageAnswersWithoutScript) {
   EXPECT_NE(answered.body.find("id=\"ilce\">KAĞITHANE<"), std::string::npos);
   EXPECT_NE(answered.body.find("value=\"34 GMA 12\""), std::string::npos);  // written back upper-cased
 
-  const RawReply markup = Get("/?plaka=%3Cscript%3E%22");
-  EXPECT_EQ(markup.body.find("<script>\""), std::string::npos);
-  EXPECT_NE(markup.body.find("&lt;SCRIPT&gt;&quot;"), std::string::npos);
+  const RawReply markup = Get("/?plaka=%3Cb%3E%22");
+  EXPECT_EQ(markup.body.find("<B>\""), std::string::npos);
+  EXPECT_NE(markup.body.find("value=\"&lt;B&gt;&quot;\""), std::string::npos);
 }
 
 TEST_F(ServerTest, EveryAnswerCarriesTheSecurityHeaders) {
-  for (const std::string target : {"/", "/sorgu.js", "/api/v1/plaka?q=34", "/yok", std::string(9000, 'a')}) {
-    const RawReply reply = Get("/" + target);
+  for (const std::string& target : {std::string("/"), std::string("/sorgu.js"), std::string("/api/v1/plaka?q=34"),
+                                    std::string("/yok"), "/" + std::string(9000, 'a')}) {
+    const RawReply reply = Get(target);
     SCOPED_TRACE(target.substr(0, 20));
     EXPECT_EQ(Header(reply, "X-Content-Type-Options"), "nosniff");
     EXPECT_EQ(Header(reply, "Content-Security-Policy").rfind("default-src 'self'", 0), 0u);
@@ -198,7 +202,9 @@ TEST_F(ServerTest, LimitsAnswerTheirStatus) {
     const QJsonObject body = JsonBody(reply);
     EXPECT_FALSE(body.value(u"error").toString().isEmpty()) << reply.body;
     EXPECT_FALSE(body.value(u"message").toString().isEmpty()) << reply.body;
-    if (c.status == 405) EXPECT_FALSE(Header(reply, "Allow").empty());
+    if (c.status == 405) {
+      EXPECT_FALSE(Header(reply, "Allow").empty());
+    }
   }
   // And it keeps serving.
   EXPECT_EQ(Get("/saglik").status, 200);
@@ -243,12 +249,16 @@ TEST(ServerLimitTest, SlowClientIsClosedAtTheDeadline) {
   for (std::size_t i = 0; i < request.size() + 40 && !closed; ++i) {
     const char byte = i < request.size() ? request[i] : 'a';
     closed = ::send(slow, &byte, 1, MSG_NOSIGNAL) <= 0;
-    if (i == 3) EXPECT_EQ(Exchange(server.Port(), Request("GET", "/saglik")).status, 200);
+    if (i == 3) {
+      EXPECT_EQ(Exchange(server.Port(), Request("GET", "/saglik")).status, 200);
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     char reply[512];
     const ssize_t n = ::recv(slow, reply, sizeof(reply), MSG_DONTWAIT);
     if (n == 0) closed = true;
-    if (n > 0) EXPECT_EQ(std::string(reply, 12), "HTTP/1.1 408");
+    if (n > 0) {
+      EXPECT_EQ(std::string(reply, 12), "HTTP/1.1 408");
+    }
   }
   ::close(slow);
   EXPECT_TRUE(closed);

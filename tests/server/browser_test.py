@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The web page in Debian's chromium (headless, through chromium-driver and
 selenium), with JavaScript on and off: types a plate, presses BUL and reads
 the answer. With KORVALIN_SCREENSHOTS=DIR it also saves the page at 360 px
@@ -13,6 +13,7 @@ import unittest
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 PROGRAM = sys.argv.pop(1)
@@ -37,6 +38,9 @@ def browser(javascript, width):
                  "--no-first-run", "--hide-scrollbars", f"--user-data-dir={profile}",
                  f"--window-size={width},900", "--lang=tr-TR"):
         options.add_argument(flag)
+    if width < 500:  # below the smallest desktop window: a phone's screen
+        options.add_experimental_option(
+            "mobileEmulation", {"deviceMetrics": {"width": width, "height": 780, "pixelRatio": 1}})
     if not javascript:
         options.add_experimental_option("prefs", {"profile.managed_default_content_settings.javascript": 2})
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
@@ -52,10 +56,12 @@ class PageTest(unittest.TestCase):
         cls.server.terminate()
         cls.server.wait(10)
 
-    def look_up(self, driver, letters):
+    def look_up(self, driver, letters, to_end=False):
         box = driver.find_element(By.ID, "plaka")
         box.click()
-        box.send_keys(letters)
+        # With the script, the click leaves the caret after the province code
+        # as the window does; without it, the caret is where the click fell.
+        box.send_keys(Keys.END + letters if to_end else letters)
         driver.find_element(By.CSS_SELECTOR, "button[type=submit]").click()
 
     def answer(self, driver):
@@ -69,7 +75,7 @@ class PageTest(unittest.TestCase):
         label = driver.find_element(By.CSS_SELECTOR, "label[for=plaka]")
         self.assertIn("Plaka", label.text)
         self.assertEqual(driver.find_element(By.ID, "cevap").get_attribute("aria-live"), "polite")
-        self.look_up(driver, "gma12")
+        self.look_up(driver, "gma12", to_end=not javascript)
         WebDriverWait(driver, 10).until(lambda d: self.answer(d)[1] != "")
         self.assertEqual(self.answer(driver), ("İSTANBUL", "KAĞITHANE"))
         self.assertEqual(driver.find_element(By.ID, "plaka").get_attribute("value"), "34GMA12")
@@ -102,6 +108,7 @@ class PageTest(unittest.TestCase):
         WebDriverWait(driver, 10).until(lambda d: self.answer(d)[1] != "")
         self.assertEqual(self.answer(driver), ("İSTANBUL", "BAĞCILAR"))
         width = driver.execute_script("return window.innerWidth")
+        self.assertEqual(width, 360)
         scroll = driver.execute_script("return document.documentElement.scrollWidth")
         self.assertLessEqual(scroll, width, "the page is wider than the phone")
 

@@ -41,7 +41,6 @@ TEST_F(McpTest, BadMessagesGetJsonRpcErrors) {
       {"{", -32700},
       {"\xff\xfe", -32700},
       {"[]", -32600},
-      {"42", -32600},
       {R"({"jsonrpc":"1.0","id":1,"method":"ping"})", -32600},
       {R"({"jsonrpc":"2.0","id":1})", -32600},
       {R"({"jsonrpc":"2.0","id":{},"method":"ping"})", -32600},

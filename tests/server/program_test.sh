@@ -2,7 +2,7 @@
 # korvalin-sunucu as a process: its options, its start on a free port, an
 # answer over HTTP, and a clean end on SIGTERM; it writes no file.
 set -uo pipefail
-program=$1
+program=$(realpath "$1")
 failures=0
 check() {  # check DESCRIPTION COMMAND...
   local what=$1
