@@ -1,6 +1,6 @@
 #include "platform/StandardStreams.h"
 
-#include "platform/ConsoleBuffer.h"
+#include "platform/win/ConsoleBuffer.h"
 
 #include <windows.h>
 

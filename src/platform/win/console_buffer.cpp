@@ -1,4 +1,4 @@
-#include "platform/ConsoleBuffer.h"
+#include "platform/win/ConsoleBuffer.h"
 
 #include <windows.h>
 

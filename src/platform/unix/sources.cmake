@@ -1,0 +1,13 @@
+# Unix: POSIX files and sockets, the desktop's own programs, Qt for the rest.
+target_sources(platform PRIVATE
+  unix/standard_streams.cpp
+  unix/user_locale.cpp
+  unix/file_system.cpp
+  unix/sockets.cpp
+  unix/registry.cpp
+  unix/terminator.cpp
+  unix/file_probe.cpp
+  unix/process_starter.cpp)
+target_sources(platform_gui PRIVATE
+  unix/desktop_shell_open.cpp
+  unix/message_box.cpp)

@@ -1,0 +1,16 @@
+# Windows: the Win32 calls, always in their wide forms.
+target_sources(platform PRIVATE
+  win/ConsoleBuffer.h win/console_buffer.cpp
+  win/standard_streams.cpp
+  win/user_locale.cpp
+  win/file_system.cpp
+  win/sockets.cpp
+  win/registry.cpp
+  win/terminator.cpp
+  win/file_probe.cpp
+  win/process_starter.cpp)
+target_link_libraries(platform PRIVATE ws2_32 advapi32)
+target_sources(platform_gui PRIVATE
+  win/desktop_shell_open.cpp
+  win/message_box.cpp)
+target_link_libraries(platform_gui PRIVATE shell32 user32)
