@@ -21,7 +21,7 @@ struct ServerLimits {
   std::chrono::milliseconds keepAliveTimeout{5000};  // idle time between requests
   std::chrono::milliseconds writeTimeout{5000};
   std::size_t keepAliveRequests = 1000;  // requests on one connection
-  std::size_t workers = 32;              // connections served at once
+  std::size_t workers = 64;              // connections served at once
   std::size_t maxConnections = 512;      // served and waiting; past it: 503 and close
 };
 
