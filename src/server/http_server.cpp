@@ -227,15 +227,33 @@ private:
   bool process_and_close_socket(socket_t sock) override {
     if (turningAway) {
       TurnAway(sock);
-    } else {
-      Serve(sock);
+      Linger(sock, std::chrono::milliseconds(0));  // this thread must not wait on anyone
+    } else if (Serve(sock)) {
+      Linger(sock, std::chrono::milliseconds(1000));
     }
     ::shutdown(sock, SHUT_RDWR);
     ::close(sock);
     return true;
   }
 
-  void Serve(int sock) {
+  // Closing a socket with unread bytes resets the connection, and the client
+  // may lose the answer just sent: the answer is finished first, and what
+  // the client still sends is read and dropped for a moment.
+  static void Linger(int sock, std::chrono::milliseconds time) {
+    ::shutdown(sock, SHUT_WR);
+    const auto until = Clock::now() + time;
+    std::array<char, 4096> sink{};
+    std::size_t dropped = 0;
+    while (dropped < 256 * 1024 && WaitFor(sock, POLLIN, MillisecondsUntil(until))) {
+      const ssize_t n = ::recv(sock, sink.data(), sink.size(), 0);
+      if (n <= 0) break;
+      dropped += static_cast<std::size_t>(n);
+    }
+  }
+
+  // Serves requests until the connection ends; true when it ends with bytes
+  // of the client's left unread.
+  bool Serve(int sock) {
     ConnectionStream stream(sock, limits_);
     for (size_t served = 0; served < limits_.keepAliveRequests && is_running(); ++served) {
       if (!stream.WaitForRequest()) break;
@@ -249,8 +267,10 @@ private:
       currentProgress = nullptr;
       // A request whose head was not read whole leaves the connection at an
       // unknown place: it is closed after the answer.
-      if (!answered || closedByClient || !progress.headComplete || progress.closeAfter) break;
+      if (!answered || closedByClient) return false;
+      if (!progress.headComplete || progress.closeAfter) return true;
     }
+    return false;
   }
 
   // Past the connection cap: a short answer, without reading the request.
