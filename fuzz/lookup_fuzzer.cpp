@@ -199,7 +199,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_REQUIRE(answer.keysTried == tried, text);
   FUZZ_REQUIRE(answer.matchedKey == matched, text);
 
-  PlateOutcome outcome = PlateOutcome::NotIstanbulPlate;
+  // The province: the first two characters, when they are 01 to 81.
+  const bool codeDigits = q.compact.size() >= 2 && q.compact[0].isDigit() && q.compact[1].isDigit() &&
+                          q.compact[0].unicode() < 0x80 && q.compact[1].unicode() < 0x80;
+  const int code = codeDigits ? q.compact.first(2).toInt() : 0;
+  const int province = code >= 1 && code <= 81 ? code : 0;
+  FUZZ_REQUIRE(answer.provinceCode == province && answer.province.isEmpty() == (province == 0), text);
+  FUZZ_REQUIRE(province != 34 || answer.province == QStringLiteral(u"İSTANBUL"), text);
+
+  const bool letterGroup = !q.startsWithDigit && q.letterCount >= 1 && q.letterCount <= 3;
+  PlateOutcome outcome =
+      province && province != 34 && letterGroup ? PlateOutcome::OtherProvince : PlateOutcome::NotAPlate;
   std::optional<QString> office;
   std::optional<QString> shownOffice;  // the text the answer shows, if any
   if (!q.keys.isEmpty()) {

@@ -2,11 +2,12 @@
 // line is lost or changed and that the remembered answers (TSV and the human
 // format) agree with the full lookup (JSON) on every line:
 // - one output line per input line, in every format;
-// - three TSV cells a line; the first gives back the input line exactly
+// - four TSV cells a line; the first gives back the input line exactly
 //   (after a leading UTF-8 mark is dropped; UTF-16 input with a mark is
 //   checked for agreement between the forms only);
-// - TSV heading/district equal the JSON heading/district of the same line;
-// - a line that is not UTF-8 is "invalid-text" and gets no district.
+// - TSV heading/district/province equal the JSON fields of the same line;
+// - a line that is not UTF-8 is "invalid-text" and gets no district;
+// - every output is valid UTF-8, whatever the input.
 //
 // Input: one byte of options, then the text.
 //   bits 0-1  locale: Turkish, English, C, Azerbaijani
@@ -23,6 +24,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cstddef>
@@ -79,7 +81,8 @@ bool Unescape(std::string_view cell, std::string* text) {
         const std::string hex(cell.substr(i + 1, 2));
         if (hex.find_first_not_of("0123456789abcdef") != std::string::npos) return false;
         const unsigned char value = static_cast<unsigned char>(std::stoi(hex, nullptr, 16));
-        if (value >= 0x20 && value != 0x7F) return false;  // only controls take \x
+        // Only controls and bytes outside UTF-8 take \x.
+        if (value >= 0x20 && value < 0x7F) return false;
         text->push_back(static_cast<char>(value));
         i += 2;
         break;
@@ -111,16 +114,24 @@ size_t ChunkOf(uint8_t options) {
   return chunks[(options >> 2) & 7];
 }
 
+bool IsUtf8(const std::string& text) {
+  QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+  (void)decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+  return !decoder.hasError();
+}
+
 // The human format's answer for a line, from the full lookup's fields.
 std::string HumanAnswer(const QJsonObject& json) {
   const QString status = json[QStringLiteral("status")].toString();
   const QString heading = json[QStringLiteral("heading")].toString();
   const QString district = json[QStringLiteral("district")].toString();
   if (status == QLatin1String("found")) return (heading + QStringLiteral(" / ") + district).toStdString();
-  if (status == QLatin1String("not-allocated")) return district.toStdString();
+  if (status == QLatin1String("not-allocated")) return district.toStdString() + " (bu seri 04.04.2012 tarihli tabloda yok)";
+  if (status == QLatin1String("other-province"))
+    return json[QStringLiteral("province")].toString().toStdString() + " (ilçe yalnız İstanbul plakaları için bilinir)";
   if (status == QLatin1String("empty")) return "boş satır";
   if (status == QLatin1String("no-office-for-digit-count")) return "bu rakam sayısı için tescil bürosu yok";
-  if (status == QLatin1String("not-istanbul-plate")) return "geçerli bir İstanbul plakası değil";
+  if (status == QLatin1String("not-a-plate")) return "geçerli bir plaka değil";
   if (status == QLatin1String("invalid-text")) return "geçerli bir metin değil (UTF-8 olmayan bayt)";
   return "plaka verisi okunamadı";
 }
@@ -165,12 +176,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string_view> jsonLines = OutputLines(json.out, shown);
   const std::vector<std::string_view> humanLines = OutputLines(human.out, shown);
   FUZZ_REQUIRE(jsonLines.size() == tsvLines.size() && humanLines.size() == tsvLines.size(), shown);
+  for (const Run* run : {&tsv, &json, &human}) FUZZ_REQUIRE(IsUtf8(run->out), shown);
   if (utf16) {
     for (size_t i = 0; i < tsvLines.size(); ++i) {
       const QJsonObject full = QJsonDocument::fromJson(
           QByteArray(jsonLines[i].data(), static_cast<qsizetype>(jsonLines[i].size()))).object();
       const std::vector<std::string_view> cells = Split(tsvLines[i], '\t');
-      FUZZ_REQUIRE(cells.size() == 3, shown);
+      FUZZ_REQUIRE(cells.size() == 4, shown);
       std::string cell;
       FUZZ_REQUIRE(Unescape(cells[2], &cell) && cell == full[QStringLiteral("district")].toString().toStdString(), shown);
     }
@@ -181,7 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string cell;
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::vector<std::string_view> cells = Split(tsvLines[i], '\t');
-    FUZZ_REQUIRE(cells.size() == 3, shown);
+    FUZZ_REQUIRE(cells.size() == 4, shown);
     FUZZ_REQUIRE(Unescape(cells[0], &cell) && cell == lines[i], shown);
 
     QJsonParseError error;
@@ -193,14 +205,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // byte-order mark is dropped), read back by a JSON reader, which drops
     // a byte-order mark at the start of a string as well.
     const QString input = QString::fromUtf8(lines[i].data(), static_cast<qsizetype>(lines[i].size()));
-    FUZZ_REQUIRE(full[QStringLiteral("input")].toString() == QString::fromUtf8(input.toUtf8()), shown);
+    const bool roundTrips = input.toUtf8() == QByteArray(lines[i].data(), static_cast<qsizetype>(lines[i].size()));
+    if (roundTrips) FUZZ_REQUIRE(full[QStringLiteral("input")].toString() == QString::fromUtf8(input.toUtf8()), shown);
     FUZZ_REQUIRE(Unescape(cells[1], &cell) && cell == full[QStringLiteral("heading")].toString().toStdString(), shown);
     FUZZ_REQUIRE(Unescape(cells[2], &cell) && cell == full[QStringLiteral("district")].toString().toStdString(), shown);
+    FUZZ_REQUIRE(Unescape(cells[3], &cell) && cell == full[QStringLiteral("province")].toString().toStdString(), shown);
 
     // Only a line that is not UTF-8 is invalid text, and it never gets a district.
     const QString status = full[QStringLiteral("status")].toString();
-    const bool roundTrips = QString::fromUtf8(lines[i].data(), static_cast<qsizetype>(lines[i].size())).toUtf8() ==
-                            QByteArray(lines[i].data(), static_cast<qsizetype>(lines[i].size()));
     if (status == QLatin1String("invalid-text"))
       FUZZ_REQUIRE(!roundTrips && full[QStringLiteral("district")].toString().isEmpty(), shown);
     if (roundTrips) FUZZ_REQUIRE(status != QLatin1String("invalid-text"), shown);

@@ -7,20 +7,20 @@
 
 namespace korvalin {
 
-// The command line's words for the outcomes of a lookup, the same in every
-// output form and in the manual page: the name ("found", "not-allocated",
-// ...) in JSON, and the Turkish answer of the human form.
-const char* OutcomeName(PlateOutcome outcome);
+// The Turkish answer of the human form, e.g. "İSTANBUL / KAĞITHANE" or
+// "ANKARA (ilçe yalnız İstanbul plakaları için bilinir)". The JSON form is
+// the core's (lookup/AnswerJson.h), shared with the server.
 std::string HumanAnswer(const PlateAnswer& answer);
 
 // Appends `text` as one TSV cell: a backslash, tab, carriage return or
-// other control character is escaped (\\, \t, \r, \xHH), so every line keeps
-// its cells; everything else, also bytes that are not UTF-8, passes unchanged.
+// other control character is escaped (\\, \t, \r, \xHH), and so is every
+// byte that is not part of valid UTF-8 (\xHH), so every line keeps its
+// cells and the output is UTF-8 whatever came in.
 void AppendTsvCell(std::string& out, std::string_view text);
 
-// The three output forms of one answer, each ending in a newline. `input` is
-// the line as it was given.
-std::string TsvAnswer(const PlateAnswer& answer);  // "\theading\tdistrict\n", as a fresh window shows them
-std::string JsonAnswer(std::string_view input, const PlateAnswer& answer);
+// "\theading\tdistrict\tprovince\n": the cells after the input. Heading and
+// district as a freshly opened window shows them; the province's name, or
+// nothing.
+std::string TsvAnswer(const PlateAnswer& answer);
 
 }  // namespace korvalin

@@ -6,8 +6,10 @@
 #include "cli/OutputBuffer.h"
 #include "cli/SystemErrorText.h"
 #include "data/TableProvider.h"
+#include "lookup/AnswerJson.h"
 #include "lookup/AsciiPlateKey.h"
 #include "lookup/LookupPlate.h"
+#include "lookup/Province.h"
 #include "lookup/UpperCase.h"
 #include "version/Version.h"
 
@@ -45,8 +47,11 @@ PlateAnswer Lookup(std::string_view input, const AllocationTable& table, const Q
   QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
                                                      QStringConverter::Flag::ConvertInitialBom);
   const QString text = decoder(QByteArrayView(input.data(), static_cast<qsizetype>(input.size())));
-  if (decoder.hasError()) return PlateAnswer{.outcome = PlateOutcome::InvalidText};
-  return LookupPlate(text, table, locale);
+  if (!decoder.hasError()) return LookupPlate(text, table, locale);
+  PlateAnswer answer{.outcome = PlateOutcome::InvalidText};
+  answer.provinceCode = ProvinceCode(QString(text).remove(u' '));
+  answer.province = ProvinceName(answer.provinceCode);
+  return answer;
 }
 
 // Answers plates one by one into a buffer. Plain ASCII plates that share an
@@ -58,7 +63,11 @@ public:
 
   void Answer(std::string_view input) {
     if (output_.Failed()) return;
-    if (format_ == Format::Json) return output_.Append(JsonAnswer(input, Lookup(input, table_, locale_)));
+    if (format_ == Format::Json) {
+      std::string json = JsonAnswer(input, Lookup(input, table_, locale_));
+      json.push_back('\n');
+      return output_.Append(json);
+    }
     const bool known = key_.Read(input);
     if (known && !key_.HasControl())
       output_.Append(input);

@@ -9,10 +9,10 @@ namespace korvalin {
 // The answer key of a plate read straight from its bytes, for callers that
 // answer many plates and remember answers. Two lines with the same key get
 // the same answer from LookupPlate (the same outcome, keys, digit count,
-// heading and district), because the key keeps everything of the parsed
-// plate that the lookup reads: the province, the letters and the length of
-// the number (its digits too for the club series). Another province's
-// plates all share one key.
+// heading, district and province), because the key keeps everything of the
+// parsed plate that the lookup reads: the province code, the letters and the
+// length of the number (its digits too for the club series). Another
+// province's plates share one key per code and shape.
 //
 // Only short, plain-ASCII lines that ParsePlate would read simply get a key:
 // no digit among the letters, at most three letters. Every other line has
@@ -30,6 +30,8 @@ public:
   bool Read(std::string_view line);
   // The key of the line last read with success.
   std::string_view Key() const { return {key_, keySize_}; }
+  // That line upper-cased without its blanks: the plate's compact text.
+  std::string_view Compact() const { return {text_, compactSize_}; }
   // Whether that line holds a control character or a backslash.
   bool HasControl() const { return hasControl_; }
 
@@ -40,6 +42,7 @@ private:
   char text_[kMaxLine];
   char key_[kMaxKey];
   size_t keySize_ = 0;
+  size_t compactSize_ = 0;
   bool hasControl_ = false;
 };
 

@@ -21,14 +21,17 @@ enum class PlateOutcome {
   Found,                  // the series has an office for the number's length
   NotAllocated,           // "Verilmedi": no such series, or no office listed for the number's length
   NoOfficeForDigitCount,  // the series exists, but no office is kept for numbers of that many digits
-  NotIstanbulPlate,       // another province, no letter group, or more than three letters
+  OtherProvince,          // a plate of another province (code 01-81 but 34): `province` names it
+  NotAPlate,              // no province code, or an Istanbul text with no letter group of one to three letters
   InvalidText,            // the text holds a broken character (a lone surrogate)
   TableUnavailable,       // the allocation table could not be opened
 };
 
 // The answer to one plate, as a value. `heading` and `district` are what the
 // main window's labels show afterwards; a window keeps its previous district
-// when `district` holds nothing.
+// when `district` holds nothing. `province` is the only thing the window does
+// not show: a plate of another province leaves the window as any plate it
+// cannot read does.
 struct PlateAnswer {
   PlateOutcome outcome = PlateOutcome::Empty;
   QString plateText;                // the typed text, upper-cased
@@ -39,6 +42,8 @@ struct PlateAnswer {
   QString heading;                  // e.g. "İSTANBUL"; empty when there is no office
   std::optional<QString> district;  // e.g. "KADIKÖY" or "Verilmedi"; nothing: left as it was
   std::optional<Error> tableError;  // why the table could not be opened, when it could not
+  int provinceCode = 0;             // 1-81 when the text begins with a province code, otherwise 0
+  QString province;                 // that province's name ("İSTANBUL", "ANKARA"), or empty
 };
 
 inline constexpr char16_t kUnallocated[] = u"Verilmedi";

@@ -33,26 +33,34 @@ bool AsciiPlateKey::Read(std::string_view line) {
   const std::string_view compact(text_, size);
   size_t keySize = 0;
   if (size < plate::kProvinceLength) {
-    keySize = size;  // too short for a province: the text itself
-  } else if (compact[0] != plate::kProvince[0] || compact[1] != plate::kProvince[1]) {
-    key_[keySize++] = '#';  // another province: one answer for all
+    std::memcpy(key_, text_, size);  // too short for a province: the text itself
+    keySize = size;
   } else {
     size_t runStart = size;
     while (runStart > plate::kProvinceLength && plate::IsDigit(compact[runStart - 1])) --runStart;
     const std::string_view letters = compact.substr(plate::kProvinceLength, runStart - plate::kProvinceLength);
-    if (letters.size() > plate::kMaxLetters) return false;
     for (const char c : letters)
       if (plate::IsDigit(c)) return false;
     const size_t digits = size - runStart;
-    // The number's length decides, and for the club series its block too.
-    keySize = plate::IsClubSeries(letters, static_cast<qsizetype>(digits)) ? size : runStart;
-    std::memcpy(key_, text_, keySize);
+    if (compact[0] == plate::kProvince[0] && compact[1] == plate::kProvince[1]) {
+      if (letters.size() > plate::kMaxLetters) return false;
+      // The letters and the number's length decide, and for the club series
+      // the number itself (its block).
+      keySize = plate::IsClubSeries(letters, static_cast<qsizetype>(digits)) ? size : runStart;
+      std::memcpy(key_, text_, keySize);
+    } else {
+      // Another province, or none: the code and whether a letter group of
+      // one to three letters follows decide.
+      key_[keySize++] = compact[0];
+      key_[keySize++] = compact[1];
+      key_[keySize++] = !letters.empty() && letters.size() <= plate::kMaxLetters ? 'L' : '-';
+    }
     key_[keySize++] = '#';
     if (digits >= 10) key_[keySize++] = static_cast<char>('0' + digits / 10);
     key_[keySize++] = static_cast<char>('0' + digits % 10);
   }
-  if (size < plate::kProvinceLength) std::memcpy(key_, text_, keySize);
   keySize_ = keySize;
+  compactSize_ = size;
   hasControl_ = (seen & kControl) != 0;
   return true;
 }

@@ -2,6 +2,8 @@
 
 #include "data/AllocationTable.h"
 #include "data/TableProvider.h"
+#include "lookup/PlateGrammar.h"
+#include "lookup/Province.h"
 #include "lookup/UpperCase.h"
 
 namespace korvalin {
@@ -77,7 +79,15 @@ bool Prepare(PlateAnswer& answer, QStringView plateText, const QLocale& locale) 
   answer.plateText = UpperCase(plateText.toString(), locale);
   if (IsBlank(answer.plateText)) return false;
   answer.query = ParsePlate(answer.plateText);
-  answer.outcome = PlateOutcome::NotIstanbulPlate;
+  answer.provinceCode = ProvinceCode(answer.query.compact);
+  answer.province = ProvinceName(answer.provinceCode);
+  // Another province's plate is read as Istanbul's would be: a letter group
+  // of one to three letters after the code. Its number is not judged.
+  const PlateQuery& q = answer.query;
+  const bool plateShape = !q.startsWithDigit && q.letterCount >= 1 && q.letterCount <= plate::kMaxLetters;
+  answer.outcome = answer.provinceCode != kIstanbulCode && plateShape && answer.provinceCode
+                       ? PlateOutcome::OtherProvince
+                       : PlateOutcome::NotAPlate;
   // Judged on the text as given: an upper-casing without ICU puts U+FFFD,
   // which reads like a letter, in place of a broken character.
   if (HasBrokenCharacter(plateText)) answer.outcome = PlateOutcome::InvalidText;
@@ -85,7 +95,7 @@ bool Prepare(PlateAnswer& answer, QStringView plateText, const QLocale& locale) 
 }
 
 bool NeedsTable(const PlateAnswer& answer) {
-  return answer.outcome == PlateOutcome::NotIstanbulPlate && !answer.query.keys.isEmpty();
+  return answer.outcome == PlateOutcome::NotAPlate && !answer.query.keys.isEmpty();
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ TEST(SorguProgram, RunsEndToEndAndWritesNoFile) {
   ASSERT_TRUE(process.waitForFinished());
   EXPECT_EQ(process.exitCode(), 0);
   EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()),
-            QStringLiteral(u"34 GMA 12\tİSTANBUL\tKAĞITHANE\n34 B 123\t\tVerilmedi\n"));
+            QStringLiteral(u"34 GMA 12\tİSTANBUL\tKAĞITHANE\tİSTANBUL\n34 B 123\t\tVerilmedi\tİSTANBUL\n"));
   EXPECT_TRUE(QDir(workDir.path()).isEmpty());
   EXPECT_TRUE(QDir(QFileInfo(QString::fromUtf8(kProgram)).absolutePath())
                   .entryList({QStringLiteral("*.mdb")})
@@ -128,8 +128,8 @@ TEST(SorguProgram, AnswersARequestWhileThePipeStaysOpen) {
   QProcess process;
   process.start(QString::fromUtf8(kProgram), {QStringLiteral("--tsv")});
   ASSERT_TRUE(process.waitForStarted());
-  for (const auto& [plate, answer] : {std::pair{"34 GMA 12\n", u"34 GMA 12\tİSTANBUL\tKAĞITHANE\n"},
-                                      std::pair{"34 TZG 12\n", u"34 TZG 12\t\tVerilmedi\n"}}) {
+  for (const auto& [plate, answer] : {std::pair{"34 GMA 12\n", u"34 GMA 12\tİSTANBUL\tKAĞITHANE\tİSTANBUL\n"},
+                                      std::pair{"34 TZG 12\n", u"34 TZG 12\t\tVerilmedi\tİSTANBUL\n"}}) {
     process.write(plate);
     QByteArray got;
     while (!got.endsWith('\n') && process.waitForReadyRead(10000)) got += process.readAllStandardOutput();
@@ -209,7 +209,7 @@ TEST(SorguProgram, NonBlockingInputIsWaitedOn) {
   writer.join();
   close(plates[0]);
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "34 GMA 12\tİSTANBUL\tKAĞITHANE\n34 TZG 12\t\tVerilmedi\n");
+  EXPECT_EQ(run.out, "34 GMA 12\tİSTANBUL\tKAĞITHANE\tİSTANBUL\n34 TZG 12\t\tVerilmedi\tİSTANBUL\n");
   EXPECT_EQ(run.err, "");
 }
 

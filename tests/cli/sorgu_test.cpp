@@ -5,6 +5,8 @@
 #include "data/DatabaseResource.h"
 #include "data/EmbeddedTable.h"
 
+#include "RandomPlates.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
@@ -57,12 +59,12 @@ TEST(Sorgu, TsvShowsWhatTheWindowShows) {
   const SorguRun run = Sorgu({"--tsv"}, "34 GMA 12\r\n34 TZG 12\n06ABC12\n\n34 a 12345\n34 ab' 12");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out,
-            "34 GMA 12\tİSTANBUL\tKAĞITHANE\n"
-            "34 TZG 12\t\tVerilmedi\n"
-            "06ABC12\t\t\n"
-            "\t\t\n"
-            "34 a 12345\tİSTANBUL\tGAYRETTEPE\n"
-            "34 ab' 12\t\tVerilmedi\n");
+            "34 GMA 12\tİSTANBUL\tKAĞITHANE\tİSTANBUL\n"
+            "34 TZG 12\t\tVerilmedi\tİSTANBUL\n"
+            "06ABC12\t\t\tANKARA\n"
+            "\t\t\t\n"
+            "34 a 12345\tİSTANBUL\tGAYRETTEPE\tİSTANBUL\n"
+            "34 ab' 12\t\tVerilmedi\tİSTANBUL\n");
   EXPECT_EQ(run.err, "");
 }
 
@@ -71,13 +73,15 @@ TEST(Sorgu, ArgumentsAreThePlates) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out,
             "34 fb 1907 → İSTANBUL / BAĞCILAR\n"
-            "-34 → geçerli bir İstanbul plakası değil\n"
+            "-34 → geçerli bir plaka değil\n"
             "34 gs 1000 → İSTANBUL / BEŞİKTAŞ\n");
 }
 
 TEST(Sorgu, TsvEscapesControlCharactersSoEveryLineHasThreeCells) {
   const SorguRun run = Sorgu({"--tsv"}, "34\tA 12\n34 A\\ 12\n34 A\x01 12\n");
-  EXPECT_EQ(run.out, "34\\tA 12\t\tVerilmedi\n34 A\\\\ 12\t\tVerilmedi\n34 A\\x01 12\t\tVerilmedi\n");
+  EXPECT_EQ(run.out,
+            "34\\tA 12\t\tVerilmedi\tİSTANBUL\n34 A\\\\ 12\t\tVerilmedi\tİSTANBUL\n"
+            "34 A\\x01 12\t\tVerilmedi\tİSTANBUL\n");
 }
 
 TEST(Sorgu, JsonDescribesTheLookup) {
@@ -110,13 +114,14 @@ TEST(Sorgu, EveryOutcomeHasItsOwnNameAndPhrase) {
     const char* human;
   } cases[] = {
       {"34 GMA 12", "found", "İSTANBUL / KAĞITHANE"},
-      {"34 QQ 1", "not-allocated", "Verilmedi"},
-      {"34 TZG 12", "not-allocated", "Verilmedi"},
+      {"34 QQ 1", "not-allocated", "Verilmedi (bu seri 04.04.2012 tarihli tabloda yok)"},
+      {"34 TZG 12", "not-allocated", "Verilmedi (bu seri 04.04.2012 tarihli tabloda yok)"},
       {"34 AB 1", "no-office-for-digit-count", "bu rakam sayısı için tescil bürosu yok"},
       {"34 A", "no-office-for-digit-count", "bu rakam sayısı için tescil bürosu yok"},
       {"34ABC", "no-office-for-digit-count", "bu rakam sayısı için tescil bürosu yok"},
-      {"06 ABC 12", "not-istanbul-plate", "geçerli bir İstanbul plakası değil"},
-      {"34 1234", "not-istanbul-plate", "geçerli bir İstanbul plakası değil"},
+      {"06 ABC 123", "other-province", "ANKARA (ilçe yalnız İstanbul plakaları için bilinir)"},
+      {"34 1234", "not-a-plate", "geçerli bir plaka değil"},
+      {"00 ABC 12", "not-a-plate", "geçerli bir plaka değil"},
       {"34 A\xff\xff 12", "invalid-text", "geçerli bir metin değil (UTF-8 olmayan bayt)"},
       {"34 A\xc3", "invalid-text", "geçerli bir metin değil (UTF-8 olmayan bayt)"},
       {"  ", "empty", "boş satır"},
@@ -133,7 +138,8 @@ TEST(Sorgu, EveryOutcomeHasItsOwnNameAndPhrase) {
 
 TEST(Sorgu, TextThatIsNotUtf8NeverGetsADistrict) {
   const SorguRun tsv = Sorgu({"--tsv"}, "34 A\xff\xff 12\n34 GMA 12\n");
-  EXPECT_EQ(tsv.out, "34 A\xff\xff 12\t\t\n34 GMA 12\tİSTANBUL\tKAĞITHANE\n");
+  // Copied as escapes, so the output stays UTF-8.
+  EXPECT_EQ(tsv.out, "34 A\\xff\\xff 12\t\t\tİSTANBUL\n34 GMA 12\tİSTANBUL\tKAĞITHANE\tİSTANBUL\n");
   const std::vector<QJsonObject> json = JsonLines(Sorgu({"--json", "34 A\xff\xff 12"}).out);
   ASSERT_EQ(json.size(), 1u);
   EXPECT_EQ(Field(json[0], "input"), QStringLiteral(u"34 A\uFFFD\uFFFD 12"));
@@ -146,7 +152,7 @@ TEST(Sorgu, CharacterOutsideTheBasicPlaneIsOneLetter) {
   ASSERT_EQ(json.size(), 1u);
   EXPECT_EQ(json[0][QStringLiteral("keys")].toVariant().toStringList(), QStringList{QStringLiteral(u"34A😀")});
   EXPECT_EQ(Field(json[0], "status"), QStringLiteral("not-allocated"));
-  EXPECT_EQ(Sorgu({"--tsv"}, "34 a😀 12\n").out, "34 a😀 12\t\tVerilmedi\n");
+  EXPECT_EQ(Sorgu({"--tsv"}, "34 a😀 12\n").out, "34 a😀 12\t\tVerilmedi\tİSTANBUL\n");
 }
 
 std::string Utf16(const std::u16string& text, bool littleEndian) {
@@ -167,7 +173,7 @@ TEST(Sorgu, Utf16WithAByteOrderMarkIsReadAsText) {
       MemoryInput in(input, chunk);
       std::ostringstream out, err;
       EXPECT_EQ(RunSorgu({"--tsv"}, {in, out, err}, Tables(), QLocale(QLocale::Turkish)), 0);
-      EXPECT_EQ(out.str(), "34 GMA 12\tİSTANBUL\tKAĞITHANE\n34 ğma 12\t\tVerilmedi\n") << chunk;
+      EXPECT_EQ(out.str(), "34 GMA 12\tİSTANBUL\tKAĞITHANE\tİSTANBUL\n34 ğma 12\t\tVerilmedi\tİSTANBUL\n") << chunk;
     }
   }
   // A broken UTF-16 character (a lone surrogate) is not text.
@@ -176,7 +182,7 @@ TEST(Sorgu, Utf16WithAByteOrderMarkIsReadAsText) {
   ASSERT_EQ(json.size(), 1u);
   EXPECT_EQ(Field(json[0], "status"), QStringLiteral("invalid-text"));
   // A UTF-8 mark is dropped.
-  EXPECT_EQ(Sorgu({"--tsv"}, "\xEF\xBB\xBF" "34 GMA 12\n").out, "34 GMA 12\tİSTANBUL\tKAĞITHANE\n");
+  EXPECT_EQ(Sorgu({"--tsv"}, "\xEF\xBB\xBF" "34 GMA 12\n").out, "34 GMA 12\tİSTANBUL\tKAĞITHANE\tİSTANBUL\n");
 }
 
 TEST(Sorgu, UsageErrorsExitWithTwo) {
@@ -238,7 +244,7 @@ TEST(Sorgu, UnreadableInputKeepsTheAnswersAndSaysWhy) {
   MemoryInput in("34 GMA 12\n34 TZG 12\n34 A", 4, Error(EISDIR, QStringLiteral(u"bu bir dizin, dosya değil")));
   std::ostringstream out, err;
   EXPECT_EQ(RunSorgu({"--tsv"}, {in, out, err}, Tables(), QLocale::c()), 1);
-  EXPECT_EQ(out.str(), "34 GMA 12\tİSTANBUL\tKAĞITHANE\n34 TZG 12\t\tVerilmedi\n");
+  EXPECT_EQ(out.str(), "34 GMA 12\tİSTANBUL\tKAĞITHANE\tİSTANBUL\n34 TZG 12\t\tVerilmedi\tİSTANBUL\n");
   EXPECT_EQ(err.str(), "korvalin-sorgu: standart girdi okunamadı: bu bir dizin, dosya değil\n");
 }
 
@@ -270,23 +276,16 @@ TEST(Sorgu, EachLineIsAnsweredBeforeTheNextIsAwaited) {
   std::ostringstream out, err;
   Conversation in({"34 GMA 12\n", "34 TZG", " 12\n"}, out);
   EXPECT_EQ(RunSorgu({"--tsv"}, {in, out, err}, Tables(), QLocale::c()), 0);
-  const std::string first = "34 GMA 12\tİSTANBUL\tKAĞITHANE\n";
-  EXPECT_EQ(in.seenBeforeRead, (std::vector<std::string>{"", first, first, first + "34 TZG 12\t\tVerilmedi\n"}));
+  const std::string first = "34 GMA 12\tİSTANBUL\tKAĞITHANE\tİSTANBUL\n";
+  EXPECT_EQ(in.seenBeforeRead,
+            (std::vector<std::string>{"", first, first, first + "34 TZG 12\t\tVerilmedi\tİSTANBUL\n"}));
 }
 
 // Batches answer most lines from remembered answers; every line must still
 // get exactly what the full lookup (the JSON output, never remembered) gives.
 TEST(Sorgu, RememberedAnswersEqualFullLookups) {
   QRandomGenerator random(34);
-  const std::string alphabet = "ABCDEFGHIJKLMNOPRSTUVYZabgisz?'\t\\ 0123456789";
-  std::vector<std::string> plates;
-  for (int i = 0; i < 20000; ++i) {
-    std::string plate = random.bounded(10) == 0 ? std::to_string(random.bounded(100)) : "34";
-    const int length = static_cast<int>(random.bounded(9));
-    for (int j = 0; j < length; ++j) plate.push_back(alphabet[random.bounded(static_cast<quint32>(alphabet.size()))]);
-    if (random.bounded(4) == 0) plate.append(" FB 1000").resize(plate.size() - random.bounded(3));
-    plates.push_back(plate);
-  }
+  const std::vector<std::string> plates = test::RandomPlateLines(random, 20000);
   for (const QLocale& locale : {QLocale(QLocale::English), QLocale(QLocale::Turkish)}) {
     std::string input;
     for (const std::string& plate : plates) input += plate + "\n";
@@ -298,9 +297,10 @@ TEST(Sorgu, RememberedAnswersEqualFullLookups) {
       ASSERT_TRUE(std::getline(json, jsonLine));
       const QJsonObject full = QJsonDocument::fromJson(QByteArray::fromStdString(jsonLine)).object();
       const QStringList cells = QString::fromStdString(tsvLine).split(u'\t');
-      ASSERT_EQ(cells.size(), 3) << plate;
+      ASSERT_EQ(cells.size(), 4) << plate;
       EXPECT_EQ(cells[1], Field(full, "heading")) << plate;
       EXPECT_EQ(cells[2], Field(full, "district")) << plate;
+      EXPECT_EQ(cells[3], Field(full, "province")) << plate;
     }
   }
 }

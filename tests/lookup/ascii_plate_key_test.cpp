@@ -1,52 +1,103 @@
 #include "lookup/AsciiPlateKey.h"
 
+#include "data/AllocationTable.h"
+#include "data/DatabaseResource.h"
+#include "data/EmbeddedTable.h"
+#include "lookup/AnswerJson.h"
+#include "lookup/LookupPlate.h"
 #include "lookup/PlateQuery.h"
 #include "lookup/UpperCase.h"
 
 #include "QtPrinters.h"
+#include "RandomPlates.h"
 
-#include <QHash>
 #include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace korvalin {
 namespace {
 
-// What of a parsed plate decides its answer: the keys and the number's
-// length; a plate without keys is no Istanbul plate, whatever its length.
-QString ParsedAnswerKey(const PlateQuery& q) {
-  if (q.keys.isEmpty()) return QStringLiteral("none");
-  return QStringLiteral("%1|%2").arg(q.keys.join(u',')).arg(q.digitCount);
+const AllocationTable& SharedTable() {
+  static EmbeddedTable tables(LoadDatabaseResource());
+  static const AllocationTable* table = tables.Table().value();
+  return *table;
 }
 
-// Lines with one byte-level key must parse alike: the same keys and digit count.
-TEST(AsciiPlateKey, EqualKeysMeanEqualParses) {
+// Everything of an answer but the line itself: what callers remember under
+// the line's key.
+std::string AnswerFields(const QString& line, const QLocale& locale) {
+  std::string fields;
+  AppendJsonAnswerFields(fields, LookupPlate(line, SharedTable(), locale));
+  return fields;
+}
+
+// Lines with one key must get one answer; the key's compact text is the parse's.
+void ExpectKeysStandForOneAnswer(const std::vector<std::string>& lines, const QLocale& locale) {
+  AsciiPlateKey reader(UpperCasesToDottedI(locale));
+  std::unordered_map<std::string, std::string> answerOfKey;
+  for (const std::string& line : lines) {
+    ASSERT_TRUE(reader.Read(line)) << line;
+    const QString text = QString::fromStdString(line);
+    EXPECT_EQ(reader.Compact(), ParsePlate(UpperCase(text, locale)).compact.toStdString()) << line;
+    const auto [known, added] = answerOfKey.try_emplace(std::string(reader.Key()), std::string());
+    if (added)
+      known->second = AnswerFields(text, locale);
+    else
+      EXPECT_EQ(known->second, AnswerFields(text, locale)) << line << " key " << reader.Key();
+  }
+}
+
+// Every letter group of one to three letters with a number of every length,
+// and every number of the club series FB and GS: wherever two lines share a
+// key, the full lookup answers them alike.
+TEST(AsciiPlateKey, KeyStandsForOneAnswerOverEveryGroupAndClubNumber) {
+  const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  std::vector<std::string> groups;
+  for (const char a : letters) {
+    groups.push_back({a});
+    for (const char b : letters) {
+      groups.push_back({a, b});
+      for (const char c : letters) groups.push_back({a, b, c});
+    }
+  }
+  std::vector<std::string> lines;
+  for (const std::string& group : groups)
+    for (const char* number : {"", "1", "12", "123", "1234", "12345", "123456"}) lines.push_back("34" + group + number);
+  for (const char* club : {"34 FB ", "34 gs "})
+    for (int n = 0; n <= 9999; ++n) lines.push_back(club + std::to_string(10000 + n).substr(1));
+  for (const char* other : {"06 ABC 12", "06 XYZ 99", "06ABCD12", "06 1234", "06", "00 ABC 12", "99 ABC 12"})
+    lines.push_back(other);
+  for (const QLocale& locale : {QLocale(QLocale::English), QLocale(QLocale::Turkish)}) {
+    SCOPED_TRACE(locale.name().toStdString());
+    std::vector<std::string> keyed;
+    AsciiPlateKey reader(UpperCasesToDottedI(locale));
+    for (const std::string& line : lines)
+      if (reader.Read(line)) keyed.push_back(line);
+    ExpectKeysStandForOneAnswer(keyed, locale);
+  }
+}
+
+// Lines with one byte-level key must get one answer, also odd ones.
+TEST(AsciiPlateKey, EqualKeysMeanEqualAnswersOnRandomLines) {
   QRandomGenerator random(34);
-  const std::string alphabet = "ABCDEFGHIJKLMNOPRSTUVYZabgisz?'\t\\ 0123456789";
   for (const QLocale& locale : {QLocale(QLocale::English), QLocale(QLocale::Turkish)}) {
     AsciiPlateKey reader(UpperCasesToDottedI(locale));
-    QHash<QString, QString> parseOfKey;
-    int keyed = 0;
-    for (int i = 0; i < 30000; ++i) {
-      std::string line = random.bounded(10) == 0 ? std::to_string(random.bounded(100)) : "34";
-      const int length = static_cast<int>(random.bounded(9));
-      for (int j = 0; j < length; ++j) line.push_back(alphabet[random.bounded(static_cast<quint32>(alphabet.size()))]);
-      if (random.bounded(4) == 0) line.append(" FB 1000").resize(line.size() - random.bounded(3));
+    std::vector<std::string> keyed;
+    std::set<std::string> keys;
+    for (const std::string& line : test::RandomPlateLines(random, 30000)) {
       if (!reader.Read(line)) continue;
-      ++keyed;
-      const QString key = QString::fromLatin1(reader.Key().data(), static_cast<qsizetype>(reader.Key().size()));
-      const QString parsed = ParsedAnswerKey(ParsePlate(UpperCase(QString::fromStdString(line), locale)));
-      const auto known = parseOfKey.constFind(key);
-      if (known == parseOfKey.constEnd())
-        parseOfKey.insert(key, parsed);
-      else
-        EXPECT_EQ(*known, parsed) << line;
+      keyed.push_back(line);
+      keys.insert(std::string(reader.Key()));
     }
-    EXPECT_GT(keyed, 10000);  // many lines take the byte path
-    EXPECT_LT(parseOfKey.size(), keyed / 4);  // and share keys
+    EXPECT_GT(keyed.size(), 10000u);  // many lines take the byte path
+    EXPECT_LT(keys.size(), keyed.size() / 3);  // and share keys
+    ExpectKeysStandForOneAnswer(keyed, locale);
   }
 }
 

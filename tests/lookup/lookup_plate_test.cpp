@@ -4,6 +4,7 @@
 #include "data/DatabaseFile.h"
 #include "data/DatabaseResource.h"
 #include "data/EmbeddedTable.h"
+#include "lookup/Province.h"
 
 #include "CaseName.h"
 #include "QtPrinters.h"
@@ -11,7 +12,11 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 namespace korvalin {
 
@@ -103,11 +108,16 @@ INSTANTIATE_TEST_SUITE_P(
         Shown{u"34 A", NoOfficeForDigitCount, u"34A", u"", nullptr},
         Shown{u"34ABC", NoOfficeForDigitCount, u"34ABC 34AB? 34A??", u"", nullptr},
         Shown{u"34 AB 123456", NoOfficeForDigitCount, u"34AB", u"", nullptr},
-        // No letter group of one to three letters, or another province.
-        Shown{u"06ABC12", NotIstanbulPlate, u"", u"", nullptr},
-        Shown{u"34 1234", NotIstanbulPlate, u"", u"", nullptr},
-        Shown{u"34ABCD12", NotIstanbulPlate, u"", u"", nullptr},
-        Shown{u"34", NotIstanbulPlate, u"", u"", nullptr},
+        // Another province: the window shows nothing new.
+        Shown{u"06ABC12", OtherProvince, u"", u"", nullptr},
+        Shown{u"81 a 1234", OtherProvince, u"", u"", nullptr},
+        // No letter group of one to three letters, or no province.
+        Shown{u"34 1234", NotAPlate, u"", u"", nullptr},
+        Shown{u"34ABCD12", NotAPlate, u"", u"", nullptr},
+        Shown{u"34", NotAPlate, u"", u"", nullptr},
+        Shown{u"06", NotAPlate, u"", u"", nullptr},
+        Shown{u"00 ABC 12", NotAPlate, u"", u"", nullptr},
+        Shown{u"82 ABC 12", NotAPlate, u"", u"", nullptr},
         // A key with an apostrophe is never found and ends the search: no
         // wider group answers for it.
         Shown{u"34 A' 12", NotAllocated, u"34A'", u"", u"Verilmedi"},
@@ -117,8 +127,69 @@ INSTANTIATE_TEST_SUITE_P(
         // two letters make one key, never the group 34A??.
         Shown{u"34 a😀 12", NotAllocated, u"34A😀", u"", u"Verilmedi"},
         Shown{u"34 😀😀😀 12", NotAllocated, u"34😀😀😀 34😀😀? 34😀??", u"", u"Verilmedi"},
-        Shown{u"34 A😀BC 12", NotIstanbulPlate, u"", u"", nullptr}),
+        Shown{u"34 A😀BC 12", NotAPlate, u"", u"", nullptr}),
     [](const testing::TestParamInfo<Shown>& info) { return test::CaseName(QString::fromUtf16(info.param.typed)); });
+
+// Every answer whose text begins with a province code names the province,
+// whatever else it is.
+TEST(LookupPlate, NamesTheProvinceOfEveryCode) {
+  const struct {
+    const char* typed;
+    int code;
+    const char16_t* province;
+    PlateOutcome outcome;
+  } cases[] = {
+      {"34 GMA 12", 34, u"İSTANBUL", Found},
+      {"34 TZG 12", 34, u"İSTANBUL", NotAllocated},
+      {"34 1234", 34, u"İSTANBUL", NotAPlate},
+      {"06 ABC 123", 6, u"ANKARA", OtherProvince},
+      {"01 A 1234", 1, u"ADANA", OtherProvince},
+      {"3 3 ab 12", 33, u"MERSİN", OtherProvince},
+      {"46 AB 123", 46, u"KAHRAMANMARAŞ", OtherProvince},
+      {"63 AB 123", 63, u"ŞANLIURFA", OtherProvince},
+      {"81 AB 123", 81, u"DÜZCE", OtherProvince},
+      {"06ABCD12", 6, u"ANKARA", NotAPlate},
+      {"00 AB 123", 0, u"", NotAPlate},
+      {"82 AB 123", 0, u"", NotAPlate},
+      {"99 AB 123", 0, u"", NotAPlate},
+      {"6 AB 123", 0, u"", NotAPlate},
+      {"AB 123", 0, u"", NotAPlate},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const PlateAnswer answer = LookupPlate(QString::fromUtf8(c.typed), SharedTable(), kTurkish);
+    EXPECT_EQ(answer.outcome, c.outcome);
+    EXPECT_EQ(answer.provinceCode, c.code);
+    EXPECT_EQ(answer.province, QString::fromUtf16(c.province));
+  }
+}
+
+TEST(Province, EightyOneNamesInCodeOrder) {
+  EXPECT_EQ(ProvinceName(0), QString());
+  EXPECT_EQ(ProvinceName(82), QString());
+  QStringList names;
+  for (int code = 1; code <= kProvinceCount; ++code) names.append(ProvinceName(code));
+  EXPECT_EQ(names.removeDuplicates(), 0);
+  // The codes of 1962 follow the alphabet up to 67 (by the names of then:
+  // İçel for 33, Maraş for 46, Urfa for 63), the rest the order of founding.
+  EXPECT_EQ(names.first(5), QStringList({u"ADANA"_s, u"ADIYAMAN"_s, u"AFYONKARAHİSAR"_s, u"AĞRI"_s, u"AMASYA"_s}));
+  QStringList of1962 = names.first(67);
+  of1962[32] = u"İÇEL"_s;
+  of1962[45] = u"MARAŞ"_s;
+  of1962[62] = u"URFA"_s;
+  const QString alphabet = u"ABCÇDEFGĞHIİJKLMNOÖPRSŞTUÜVYZ"_s;
+  const auto turkishLess = [&](const QString& a, const QString& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [&](QChar x, QChar y) { return alphabet.indexOf(x) < alphabet.indexOf(y); });
+  };
+  EXPECT_TRUE(std::is_sorted(of1962.begin(), of1962.end(), turkishLess)) << of1962.join(u' ').toStdString();
+  EXPECT_EQ(ProvinceName(34), u"İSTANBUL"_s);
+  EXPECT_EQ(ProvinceName(35), u"İZMİR"_s);
+  EXPECT_EQ(ProvinceName(67), u"ZONGULDAK"_s);
+  EXPECT_EQ(names.sliced(67), QStringList({u"AKSARAY"_s, u"BAYBURT"_s, u"KARAMAN"_s, u"KIRIKKALE"_s, u"BATMAN"_s,
+                                           u"ŞIRNAK"_s, u"BARTIN"_s, u"ARDAHAN"_s, u"IĞDIR"_s, u"YALOVA"_s,
+                                           u"KARABÜK"_s, u"KİLİS"_s, u"OSMANİYE"_s, u"DÜZCE"_s}));
+}
 
 TEST(LookupPlate, UpperCasesTheText) {
   EXPECT_EQ(LookupPlate(QStringLiteral("34abc12"), SharedTable(), kEnglish).plateText, QStringLiteral("34ABC12"));
@@ -181,7 +252,7 @@ TEST(LookupPlate, UnavailableTableGivesNoDistrictAndSaysWhy) {
 
   // A plate that needs no table still asks for it (the first lookup opens it).
   const PlateAnswer other = LookupPlate(QStringLiteral("06 ABC 12"), tables, kTurkish);
-  EXPECT_EQ(other.outcome, PlateOutcome::NotIstanbulPlate);
+  EXPECT_EQ(other.outcome, PlateOutcome::OtherProvince);
   EXPECT_TRUE(other.tableError);
   EXPECT_EQ(tables.requests, 2);
 }

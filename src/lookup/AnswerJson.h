@@ -1,0 +1,59 @@
+#pragma once
+
+#include "lookup/LookupPlate.h"
+#include "lookup/OfficeDirectory.h"
+
+#include <QStringView>
+
+#include <string>
+#include <string_view>
+
+namespace korvalin {
+
+// The JSON form of answers, shared by every program that hands answers to
+// other programs (korvalin-sorgu --json, korvalin-sunucu), so that they use
+// the same field and outcome names. Every object is one line of UTF-8 with
+// no newline at its end; the caller adds what separates them.
+//
+// An answer:
+//   {"input":"34 gmx 12","compact":"34GMX12","keys":["34GMX","34GM?"],
+//    "matched":"34GM?","digits":2,"office":"İSTANBUL - FATİH",
+//    "heading":"İSTANBUL","district":"FATİH","status":"found",
+//    "province":"İSTANBUL","table_date":"2012-04-04"}
+// "input" is the line as it came (bytes that are not UTF-8 become U+FFFD);
+// when the caller held only the first part of a very long line, the object
+// says "input_truncated":true after it. "matched", "office" and "province"
+// are null when there is none; "heading" and "district" are what a freshly
+// opened window shows ("" where it shows nothing).
+//
+// An office's series (one object per series and digit count):
+//   {"office":"İSTANBUL - KADIKÖY","district":"KADIKÖY","series":"34C??",
+//    "digits":2,"table_date":"2012-04-04"}
+//
+// A row of the table (the office for each digit count, null where none):
+//   {"series":"34A","offices":{"2":"İSTANBUL - GAYRETTEPE","3":...,"4":...,"5":...},
+//    "table_date":"2012-04-04"}
+
+// The outcome's name: "found", "not-allocated", "no-office-for-digit-count",
+// "other-province", "not-a-plate", "invalid-text", "empty", "table-unavailable".
+const char* OutcomeName(PlateOutcome outcome);
+
+// Appends `text` as a JSON string (with its quotes). Bytes that are not
+// valid UTF-8 become U+FFFD, so the output is always valid UTF-8.
+void AppendJsonString(std::string& out, std::string_view utf8);
+void AppendJsonString(std::string& out, QStringView text);
+
+// The whole answer object.
+std::string JsonAnswer(std::string_view input, const PlateAnswer& answer, bool inputTruncated = false);
+
+// The answer object in two parts, for callers that remember answers: the
+// head depends on the exact line ("{" ... "compact":...), the fields only on
+// what the lookup made of it ("," "keys":... "}"), which lines with the same
+// answer key (AsciiPlateKey) share. Head + fields = JsonAnswer.
+void AppendJsonAnswerHead(std::string& out, std::string_view input, std::string_view compact, bool inputTruncated);
+void AppendJsonAnswerFields(std::string& out, const PlateAnswer& answer);
+
+std::string JsonOfficeSeries(const Office& office, const OfficeSeries& series);
+std::string JsonTableRow(const AllocationRow& row);
+
+}  // namespace korvalin

@@ -1,0 +1,142 @@
+#include "lookup/AnswerJson.h"
+
+#include "lookup/TableDate.h"
+#include "lookup/Utf8Sequence.h"
+
+namespace korvalin {
+
+namespace {
+
+constexpr char kHex[] = "0123456789abcdef";
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+void AppendNullableJsonString(std::string& out, const std::optional<QString>& text) {
+  if (text)
+    AppendJsonString(out, *text);
+  else
+    out.append("null");
+}
+
+void AppendTableDate(std::string& out) {
+  out.append(",\"table_date\":\"").append(kTableDate).append("\"}");
+}
+
+}  // namespace
+
+const char* OutcomeName(PlateOutcome outcome) {
+  switch (outcome) {
+    case PlateOutcome::Empty: return "empty";
+    case PlateOutcome::Found: return "found";
+    case PlateOutcome::NotAllocated: return "not-allocated";
+    case PlateOutcome::NoOfficeForDigitCount: return "no-office-for-digit-count";
+    case PlateOutcome::OtherProvince: return "other-province";
+    case PlateOutcome::NotAPlate: return "not-a-plate";
+    case PlateOutcome::InvalidText: return "invalid-text";
+    case PlateOutcome::TableUnavailable: return "table-unavailable";
+  }
+  return "table-unavailable";
+}
+
+void AppendJsonString(std::string& out, std::string_view utf8) {
+  out.push_back('"');
+  size_t plain = 0;  // start of the bytes not yet copied
+  for (size_t i = 0; i < utf8.size();) {
+    const unsigned char c = static_cast<unsigned char>(utf8[i]);
+    if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
+      ++i;
+      continue;
+    }
+    if (c >= 0x80) {
+      if (const size_t length = Utf8SequenceLength(utf8.substr(i))) {
+        i += length;
+        continue;
+      }
+    }
+    out.append(utf8.substr(plain, i - plain));
+    switch (c) {
+      case '"': out.append("\\\""); break;
+      case '\\': out.append("\\\\"); break;
+      case '\n': out.append("\\n"); break;
+      case '\r': out.append("\\r"); break;
+      case '\t': out.append("\\t"); break;
+      default:
+        if (c < 0x20)
+          out.append({'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 15]});
+        else
+          out.append(kReplacement);
+    }
+    plain = ++i;
+  }
+  out.append(utf8.substr(plain));
+  out.push_back('"');
+}
+
+void AppendJsonString(std::string& out, QStringView text) {
+  const QByteArray utf8 = text.toUtf8();
+  AppendJsonString(out, std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+}
+
+void AppendJsonAnswerHead(std::string& out, std::string_view input, std::string_view compact, bool inputTruncated) {
+  out.append("{\"input\":");
+  AppendJsonString(out, input);
+  if (inputTruncated) out.append(",\"input_truncated\":true");
+  out.append(",\"compact\":");
+  AppendJsonString(out, compact);
+}
+
+void AppendJsonAnswerFields(std::string& out, const PlateAnswer& answer) {
+  out.append(",\"keys\":[");
+  for (qsizetype i = 0; i < answer.keysTried.size(); ++i) {
+    if (i) out.push_back(',');
+    AppendJsonString(out, answer.keysTried[i]);
+  }
+  out.append("],\"matched\":");
+  AppendNullableJsonString(out, answer.matchedKey.isEmpty() ? std::nullopt : std::optional(answer.matchedKey));
+  out.append(",\"digits\":").append(std::to_string(answer.query.digitCount));
+  out.append(",\"office\":");
+  AppendNullableJsonString(out, answer.office);
+  out.append(",\"heading\":");
+  AppendJsonString(out, answer.heading);
+  out.append(",\"district\":");
+  AppendJsonString(out, answer.district.value_or(QString()));
+  out.append(",\"status\":\"").append(OutcomeName(answer.outcome)).append("\",\"province\":");
+  AppendNullableJsonString(out, answer.province.isEmpty() ? std::nullopt : std::optional(answer.province));
+  AppendTableDate(out);
+}
+
+std::string JsonAnswer(std::string_view input, const PlateAnswer& answer, bool inputTruncated) {
+  std::string out;
+  const QByteArray compact = answer.query.compact.toUtf8();
+  AppendJsonAnswerHead(out, input, std::string_view(compact.constData(), static_cast<size_t>(compact.size())),
+                       inputTruncated);
+  AppendJsonAnswerFields(out, answer);
+  return out;
+}
+
+std::string JsonOfficeSeries(const Office& office, const OfficeSeries& series) {
+  std::string out = "{\"office\":";
+  AppendJsonString(out, office.name);
+  out.append(",\"district\":");
+  AppendJsonString(out, office.district);
+  out.append(",\"series\":");
+  AppendJsonString(out, series.series);
+  out.append(",\"digits\":").append(std::to_string(series.digitCount));
+  AppendTableDate(out);
+  return out;
+}
+
+std::string JsonTableRow(const AllocationRow& row) {
+  std::string out = "{\"series\":";
+  AppendJsonString(out, row.plaka);
+  out.append(",\"offices\":{");
+  for (size_t i = 0; i < row.offices.size(); ++i) {
+    if (i) out.push_back(',');
+    out.append("\"").append(std::to_string(i + 2)).append("\":");
+    AppendNullableJsonString(out, row.offices[i]);
+  }
+  out.push_back('}');
+  AppendTableDate(out);
+  return out;
+}
+
+}  // namespace korvalin

@@ -1,0 +1,98 @@
+#include "lookup/AnswerJson.h"
+
+#include "data/AllocationTable.h"
+#include "data/DatabaseResource.h"
+#include "data/EmbeddedTable.h"
+
+#include "QtPrinters.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace korvalin {
+namespace {
+
+const AllocationTable& SharedTable() {
+  static EmbeddedTable tables(LoadDatabaseResource());
+  static const AllocationTable* table = tables.Table().value();
+  return *table;
+}
+
+QJsonObject Parsed(const std::string& json) {
+  QJsonParseError error;
+  const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(json), &error);
+  EXPECT_EQ(error.error, QJsonParseError::NoError) << json;
+  return doc.object();
+}
+
+PlateAnswer Lookup(const char* plate) {
+  return LookupPlate(QString::fromUtf8(plate), SharedTable(), QLocale::c());
+}
+
+TEST(AnswerJson, CarriesTheAnswerTheProvinceAndTheTableDate) {
+  const QJsonObject found = Parsed(JsonAnswer("34 gmx 12", Lookup("34 gmx 12")));
+  EXPECT_EQ(found.keys(), QStringList({u"compact"_s, u"digits"_s, u"district"_s, u"heading"_s, u"input"_s,
+                                       u"keys"_s, u"matched"_s, u"office"_s, u"province"_s, u"status"_s,
+                                       u"table_date"_s}));
+  EXPECT_EQ(found[u"status"].toString(), u"found"_s);
+  EXPECT_EQ(found[u"province"].toString(), u"İSTANBUL"_s);
+  EXPECT_EQ(found[u"table_date"].toString(), u"2012-04-04"_s);
+  EXPECT_EQ(found[u"office"].toString(), u"İSTANBUL - FATİH"_s);
+
+  const QJsonObject ankara = Parsed(JsonAnswer("06 ABC 123", Lookup("06 ABC 123")));
+  EXPECT_EQ(ankara[u"status"].toString(), u"other-province"_s);
+  EXPECT_EQ(ankara[u"province"].toString(), u"ANKARA"_s);
+  EXPECT_TRUE(ankara[u"office"].isNull());
+  EXPECT_EQ(ankara[u"district"].toString(), QString());
+
+  const QJsonObject none = Parsed(JsonAnswer("99 ABC 123", Lookup("99 ABC 123")));
+  EXPECT_EQ(none[u"status"].toString(), u"not-a-plate"_s);
+  EXPECT_TRUE(none[u"province"].isNull());
+}
+
+TEST(AnswerJson, InputIsTheLineAsItCameInValidUtf8) {
+  // A byte-order mark inside the line stays; broken bytes become U+FFFD;
+  // control characters are escaped.
+  const std::string json = JsonAnswer("\xEF\xBB\xBF" "34 A\xff\xc3 \"1\\2\"\t\x01", PlateAnswer{});
+  const QJsonObject parsed = Parsed(json);
+  EXPECT_EQ(parsed[u"input"].toString(), u"\uFEFF34 A\uFFFD\uFFFD \"1\\2\"\t\u0001"_s);
+  EXPECT_TRUE(QString::fromUtf8(json.data(), static_cast<qsizetype>(json.size())).toUtf8() == QByteArray::fromStdString(json));
+  EXPECT_FALSE(parsed.contains(u"input_truncated"));
+  EXPECT_TRUE(Parsed(JsonAnswer("34", PlateAnswer{}, true))[u"input_truncated"].toBool());
+  // Surrogates and overlong forms are not UTF-8.
+  EXPECT_EQ(Parsed(JsonAnswer("\xED\xA0\x80|\xC0\xAF", PlateAnswer{}))[u"input"].toString(),
+            u"\uFFFD\uFFFD\uFFFD|\uFFFD\uFFFD"_s);
+}
+
+TEST(AnswerJson, HeadAndFieldsMakeTheWhole) {
+  const PlateAnswer answer = Lookup("34 ab 1234");
+  std::string parts;
+  AppendJsonAnswerHead(parts, "34 ab 1234", "34AB1234", false);
+  AppendJsonAnswerFields(parts, answer);
+  EXPECT_EQ(parts, JsonAnswer("34 ab 1234", answer));
+}
+
+TEST(AnswerJson, SeriesAndRows) {
+  const Office office{u"İSTANBUL - KADIKÖY"_s, u"KADIKÖY"_s, {}};
+  const QJsonObject series = Parsed(JsonOfficeSeries(office, {u"34C??"_s, 2}));
+  EXPECT_EQ(series[u"office"].toString(), u"İSTANBUL - KADIKÖY"_s);
+  EXPECT_EQ(series[u"district"].toString(), u"KADIKÖY"_s);
+  EXPECT_EQ(series[u"series"].toString(), u"34C??"_s);
+  EXPECT_EQ(series[u"digits"].toInt(), 2);
+  EXPECT_EQ(series[u"table_date"].toString(), u"2012-04-04"_s);
+
+  const QJsonObject row = Parsed(JsonTableRow(*SharedTable().FindFirst(u"34DN"_s)));
+  EXPECT_EQ(row[u"series"].toString(), u"34DN"_s);
+  const QJsonObject offices = row[u"offices"].toObject();
+  EXPECT_TRUE(offices[u"2"].isNull());
+  EXPECT_EQ(offices[u"3"].toString(), u"İSTANBUL - FATİH"_s);
+  EXPECT_EQ(offices[u"4"].toString(), u"İSTANBUL - BÜYÜKÇEKMECE"_s);
+  EXPECT_TRUE(offices[u"5"].isNull());
+}
+
+}  // namespace
+}  // namespace korvalin
