@@ -263,11 +263,19 @@ void Api::AnswerOffice(const httplib::Request& req, httplib::Response& res) cons
     SetError(res, 400, "invalid-utf8", "ad geçerli bir metin değil: UTF-8 olmayan bayt var.");
     return;
   }
-  SetError(res, 501, "not-implemented", "Büro sorgusu henüz yok.");
+  const QString text = QString::fromStdString(name);
+  if (const std::optional<std::string> office = service_.OfficeJson(text)) {
+    res.set_content(*office, kJson);
+    return;
+  }
+  const QStringList closest = service_.ClosestOffices(text);
+  SetError(res, 404, "unknown-office",
+           "Böyle bir büro yok: " + name +
+               (closest.isEmpty() ? std::string(".") : ". En yakınları: " + closest.join(QStringLiteral(", ")).toStdString() + "."));
 }
 
 void Api::AnswerOffices(httplib::Response& res) const {
-  SetError(res, 501, "not-implemented", "Büro listesi henüz yok.");
+  res.set_content(service_.OfficesJson(), kJson);
 }
 
 void Api::FillError(const httplib::Request& req, httplib::Response& res) const {

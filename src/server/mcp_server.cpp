@@ -81,7 +81,7 @@ QJsonArray Tools() {
   };
 }
 
-QJsonObject TextResult(const std::string& json, bool isError) {
+QJsonObject TextResult(const std::string& json, bool isError = false) {
   QJsonObject result{{QStringLiteral("content"),
                       QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("text")},
                                              {QStringLiteral("text"), QString::fromStdString(json)}}}},
@@ -89,6 +89,14 @@ QJsonObject TextResult(const std::string& json, bool isError) {
   const QJsonDocument structured = QJsonDocument::fromJson(QByteArray::fromStdString(json));
   if (!isError && structured.isObject()) result.insert(QStringLiteral("structuredContent"), structured.object());
   return result;
+}
+
+// A tool that ran but could not answer: the reason, for the assistant to read.
+QJsonObject ErrorResult(const QString& message) {
+  return QJsonObject{{QStringLiteral("content"),
+                      QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("text")},
+                                             {QStringLiteral("text"), message}}}},
+                     {QStringLiteral("isError"), true}};
 }
 
 }  // namespace
@@ -159,12 +167,19 @@ std::string McpServer::Answer(const std::string& line) {
     if (name == QStringLiteral("buro_serileri")) {
       if (!argument(QStringLiteral("buro"), value))
         return RpcError(id, kInvalidParams, QStringLiteral("buro_serileri: \"buro\" (metin) gerekli / \"buro\" (string) is required"));
-      return RpcResult(id, TextResult("{\"error\":\"not-implemented\",\"message\":\"Büro sorgusu henüz yok.\"}", true));
+      if (const std::optional<std::string> office = service_.OfficeJson(value))
+        return RpcResult(id, TextResult(*office, false));
+      const QString closest = service_.ClosestOffices(value).join(QStringLiteral(", "));
+      return RpcResult(id, ErrorResult(QStringLiteral("Böyle bir büro yok / No such office: %1. En yakınları / Closest: %2")
+                                           .arg(value, closest)));
     }
     if (name == QStringLiteral("il_adi")) {
       if (!argument(QStringLiteral("kod"), value))
         return RpcError(id, kInvalidParams, QStringLiteral("il_adi: \"kod\" (metin) gerekli / \"kod\" (string) is required"));
-      return RpcResult(id, TextResult("{\"error\":\"not-implemented\",\"message\":\"İl tablosu henüz yok.\"}", true));
+      if (const std::optional<std::string> province = PlateService::ProvinceJson(value))
+        return RpcResult(id, TextResult(*province, false));
+      return RpcResult(id, ErrorResult(QStringLiteral("%1 bir il kodu değil: il kodları 01–81 / not a province code: "
+                                                      "codes are 01–81").arg(value)));
     }
     return RpcError(id, kInvalidParams, QStringLiteral("Bilinmeyen araç / Unknown tool: ") + name);
   }

@@ -118,9 +118,10 @@ std::string_view OpenApiDocument() {
     "schemas": {
       "Answer": {
         "type": "object",
-        "required": ["input", "compact", "keys", "matched", "digits", "office", "heading", "district", "status"],
+        "required": ["input", "compact", "keys", "matched", "digits", "office", "heading", "district", "status", "province", "table_date"],
         "properties": {
           "input": { "type": "string", "description": "Sorulan metin / The text as given" },
+          "input_truncated": { "type": "boolean" },
           "compact": { "type": "string", "description": "Büyük harfle, boşluksuz / Upper-cased, blanks removed" },
           "keys": { "type": "array", "items": { "type": "string" }, "description": "Denenen anahtarlar / Keys tried" },
           "matched": { "type": ["string", "null"], "description": "Bulunan anahtar / The key found" },
@@ -132,29 +133,44 @@ std::string_view OpenApiDocument() {
           "table_date": { "type": "string", "format": "date" },
           "status": {
             "type": "string",
-            "examples": ["found", "not-allocated", "no-office-for-digit-count", "other-province", "not-istanbul-plate", "invalid-text", "empty"]
+            "enum": ["found", "not-allocated", "no-office-for-digit-count", "other-province", "not-a-plate", "invalid-text", "empty", "table-unavailable"]
           }
         }
       },
       "Office": {
         "type": "object",
-        "required": ["office", "series"],
+        "required": ["office", "district", "series", "table_date"],
         "properties": {
-          "office": { "type": "string" },
+          "office": { "type": "string", "examples": ["İSTANBUL - KADIKÖY"] },
+          "district": { "type": "string", "examples": ["KADIKÖY"] },
           "series": {
             "type": "array",
             "items": {
               "type": "object",
               "required": ["series", "digits"],
-              "properties": { "series": { "type": "string" }, "digits": { "type": "integer", "minimum": 2, "maximum": 5 } }
+              "properties": {
+                "series": { "type": "string", "description": "Tablodaki anahtar; ? her harf demek / The table's key; ? stands for any letter", "examples": ["34C??"] },
+                "digits": { "type": "integer", "minimum": 2, "maximum": 5 }
+              }
             }
-          }
+          },
+          "table_date": { "type": "string", "format": "date" }
         }
       },
       "OfficeList": {
         "type": "object",
-        "required": ["offices"],
-        "properties": { "offices": { "type": "array", "items": { "type": "string" } } }
+        "required": ["offices", "table_date"],
+        "properties": {
+          "offices": {
+            "type": "array",
+            "items": {
+              "type": "object",
+              "required": ["office", "district"],
+              "properties": { "office": { "type": "string" }, "district": { "type": "string" } }
+            }
+          },
+          "table_date": { "type": "string", "format": "date" }
+        }
       },
       "Error": {
         "type": "object",

@@ -1,6 +1,6 @@
 #include "server/WebPage.h"
 
-#include "cli/AnswerFormat.h"
+#include "lookup/AnswerJson.h"
 #include "version/Version.h"
 
 #include <QJsonDocument>
@@ -30,7 +30,7 @@ QJsonObject Notes(const std::string& tableDate) {
   return QJsonObject{
       {QStringLiteral("not-allocated"), QStringLiteral("Bu seri %1 tarihli tabloda bu rakam sayısıyla yok.").arg(date)},
       {QStringLiteral("no-office-for-digit-count"), QStringLiteral("Bu rakam sayısı için tescil bürosu yok.")},
-      {QStringLiteral("not-istanbul-plate"), QStringLiteral("Geçerli bir İstanbul plakası değil.")},
+      {QStringLiteral("not-a-plate"), QStringLiteral("Geçerli bir plaka değil.")},
       {QStringLiteral("other-province"), QStringLiteral("İlçe yalnız İstanbul plakaları için bilinir.")},
       {QStringLiteral("invalid-text"), QStringLiteral("Geçerli bir metin değil.")},
       {QStringLiteral("table-unavailable"), QStringLiteral("Plaka verisi okunamadı.")},
@@ -45,7 +45,8 @@ struct AnswerView {
 
 AnswerView View(const PlateAnswer& answer, const QJsonObject& notes) {
   AnswerView view;
-  view.heading = answer.heading.toStdString();
+  // Another province is named where the window would show İSTANBUL.
+  view.heading = (answer.outcome == PlateOutcome::OtherProvince ? answer.province : answer.heading).toStdString();
   view.district = answer.district.value_or(QString()).toStdString();
   view.note = notes.value(QString::fromUtf8(OutcomeName(answer.outcome))).toString().toStdString();
   return view;

@@ -65,6 +65,34 @@ TEST_F(ServerTest, PlateAnswerCarriesTheCommandLineFields) {
   EXPECT_EQ(answer.value(u"status").toString(), QStringLiteral("found"));
 }
 
+TEST_F(ServerTest, AnotherProvinceIsNamed) {
+  const QJsonObject answer = JsonBody(Get("/api/v1/plaka?q=06%20ABC%20123"));
+  EXPECT_EQ(answer.value(u"status").toString(), QStringLiteral("other-province"));
+  EXPECT_EQ(answer.value(u"province").toString(), QStringLiteral("ANKARA"));
+  EXPECT_EQ(answer.value(u"table_date").toString(), QStringLiteral("2012-04-04"));
+  const RawReply page = Get("/?plaka=06+abc+123");
+  EXPECT_NE(page.body.find("id=\"baslik\">ANKARA<"), std::string::npos);
+}
+
+TEST_F(ServerTest, OfficesAndTheirSeries) {
+  const QJsonArray offices = JsonBody(Get("/api/v1/burolar")).value(u"offices").toArray();
+  ASSERT_FALSE(offices.isEmpty());
+  QStringList districts;
+  for (const QJsonValue& office : offices) districts.append(office.toObject().value(u"district").toString());
+  EXPECT_TRUE(districts.contains(QStringLiteral("KADIKÖY")));
+
+  const RawReply kadikoy = Get("/api/v1/buro?ad=kad%C4%B1k%C3%B6y");
+  ASSERT_EQ(kadikoy.status, 200);
+  const QJsonObject office = JsonBody(kadikoy);
+  EXPECT_EQ(office.value(u"office").toString(), QStringLiteral("İSTANBUL - KADIKÖY"));
+  EXPECT_FALSE(office.value(u"series").toArray().isEmpty());
+  EXPECT_EQ(Get("/api/v1/buro?ad=KADIKOY").body, kadikoy.body);  // without the marks of Turkish letters
+
+  const RawReply unknown = Get("/api/v1/buro?ad=kadikoyy");
+  EXPECT_EQ(unknown.status, 404);
+  EXPECT_NE(JsonBody(unknown).value(u"message").toString().indexOf(QStringLiteral("KADIKÖY")), -1);
+}
+
 TEST_F(ServerTest, OddQueriesAreOrdinaryAnswersOrAClear400) {
   struct Case {
     const char* target;

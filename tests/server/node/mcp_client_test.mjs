@@ -48,9 +48,18 @@ test('the official client talks to korvalin-sunucu --mcp', async (t) => {
   assert.deepEqual(plate.structuredContent, answer);
 
   const office = await client.callTool({ name: 'buro_serileri', arguments: { buro: 'kadıköy' } });
-  assert.ok(office.content.length > 0);
+  assert.equal(office.isError, false);
+  assert.equal(answerOf(office).district, 'KADIKÖY');
+  assert.ok(answerOf(office).series.length > 0);
+  const unknownOffice = await client.callTool({ name: 'buro_serileri', arguments: { buro: 'kadikoyy' } });
+  assert.equal(unknownOffice.isError, true);
+  assert.match(unknownOffice.content[0].text, /KADIKÖY/);
+
   const province = await client.callTool({ name: 'il_adi', arguments: { kod: '06' } });
-  assert.ok(province.content.length > 0);
+  assert.equal(province.isError, false);
+  assert.equal(answerOf(province).province, 'ANKARA');
+  const noProvince = await client.callTool({ name: 'il_adi', arguments: { kod: '99' } });
+  assert.equal(noProvince.isError, true);
 
   // A call the server cannot serve is an error, and the session goes on.
   await assert.rejects(client.callTool({ name: 'yok', arguments: {} }), /Unknown tool|Bilinmeyen/);
