@@ -13,7 +13,7 @@ seconds=${1:-30}
 plate=${2:-34 GMA 12}
 source scripts/deps.sh
 korvalin_install_deps bench
-server_bin=$PWD/build/bin/korvalin-sunucu
+server_bin=${KORVALIN_SUNUCU:-$PWD/build/bin/korvalin-sunucu}
 [ -x "$server_bin" ] || { echo "build first: scripts/test or cmake --build build" >&2; exit 1; }
 
 work=$(mktemp -d)
@@ -52,6 +52,8 @@ http {
   }
 }
 CONF
+chmod 755 "$work"  # nginx's workers run as another user
+chmod -R a+rX "$work/nginx"
 nginx -p "$work/nginx" -c "$work/nginx/nginx.conf"
 nginx_started=yes
 nginx_url="http://127.0.0.1:$nginx_port/api/v1/plaka.json"

@@ -7,6 +7,8 @@
 
 #include <arpa/inet.h>
 #include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -254,6 +256,11 @@ private:
   // Serves requests until the connection ends; true when it ends with bytes
   // of the client's left unread.
   bool Serve(int sock) {
+    // The library writes an answer's head and body separately: without this,
+    // Nagle's algorithm holds the body back until the client acknowledges
+    // the head, some 40 ms with delayed acknowledgements.
+    const int yes = 1;
+    ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
     ConnectionStream stream(sock, limits_);
     for (size_t served = 0; served < limits_.keepAliveRequests && is_running(); ++served) {
       if (!stream.WaitForRequest()) break;
