@@ -4,6 +4,7 @@
 #include "cli/MemoryInput.h"
 #include "data/DatabaseResource.h"
 #include "data/EmbeddedTable.h"
+#include "version/Version.h"
 
 #include "RandomPlates.h"
 
@@ -199,7 +200,8 @@ TEST(Sorgu, UsageErrorsExitWithTwo) {
     EXPECT_EQ(run.out.rfind("Kullanım: korvalin-sorgu", 0), 0u);
     EXPECT_NE(run.out.find("-h, --help"), std::string::npos);
   }
-  EXPECT_EQ(Sorgu({"--version"}).out, "korvalin-sorgu 4.0.0 (Versiyon 4.00)\n");
+  EXPECT_EQ(Sorgu({"--version"}).out,
+            "korvalin-sorgu " + VersionNumber().toStdString() + " (" + VersionText().toStdString() + ")\n");
 }
 
 // An output stream that refuses every write, as a full disk does.
