@@ -225,6 +225,11 @@ public:
     set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(limits_.keepAliveTimeout).count());
   }
 
+  // The library listens with a backlog of 5: a burst of new connections
+  // would overflow it and wait for the client's SYN to be sent again (1 s
+  // and more). Listening again on the bound socket widens it.
+  void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+
 private:
   bool process_and_close_socket(socket_t sock) override {
     if (turningAway) {
@@ -317,12 +322,12 @@ HttpServer::HttpServer(const Api& api, ServerLimits limits) : impl_(std::make_un
 HttpServer::~HttpServer() = default;
 
 bool HttpServer::Bind(const std::string& address, int port) {
-  if (port == 0) {
-    impl_->port = impl_->server.bind_to_any_port(address);
-    return impl_->port > 0;
-  }
+  const bool bound = port == 0 ? (port = impl_->server.bind_to_any_port(address)) > 0
+                               : impl_->server.bind_to_port(address, port);
+  if (!bound) return false;
   impl_->port = port;
-  return impl_->server.bind_to_port(address, port);
+  impl_->server.WidenBacklog();
+  return true;
 }
 
 int HttpServer::Port() const {

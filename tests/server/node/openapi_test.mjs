@@ -30,17 +30,20 @@ test('openapi.json is a valid OpenAPI 3.1 document', async (t) => {
   const document = await response.json();
   assert.equal(document.openapi, '3.1.0');
 
-  const { Validator } = await import(require.resolve('@seriousme/openapi-schema-validator'));
-  const validator = new Validator();
-  const result = await validator.validate(document);
-  assert.equal(validator.version, '3.1');
-  assert.equal(result.valid, true, JSON.stringify(result.errors, null, 2));
-
+  // The addresses first: validating takes seconds, and a connection idle
+  // that long is closed by the server.
   for (const address of Object.keys(document.paths)) {
     const methods = Object.keys(document.paths[address]);
     if (!methods.includes('get')) continue;
     const query = address.endsWith('/plaka') ? '?q=34%20GMA%2012' : address.endsWith('/buro') ? '?ad=kad%C4%B1k%C3%B6y' : '';
     const answer = await fetch(new URL(address.slice(1) + query, base));
     assert.notEqual(answer.status, 404, address);
+    await answer.arrayBuffer();
   }
+  const { Validator } = await import(require.resolve('@seriousme/openapi-schema-validator'));
+  const validator = new Validator();
+  const result = await validator.validate(document);
+  assert.equal(validator.version, '3.1');
+  assert.equal(result.valid, true, JSON.stringify(result.errors, null, 2));
+
 });
