@@ -1,32 +1,36 @@
 #include "cli/InputDecoder.h"
 
+#include <array>
+
 namespace korvalin {
 
 namespace {
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
-constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
+constexpr std::array<std::string_view, 5> kMarks = {
+    std::string_view("\xEF\xBB\xBF"), std::string_view("\xFF\xFE"), std::string_view("\xFE\xFF"),
+    std::string_view("\xFF\xFE\x00\x00", 4), std::string_view("\x00\x00\xFE\xFF", 4)};
 
-bool CouldBecome(std::string_view head, std::string_view mark) {
-  return head.size() < mark.size() && mark.substr(0, head.size()) == head;
+// Whether more bytes could still make `head` a byte-order mark.
+bool CouldGrowIntoMark(std::string_view head) {
+  for (const std::string_view mark : kMarks)
+    if (head.size() < mark.size() && mark.substr(0, head.size()) == head) return true;
+  return false;
 }
 
 }  // namespace
 
 std::string_view InputDecoder::Decode(std::string_view bytes) {
-  if (encoding_ == Encoding::Utf8) return bytes;
-  if (encoding_ == Encoding::Undecided) return Decide(bytes, false);
-  return FromUtf16(bytes);
+  if (!decided_) return Decide(bytes, false);
+  return decoder_.isValid() ? Convert(bytes) : bytes;
 }
 
 std::string_view InputDecoder::Finish() {
-  if (encoding_ == Encoding::Undecided) return Decide({}, true);
+  if (!decided_) return Decide({}, true);
   text_.clear();
-  if (oddByte_ >= 0) text_.push_back('\xFF');  // half a UTF-16 unit: not text
-  if (highSurrogate_) AppendCodePoint(highSurrogate_);
-  oddByte_ = -1;
-  highSurrogate_ = 0;
+  if (!decoder_.isValid()) return text_;
+  // Part of a unit left in the decoder: not text.
+  if (converted_ % unitSize_ != 0) text_.push_back('\xFF');
+  utf8_.Finish(text_);
   return text_;
 }
 
@@ -34,67 +38,31 @@ std::string_view InputDecoder::Finish() {
 std::string_view InputDecoder::Decide(std::string_view bytes, bool atEnd) {
   head_.append(bytes);
   const std::string_view head = head_;
-  if (!atEnd && (CouldBecome(head, kUtf8Mark) || CouldBecome(head, kUtf16LittleEndianMark) ||
-                 CouldBecome(head, kUtf16BigEndianMark)))
-    return {};
-  encoding_ = Encoding::Utf8;
-  if (head.starts_with(kUtf8Mark)) return head.substr(kUtf8Mark.size());
-  if (head.starts_with(kUtf16LittleEndianMark) || head.starts_with(kUtf16BigEndianMark)) {
-    encoding_ = head.starts_with(kUtf16LittleEndianMark) ? Encoding::Utf16LittleEndian : Encoding::Utf16BigEndian;
-    const std::string_view rest = head.substr(kUtf16LittleEndianMark.size());
-    text_.clear();
-    return atEnd ? Finish() : FromUtf16(rest);
+  if (!atEnd && CouldGrowIntoMark(head)) return {};
+  decided_ = true;
+  const std::optional<QStringConverter::Encoding> encoding =
+      QStringConverter::encodingForData(QByteArrayView(head.data(), static_cast<qsizetype>(head.size())));
+  if (!encoding || *encoding == QStringConverter::Utf8) {
+    if (head.starts_with(kMarks[0])) return head.substr(kMarks[0].size());
+    return head;
   }
-  return head;
-}
-
-std::string_view InputDecoder::FromUtf16(std::string_view bytes) {
-  text_.clear();
-  text_.reserve(bytes.size() * 2);
-  for (const char byte : bytes) {
-    const int value = static_cast<unsigned char>(byte);
-    if (oddByte_ < 0) {
-      oddByte_ = value;
-      continue;
-    }
-    const int high = encoding_ == Encoding::Utf16LittleEndian ? value : oddByte_;
-    const int low = encoding_ == Encoding::Utf16LittleEndian ? oddByte_ : value;
-    oddByte_ = -1;
-    AppendUnit(static_cast<char16_t>(high << 8 | low));
-  }
+  decoder_ = QStringDecoder(*encoding);  // drops the mark itself
+  unitSize_ = *encoding == QStringConverter::Utf16LE || *encoding == QStringConverter::Utf16BE ? 2 : 4;
+  const std::string_view rest = Convert(head);
+  if (!atEnd) return rest;
+  const std::string converted(rest);
+  const std::string_view end = Finish();
+  text_ = converted + std::string(end);
   return text_;
 }
 
-void InputDecoder::AppendUnit(char16_t unit) {
-  const bool isHigh = unit >= 0xD800 && unit <= 0xDBFF;
-  const bool isLow = unit >= 0xDC00 && unit <= 0xDFFF;
-  if (highSurrogate_ && isLow) {
-    AppendCodePoint(0x10000 + ((static_cast<char32_t>(highSurrogate_) - 0xD800) << 10) + (unit - 0xDC00));
-    highSurrogate_ = 0;
-    return;
-  }
-  if (highSurrogate_) AppendCodePoint(highSurrogate_);  // alone: written as its own (invalid) sequence
-  highSurrogate_ = isHigh ? unit : 0;
-  if (!isHigh) AppendCodePoint(unit);
-}
-
-// UTF-8; a lone surrogate gets the three-byte form, which UTF-8 forbids.
-void InputDecoder::AppendCodePoint(char32_t c) {
-  if (c < 0x80) {
-    text_.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    text_.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    text_.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    text_.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    text_.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    text_.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    text_.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    text_.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    text_.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    text_.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
+std::string_view InputDecoder::Convert(std::string_view bytes) {
+  text_.clear();
+  converted_ += bytes.size();
+  const QString units = decoder_(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  utf8_.Append(std::u16string_view(reinterpret_cast<const char16_t*>(units.utf16()), static_cast<size_t>(units.size())),
+               text_);
+  return text_;
 }
 
 }  // namespace korvalin

@@ -26,6 +26,10 @@ namespace korvalin {
 // are null when there is none; "heading" and "district" are what a freshly
 // opened window shows ("" where it shows nothing).
 //
+// An office:
+//   {"office":"İSTANBUL - KADIKÖY","district":"KADIKÖY","series_count":57,"table_date":"2012-04-04"}
+// ("series_count": how many series and digit counts it holds)
+//
 // An office's series (one object per series and digit count):
 //   {"office":"İSTANBUL - KADIKÖY","district":"KADIKÖY","series":"34C??",
 //    "digits":2,"table_date":"2012-04-04"}
@@ -53,6 +57,7 @@ std::string JsonAnswer(std::string_view input, const PlateAnswer& answer, bool i
 void AppendJsonAnswerHead(std::string& out, std::string_view input, std::string_view compact, bool inputTruncated);
 void AppendJsonAnswerFields(std::string& out, const PlateAnswer& answer);
 
+std::string JsonOffice(const Office& office);
 std::string JsonOfficeSeries(const Office& office, const OfficeSeries& series);
 std::string JsonTableRow(const AllocationRow& row);
 

@@ -113,11 +113,28 @@ std::string JsonAnswer(std::string_view input, const PlateAnswer& answer, bool i
   return out;
 }
 
-std::string JsonOfficeSeries(const Office& office, const OfficeSeries& series) {
-  std::string out = "{\"office\":";
+namespace {
+
+void AppendOfficeNames(std::string& out, const Office& office) {
+  out.append("{\"office\":");
   AppendJsonString(out, office.name);
   out.append(",\"district\":");
   AppendJsonString(out, office.district);
+}
+
+}  // namespace
+
+std::string JsonOffice(const Office& office) {
+  std::string out;
+  AppendOfficeNames(out, office);
+  out.append(",\"series_count\":").append(std::to_string(office.series.size()));
+  AppendTableDate(out);
+  return out;
+}
+
+std::string JsonOfficeSeries(const Office& office, const OfficeSeries& series) {
+  std::string out;
+  AppendOfficeNames(out, office);
   out.append(",\"series\":");
   AppendJsonString(out, series.series);
   out.append(",\"digits\":").append(std::to_string(series.digitCount));
