@@ -9,9 +9,9 @@ cd "$(dirname "$0")/.."
 runs=${1:-20}
 build=build
 
-cmake --build "$build" --target korvalin_first_paint empty_window_first_paint >/dev/null
+cmake --build "$build" --target korvalin_first_paint korvalin_empty_window_first_paint >/dev/null
 export QT_QPA_PLATFORM=offscreen
-programs=("$build/bench/korvalin_first_paint" "$build/bench/empty_window_first_paint")
+programs=("$build/bench/korvalin_first_paint" "$build/bench/korvalin_empty_window_first_paint")
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
 
@@ -33,7 +33,7 @@ median() {  # column of a result file
   sort -n -k"$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 k_ms=$(median "$results/korvalin_first_paint" 1);      k_kb=$(median "$results/korvalin_first_paint" 2)
-e_ms=$(median "$results/empty_window_first_paint" 1);  e_kb=$(median "$results/empty_window_first_paint" 2)
+e_ms=$(median "$results/korvalin_empty_window_first_paint" 1);  e_kb=$(median "$results/korvalin_empty_window_first_paint" 2)
 
 printf '%-28s %12s %14s\n' "median of $runs runs" "time (ms)" "peak RSS (KiB)"
 printf '%-28s %12s %14s\n' "Korvalin main window" "$k_ms" "$k_kb"

@@ -47,7 +47,7 @@ foreach(page korvalin.1 korvalin-sorgu.1)
     VERBATIM)
   list(APPEND korvalin_manuals ${compressed})
 endforeach()
-add_custom_target(manuals ALL DEPENDS ${korvalin_manuals})
+add_custom_target(korvalin_manual_pages ALL DEPENDS ${korvalin_manuals})
 install(FILES ${korvalin_manuals} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # Directories a package creates are 0755 whatever the builder's umask.

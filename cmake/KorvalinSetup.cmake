@@ -1,5 +1,5 @@
 # The Windows setup program, build-windows/korvalin-<version>-setup.exe, made
-# by NSIS from packaging/windows/korvalin.nsi: `cmake --build build-windows --target setup`.
+# by NSIS from packaging/windows/korvalin.nsi: `cmake --build build-windows --target korvalin_setup`.
 find_program(KORVALIN_MAKENSIS makensis REQUIRED)
 set(korvalin_setup ${PROJECT_BINARY_DIR}/korvalin-${PROJECT_VERSION}-setup.exe)
 set(korvalin_nsi ${PROJECT_SOURCE_DIR}/packaging/windows/korvalin.nsi)
@@ -16,4 +16,4 @@ add_custom_command(
     ${PROJECT_SOURCE_DIR}/LICENSE
   COMMENT "Making the setup program"
   VERBATIM)
-add_custom_target(setup DEPENDS ${korvalin_setup})
+add_custom_target(korvalin_setup DEPENDS ${korvalin_setup})

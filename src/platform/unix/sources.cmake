@@ -1,5 +1,5 @@
 # Unix: POSIX files and sockets, the desktop's own programs, Qt for the rest.
-target_sources(platform PRIVATE
+target_sources(korvalin_platform PRIVATE
   unix/standard_streams.cpp
   unix/standard_input.cpp
   unix/stop_requests.cpp
@@ -10,6 +10,6 @@ target_sources(platform PRIVATE
   unix/terminator.cpp
   unix/file_probe.cpp
   unix/process_starter.cpp)
-target_sources(platform_gui PRIVATE
+target_sources(korvalin_platform_gui PRIVATE
   unix/desktop_shell_open.cpp
   unix/message_box.cpp)

@@ -1,5 +1,5 @@
 # Windows: the Win32 calls, always in their wide forms.
-target_sources(platform PRIVATE
+target_sources(korvalin_platform PRIVATE
   win/ConsoleBuffer.h win/console_buffer.cpp
   win/standard_streams.cpp
   win/standard_input.cpp
@@ -11,8 +11,8 @@ target_sources(platform PRIVATE
   win/terminator.cpp
   win/file_probe.cpp
   win/process_starter.cpp)
-target_link_libraries(platform PRIVATE ws2_32 advapi32)
-target_sources(platform_gui PRIVATE
+target_link_libraries(korvalin_platform PRIVATE ws2_32 advapi32)
+target_sources(korvalin_platform_gui PRIVATE
   win/desktop_shell_open.cpp
   win/message_box.cpp)
-target_link_libraries(platform_gui PRIVATE shell32 user32)
+target_link_libraries(korvalin_platform_gui PRIVATE shell32 user32)
