@@ -11,6 +11,7 @@
 #include "lookup/AsciiPlateKey.h"
 #include "lookup/LookupPlate.h"
 #include "lookup/OfficeDirectory.h"
+#include "lookup/PlateGrammar.h"
 #include "lookup/Province.h"
 #include "lookup/TableDate.h"
 #include "lookup/UpperCase.h"
@@ -20,7 +21,10 @@
 #include <QCommandLineParser>
 #include <QStringDecoder>
 
+#include <array>
+#include <optional>
 #include <ostream>
+#include <span>
 #include <variant>
 
 namespace korvalin {
@@ -96,15 +100,11 @@ public:
     const std::string_view input = line.text;
     const bool known = key_.Read(input);
     if (!known) return Write(input, false, Lookup(input, table_, locale_));
-    if (format_ == Format::Json) {
-      scratch_.clear();
-      AppendJsonAnswerHead(scratch_, input, key_.Compact(), false);
-      output_.Append(scratch_);
-    } else if (key_.HasControl()) {
+    if (format_ == Format::Json) return AnswerJson(input);
+    if (key_.HasControl())
       AppendEscaped(input);
-    } else {
+    else
       output_.Append(input);
-    }
     const std::string* answer = cache_.Find(key_.Key());
     output_.Append(answer ? *answer : cache_.Store(key_.Key(), Form(Lookup(input, table_, locale_))));
   }
@@ -112,6 +112,62 @@ public:
   OutputBuffer& Output() { return output_; }
 
 private:
+  // A line with an answer key, in JSON. Its search (the keys tried, from
+  // its letters) is written anew; what was found (the tail, shared by many
+  // keys) is remembered, with how many keys were tried and which matched.
+  // Remembering each key's whole object instead made JSON four times as slow
+  // as TSV: every line then read some hundred bytes of its own from memory.
+  void AnswerJson(std::string_view input) {
+    scratch_.clear();
+    const std::string_view compact = key_.Compact();
+    AppendJsonAnswerHead(scratch_, input, compact, false);
+    const std::string* tail = cache_.Find(key_.Key());
+    if (!tail) {
+      const PlateAnswer answer = Lookup(input, table_, locale_);
+      const qsizetype matched = answer.matchedKey.isEmpty() ? -1 : answer.keysTried.indexOf(answer.matchedKey);
+      std::string stored(1, static_cast<char>(answer.keysTried.size() * 4 + matched + 1));
+      AppendJsonAnswerTail(stored, answer);
+      stored.push_back('\n');
+      tail = &cache_.Store(key_.Key(), std::move(stored));
+    }
+    const int tried = (*tail)[0] / 4, matched = (*tail)[0] % 4;
+    const SearchKeys keys(compact);
+    AppendJsonAnswerSearch(scratch_, std::span(keys.keys.data(), static_cast<size_t>(tried)),
+                           matched ? std::optional(keys.keys[static_cast<size_t>(matched - 1)]) : std::nullopt,
+                           keys.digits);
+    scratch_.append(std::string_view(*tail).substr(1));
+    output_.Append(scratch_);
+  }
+
+  // The search keys of a compact plate that has an answer key: plain ASCII,
+  // no digit among its letters (ParsePlate's keys, built from bytes).
+  struct SearchKeys {
+    explicit SearchKeys(std::string_view compact) {
+      size_t runStart = compact.size();
+      while (runStart > plate::kProvinceLength && plate::IsDigit(compact[runStart - 1])) --runStart;
+      digits = static_cast<int>(compact.size() - runStart);
+      if (compact.size() < plate::kProvinceLength || compact[0] != plate::kProvince[0] ||
+          compact[1] != plate::kProvince[1])
+        return;
+      const std::string_view letters = compact.substr(plate::kProvinceLength, runStart - plate::kProvinceLength);
+      if (letters.empty() || letters.size() > plate::kMaxLetters) return;
+      std::string first = "34" + std::string(letters);
+      if (plate::IsClubSeries(letters, digits)) {
+        if (const char16_t block = plate::BlockDigit(std::stoi(std::string(compact.substr(runStart)))))
+          first.push_back(static_cast<char>(block));
+      }
+      text[0] = first;
+      if (letters.size() == static_cast<size_t>(plate::kMaxLetters)) {
+        text[1] = "34" + std::string(letters.substr(0, 2)) + "?";
+        text[2] = "34" + std::string(letters.substr(0, 1)) + "??";
+      }
+      for (size_t i = 0; i < text.size(); ++i) keys[i] = text[i];
+    }
+    std::array<std::string, 3> text;
+    std::array<std::string_view, 3> keys;
+    int digits = 0;
+  };
+
   // A line longer than any plate was held in part: its text without blanks
   // answers for it when that fits, and otherwise it is no plate.
   void AnswerCut(const InputLine& line) {
@@ -138,19 +194,9 @@ private:
     output_.Append(Form(answer));
   }
 
-  // What follows the line's own text: the TSV cells, the human answer or
-  // the JSON fields.
+  // What follows the line's own text: the TSV cells or the human answer.
   std::string Form(const PlateAnswer& answer) const {
-    switch (format_) {
-      case Format::Tsv: return TsvAnswer(answer);
-      case Format::Json: {
-        std::string fields;
-        AppendJsonAnswerFields(fields, answer);
-        fields.push_back('\n');
-        return fields;
-      }
-      case Format::Human: break;
-    }
+    if (format_ == Format::Tsv) return TsvAnswer(answer);
     return " → " + HumanAnswer(answer) + "\n";
   }
 

@@ -289,11 +289,10 @@ TEST(Sorgu, EachLineIsAnsweredBeforeTheNextIsAwaited) {
 
 // Batches answer most lines from remembered answers; every line must still
 // get exactly what the full lookup gives, in every form.
-TEST(Sorgu, RememberedAnswersEqualFullLookups) {
-  QRandomGenerator random(34);
-  const std::vector<std::string> plates = test::RandomPlateLines(random, 20000);
+void ExpectRememberedAnswersEqualFullLookups(const std::vector<std::string>& plates) {
   const AllocationTable& table = *Tables().Table().value();
   for (const QLocale& locale : {QLocale(QLocale::English), QLocale(QLocale::Turkish)}) {
+    SCOPED_TRACE(locale.name().toStdString());
     std::string input;
     for (const std::string& plate : plates) input += plate + "\n";
     std::istringstream tsv(Sorgu({"--tsv"}, input, locale).out);
@@ -312,6 +311,15 @@ TEST(Sorgu, RememberedAnswersEqualFullLookups) {
       EXPECT_EQ(humanLine, cells + " → " + HumanAnswer(full)) << plate;
     }
   }
+}
+
+TEST(Sorgu, RememberedAnswersEqualFullLookupsOnRandomLines) {
+  QRandomGenerator random(34);
+  ExpectRememberedAnswersEqualFullLookups(test::RandomPlateLines(random, 20000));
+}
+
+TEST(Sorgu, RememberedAnswersEqualFullLookupsForEveryGroupAndClubNumber) {
+  ExpectRememberedAnswersEqualFullLookups(test::EveryLetterGroupPlate());
 }
 
 TEST(Sorgu, OfficeListsItsSeriesInEveryForm) {
