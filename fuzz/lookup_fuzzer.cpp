@@ -44,9 +44,9 @@ struct Fixture {
     if (!opened) std::abort();
     table = opened.value();
     for (const AllocationRow& row : table->Rows()) {
-      if (!firstRow.contains(row.plaka)) firstRow.insert(row.plaka, &row);
+      if (!firstRow.contains(row.seriesKey)) firstRow.insert(row.seriesKey, &row);
       // The apostrophe rule relies on this.
-      if (row.plaka.contains(u'\'')) std::abort();
+      if (row.seriesKey.contains(u'\'')) std::abort();
     }
   }
 };

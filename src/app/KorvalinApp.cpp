@@ -27,12 +27,6 @@ namespace korvalin {
 
 namespace {
 
-#ifdef KORVALIN_INSTALLED
-constexpr WindowDatabase::File kDatabaseFile = WindowDatabase::File::None;
-#else
-constexpr WindowDatabase::File kDatabaseFile = WindowDatabase::File::Kept;
-#endif
-
 void NameTheApplication() {
   QApplication::setApplicationName(QStringLiteral("Korvalin"));
   // Lets desktops match the window to its menu entry and icon.
@@ -46,7 +40,8 @@ void NameTheApplication() {
 
 }  // namespace
 
-int RunKorvalin(int argc, char** argv, const std::function<void(QWidget& mainWindow)>& aboutToShow) {
+int RunKorvalin(int argc, char** argv, WindowDatabase::File databaseFile,
+                const std::function<void(QWidget& mainWindow)>& aboutToShow) {
 #ifdef SIGXFSZ
   // Past a file-size limit a write must fail (EFBIG) and be handled like any
   // other failed write, not kill the process.
@@ -70,7 +65,7 @@ int RunKorvalin(int argc, char** argv, const std::function<void(QWidget& mainWin
   LocalFileAccess fileAccess;
   bool onlineQueryReady = false;
   const QString applicationDirectory = QCoreApplication::applicationDirPath();
-  WindowDatabase database(applicationDirectory, kDatabaseFile);
+  WindowDatabase database(applicationDirectory, databaseFile);
   WindowSystemMove systemMove;
   const AboutDependencies about{shellOpen, messageBox, registry, files, starter, {}, {}};
 
@@ -80,7 +75,7 @@ int RunKorvalin(int argc, char** argv, const std::function<void(QWidget& mainWin
       .tables = database.Tables(),
       .downloader = downloader,
       .files = fileAccess,
-      .OnlineQueryReady = onlineQueryReady,
+      .onlineQueryReady = onlineQueryReady,
       .removeDatabaseFile = [&database] { return database.RemoveFile(); },
       .applicationDirectory = applicationDirectory,
       .locale = UserLocale(),

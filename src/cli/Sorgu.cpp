@@ -384,7 +384,7 @@ int ListTable(const Options& options, SorguStreams streams, const AllocationTabl
   for (const AllocationRow* row : directory.Rows()) {
     switch (options.format) {
       case Format::Human: {
-        text += Utf8(QStringLiteral("34 ") + row->plaka.sliced(2)) + ":";
+        text += Utf8(QStringLiteral("34 ") + row->seriesKey.sliced(2)) + ":";
         bool any = false;
         for (size_t i = 0; i < row->offices.size(); ++i) {
           if (!row->offices[i]) continue;
@@ -395,7 +395,7 @@ int ListTable(const Options& options, SorguStreams streams, const AllocationTabl
         break;
       }
       case Format::Tsv:
-        AppendTsvCell(text, Utf8(row->plaka));
+        AppendTsvCell(text, Utf8(row->seriesKey));
         for (const std::optional<QString>& office : row->offices) {
           text.push_back('\t');
           if (office) AppendTsvCell(text, Utf8(DistrictOfOffice(*office)));

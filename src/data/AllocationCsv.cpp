@@ -19,7 +19,7 @@ Result<AllocationRow> ReadLine(const QByteArray& line, qsizetype lineNumber) {
   if (cells.size() != 5) return Malformed(lineNumber, QStringLiteral("expected 5 cells, found %1").arg(cells.size()));
   if (cells[0].isEmpty()) return Malformed(lineNumber, QStringLiteral("empty key"));
   AllocationRow row;
-  row.plaka = QString::fromUtf8(cells[0]);
+  row.seriesKey = QString::fromUtf8(cells[0]);
   for (size_t c = 0; c < 4; ++c)
     if (!cells[static_cast<qsizetype>(c) + 1].isEmpty())
       row.offices[c] = QString::fromUtf8(cells[static_cast<qsizetype>(c) + 1]);

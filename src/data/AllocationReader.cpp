@@ -46,7 +46,7 @@ Result<AllocationRow> ReadRow(sqlite3_stmt* select, size_t number) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, c));
     const QString value = QString::fromUtf8(text, sqlite3_column_bytes(select, c));
     if (c == 0)
-      row.plaka = value;
+      row.seriesKey = value;
     else
       row.offices[static_cast<size_t>(c - 1)] = value;
   }

@@ -30,7 +30,7 @@ Result<void> InsertRows(sqlite3* db, const std::vector<AllocationRow>& rows) {
   sqlite::Statement insert = sqlite::Prepare(db, schema::InsertRowSql().c_str());
   if (!insert) return WriteError(db, "prepare insert");
   for (const AllocationRow& row : rows) {
-    bool bound = BindText(insert.get(), 1, row.plaka);
+    bool bound = BindText(insert.get(), 1, row.seriesKey);
     for (size_t c = 0; c < 4; ++c) bound = bound && BindText(insert.get(), static_cast<int>(c) + 2, row.offices[c]);
     if (!bound || sqlite3_step(insert.get()) != SQLITE_DONE) return WriteError(db, "insert");
     sqlite3_reset(insert.get());

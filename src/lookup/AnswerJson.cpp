@@ -167,7 +167,7 @@ std::string JsonOfficeSeries(const Office& office, const OfficeSeries& series) {
 
 std::string JsonTableRow(const AllocationRow& row) {
   std::string out = "{\"series\":";
-  AppendJsonString(out, row.plaka);
+  AppendJsonString(out, row.seriesKey);
   out.append(",\"offices\":{");
   for (size_t i = 0; i < row.offices.size(); ++i) {
     if (i) out.push_back(',');

@@ -82,14 +82,14 @@ QString OfficeMatchText(QStringView name) {
 OfficeDirectory::OfficeDirectory(const AllocationTable& table) {
   std::map<QString, size_t> officeOfName;
   for (const AllocationRow& row : table.Rows()) {
-    if (table.FindFirst(row.plaka) != &row) continue;  // a later row of the same key is never read
+    if (table.FindFirst(row.seriesKey) != &row) continue;  // a later row of the same key is never read
     rows_.push_back(&row);
     for (size_t column = 0; column < row.offices.size(); ++column) {
       const std::optional<QString>& name = row.offices[column];
       if (!name) continue;
       auto [at, added] = officeOfName.try_emplace(*name, offices_.size());
       if (added) offices_.push_back(Office{*name, DistrictOfOffice(*name), {}});
-      offices_[at->second].series.push_back({row.plaka, kFirstDigitCount + static_cast<int>(column)});
+      offices_[at->second].series.push_back({row.seriesKey, kFirstDigitCount + static_cast<int>(column)});
     }
   }
   std::sort(offices_.begin(), offices_.end(),

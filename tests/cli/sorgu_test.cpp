@@ -9,6 +9,7 @@
 #include "data/EmbeddedTable.h"
 #include "lookup/AnswerJson.h"
 #include "lookup/LookupPlate.h"
+#include "version/Version.h"
 
 #include "RandomPlates.h"
 
@@ -205,7 +206,8 @@ TEST(Sorgu, UsageErrorsExitWithTwo) {
     EXPECT_EQ(run.out.rfind("Kullanım: korvalin-sorgu", 0), 0u);
     EXPECT_NE(run.out.find("-h, --help"), std::string::npos);
   }
-  EXPECT_EQ(Sorgu({"--version"}).out, "korvalin-sorgu 4.0.0 (Versiyon 4.00), tablo tarihi 04.04.2012\n");
+  EXPECT_EQ(Sorgu({"--version"}).out, "korvalin-sorgu " + VersionNumber().toStdString() + " (" +
+                                          VersionText().toStdString() + "), tablo tarihi 04.04.2012\n");
 }
 
 // An output stream that refuses every write, as a full disk does.

@@ -68,7 +68,7 @@ PublishedLists ReadPublishedLists() {
       for (const QString& series : words.mid(1)) {
         const QString key = QStringLiteral("34") + series;
         AllocationRow& row = lists.single[key];
-        row.plaka = key;
+        row.seriesKey = key;
         EXPECT_FALSE(row.offices[column]) << "listed twice: " << key.toStdString();
         row.offices[column] = kOfficePrefix + district;
       }
@@ -82,17 +82,17 @@ TEST(AllocationData, HasEveryRowOfThePublishedListsAndNothingElse) {
   const PublishedLists lists = ReadPublishedLists();
 
   QSet<QString> duplicatedKeys;
-  for (const AllocationRow& row : lists.duplicated) duplicatedKeys.insert(row.plaka);
+  for (const AllocationRow& row : lists.duplicated) duplicatedKeys.insert(row.seriesKey);
   EXPECT_EQ(duplicatedKeys.size(), 9);
   EXPECT_EQ(lists.duplicated.size(), 18u);
 
   std::map<QString, AllocationRow> single;
   std::vector<AllocationRow> duplicated;
   for (const AllocationRow& row : rows) {
-    if (duplicatedKeys.contains(row.plaka))
+    if (duplicatedKeys.contains(row.seriesKey))
       duplicated.push_back(row);
     else
-      EXPECT_TRUE(single.emplace(row.plaka, row).second) << "unexpected second row " << row.plaka.toStdString();
+      EXPECT_TRUE(single.emplace(row.seriesKey, row).second) << "unexpected second row " << row.seriesKey.toStdString();
   }
   EXPECT_EQ(single.size(), lists.single.size());
   for (const auto& [key, expected] : lists.single) {
@@ -106,9 +106,9 @@ TEST(AllocationData, HasEveryRowOfThePublishedListsAndNothingElse) {
   for (const QString& key : duplicatedKeys) {
     std::vector<AllocationRow> inFile, listed;
     for (const AllocationRow& row : duplicated)
-      if (row.plaka == key) inFile.push_back(row);
+      if (row.seriesKey == key) inFile.push_back(row);
     for (const AllocationRow& row : lists.duplicated)
-      if (row.plaka == key) listed.push_back(row);
+      if (row.seriesKey == key) listed.push_back(row);
     EXPECT_EQ(inFile, listed) << key.toStdString();
   }
 }
@@ -121,8 +121,8 @@ TEST(AllocationData, CountsMatchThePublishedFigures) {
   QSet<QString> keys;
   std::map<QString, int> shapes;
   for (const AllocationRow& row : rows) {
-    keys.insert(row.plaka);
-    const QString series = row.plaka.mid(2);
+    keys.insert(row.seriesKey);
+    const QString series = row.seriesKey.mid(2);
     QString shape;
     if (series.size() == 3 && (series.startsWith(u"FB") || series.startsWith(u"GS")) && series[2].isDigit())
       shape = QStringLiteral("club block");
@@ -162,7 +162,7 @@ TEST(AllocationData, OfficesNameTheFortyDistricts) {
   ASSERT_EQ(forty.size(), 40);
   QSet<QString> seen;
   for (const AllocationRow& row : DataFileRows()) {
-    EXPECT_TRUE(row.plaka.startsWith(u"34")) << row.plaka.toStdString();
+    EXPECT_TRUE(row.seriesKey.startsWith(u"34")) << row.seriesKey.toStdString();
     for (const auto& office : row.offices) {
       if (!office) continue;
       ASSERT_TRUE(office->startsWith(kOfficePrefix)) << office->toStdString();
@@ -176,7 +176,7 @@ TEST(AllocationData, OfficesNameTheFortyDistricts) {
 TEST(AllocationData, EmbeddedDatabaseHoldsTheDataFileInKeyOrder) {
   std::vector<AllocationRow> expected = DataFileRows();
   std::stable_sort(expected.begin(), expected.end(),
-                   [](const AllocationRow& a, const AllocationRow& b) { return a.plaka < b.plaka; });
+                   [](const AllocationRow& a, const AllocationRow& b) { return a.seriesKey < b.seriesKey; });
   const auto embedded = ReadAllocationRowsFromImage(LoadDatabaseResource());
   ASSERT_TRUE(embedded) << embedded.error().message.toStdString();
   EXPECT_EQ(embedded.value(), expected);

@@ -64,14 +64,32 @@ TEST_F(AllocationTableTest, KeysAreValuesNeverSqlText) {
     EXPECT_FALSE(Embedded().FindFirst(QString::fromUtf8(key))) << key;
 }
 
+// Enough rows, with keys repeated and interleaved, that a sort that is not
+// stable (introsort leaves insertion sort behind above 16 elements) would
+// move rows of one key past each other.
 TEST_F(AllocationTableTest, EqualKeysKeepTheirStoredOrder) {
-  const AllocationTable table({{QStringLiteral("34B"), {QStringLiteral("second")}},
-                               {QStringLiteral("34A"), {QStringLiteral("first")}},
-                               {QStringLiteral("34B"), {QStringLiteral("third")}}});
-  EXPECT_EQ(Office(table.FindFirst(QStringLiteral("34B")), 1), QStringLiteral("second"));
-  ASSERT_EQ(table.Rows().size(), 3u);
-  EXPECT_EQ(table.Rows()[0].plaka, QStringLiteral("34A"));
-  EXPECT_EQ(table.Rows()[2].offices[0], QStringLiteral("third"));
+  constexpr int kKeys = 7;
+  constexpr int kRowsPerKey = 40;
+  std::vector<AllocationRow> rows;
+  for (int n = 0; n < kRowsPerKey; ++n) {
+    for (int k = 0; k < kKeys; ++k) {
+      // Keys come in descending order, so every row has to move.
+      const QString key = QStringLiteral("34") + QChar(u'G' - k);
+      rows.push_back({key, {QString::number(n)}});
+    }
+  }
+  const AllocationTable table(rows);
+
+  ASSERT_EQ(table.Rows().size(), rows.size());
+  for (int k = 0; k < kKeys; ++k) {
+    const QString key = QStringLiteral("34") + QChar(u'A' + k);
+    EXPECT_EQ(Office(table.FindFirst(key), 1), QStringLiteral("0")) << key.toStdString();
+    for (int n = 0; n < kRowsPerKey; ++n) {
+      const AllocationRow& row = table.Rows()[static_cast<size_t>(k * kRowsPerKey + n)];
+      ASSERT_EQ(row.seriesKey, key);
+      ASSERT_EQ(row.offices[0], QString::number(n)) << key.toStdString();
+    }
+  }
 }
 
 TEST_F(AllocationTableTest, FirstRequestWritesTheFileOnceAndReadsIt) {

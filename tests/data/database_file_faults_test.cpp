@@ -419,20 +419,20 @@ protected:
           const QString office = QStringLiteral(u"İSTANBUL - OFİS ") + key;
           rows_.push_back({key, {office, std::nullopt, office, office + QStringLiteral(" 5")}});
         }
-    std::sort(rows_.begin(), rows_.end(), [](const AllocationRow& x, const AllocationRow& y) { return x.plaka < y.plaka; });
+    std::sort(rows_.begin(), rows_.end(), [](const AllocationRow& x, const AllocationRow& y) { return x.seriesKey < y.seriesKey; });
     const QString path = PathOf(QStringLiteral("built.db"));
     ASSERT_TRUE(BuildAllocationDatabase(rows_, path));
     image_ = ReadAll(path);
     ASSERT_GT(image_.size(), 20 * kPageSize);
-    for (const AllocationRow& row : rows_) byKey_.insert(row.plaka, &row);
+    for (const AllocationRow& row : rows_) byKey_.insert(row.seriesKey, &row);
   }
 
   // Every row read is a built row of that key, unchanged.
   ::testing::AssertionResult NoForeignOffice(const std::vector<AllocationRow>& read) const {
     for (const AllocationRow& row : read) {
-      const AllocationRow* built = byKey_.value(row.plaka);
+      const AllocationRow* built = byKey_.value(row.seriesKey);
       if (built && !(*built == row))
-        return ::testing::AssertionFailure() << row.plaka.toStdString() << " reads "
+        return ::testing::AssertionFailure() << row.seriesKey.toStdString() << " reads "
                                              << row.offices[0].value_or(QStringLiteral("null")).toStdString();
     }
     return ::testing::AssertionSuccess();

@@ -110,7 +110,7 @@ TEST(OfficeDirectory, AgreesWithTheLookupOverTheWholeTable) {
 TEST(OfficeDirectory, RowsAreTheFirstOfEachKey) {
   const std::vector<const AllocationRow*>& rows = Directory().Rows();
   EXPECT_EQ(rows.size(), 787u);  // 796 rows, nine keys twice
-  for (const AllocationRow* row : rows) EXPECT_EQ(SharedTable().FindFirst(row->plaka), row);
+  for (const AllocationRow* row : rows) EXPECT_EQ(SharedTable().FindFirst(row->seriesKey), row);
 }
 
 TEST(DistrictOfOffice, SplitsAsTheWindowDoes) {

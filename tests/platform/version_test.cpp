@@ -1,5 +1,7 @@
 #include "version/Version.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 namespace korvalin {
@@ -11,8 +13,10 @@ TEST(VersionText, WritesMinorAndRevisionWithoutSeparator) {
   EXPECT_EQ(VersionText(10, 11, 12), QStringLiteral("Versiyon 10.1112"));
 }
 
-TEST(VersionText, ThisBuildIsFourZeroZero) {
-  EXPECT_EQ(VersionText(), QStringLiteral("Versiyon 4.00"));
+TEST(VersionText, ThisBuildWritesTheProjectVersion) {
+  const QStringList parts = VersionNumber().split(u'.');
+  ASSERT_EQ(parts.size(), 3) << VersionNumber().toStdString();
+  EXPECT_EQ(VersionText(), VersionText(parts[0].toInt(), parts[1].toInt(), parts[2].toInt()));
 }
 
 }  // namespace

@@ -79,35 +79,35 @@ void frmAbout::BuildControls(const AboutArtwork& artwork) {
 
   // Created from the bottom of the drawing order to the top: the buttons lie
   // above the link regions, so a click on a button never opens a page.
-  Image1 = new QLabel(this);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setGeometry(TwipsBox(0, 0, 8400, 6075));
-  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Image1->setPixmap(QPixmap::fromImage(artwork.picture));
+  picture_ = new QLabel(this);
+  picture_->setObjectName(QStringLiteral("picture"));
+  picture_->setGeometry(TwipsBox(0, 0, 8400, 6075));
+  picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  picture_->setPixmap(QPixmap::fromImage(artwork.picture));
 
   // A light copy of the version text one pixel to the lower right, under the
   // text in the button-text colour.
-  Label1[0] = MakeVersionLabel(this, "Label1(0)", TwipsBox(5985, 2940, 2685, 645));
-  QPalette light = Label1[0]->palette();
+  versionShadow_ = MakeVersionLabel(this, "versionShadow", TwipsBox(5985, 2940, 2685, 645));
+  QPalette light = versionShadow_->palette();
   light.setColor(QPalette::WindowText, QColor(0xC0, 0xC0, 0xFF));
-  Label1[0]->setPalette(light);
-  Label1[1] = MakeVersionLabel(this, "Label1(1)", TwipsBox(5970, 2925, 2685, 645));
-  Label1[1]->setForegroundRole(QPalette::ButtonText);
+  versionShadow_->setPalette(light);
+  versionLabel_ = MakeVersionLabel(this, "versionLabel", TwipsBox(5970, 2925, 2685, 645));
+  versionLabel_->setForegroundRole(QPalette::ButtonText);
 
   const QCursor hand = PointerFromIcon(artwork.handPointer, Qt::PointingHandCursor);
-  Label2 = MakeLinkRegion(this, "Label2", TwipsBox(285, 4020, 8280, 1095), hand);
-  Label3 = MakeLinkRegion(this, "Label3", TwipsBox(255, 5250, 8280, 1110), hand);
-  connect(Label3, &TransparentLabel::Click, this, [this] { OpenPage(kHomePage); });
-  connect(Label2, &TransparentLabel::Click, this, [this] { OpenPage(kCompanyPage); });
+  companyPageLink_ = MakeLinkRegion(this, "companyPageLink", TwipsBox(285, 4020, 8280, 1095), hand);
+  homePageLink_ = MakeLinkRegion(this, "homePageLink", TwipsBox(255, 5250, 8280, 1110), hand);
+  connect(homePageLink_, &TransparentLabel::Click, this, [this] { OpenPage(kHomePage); });
+  connect(companyPageLink_, &TransparentLabel::Click, this, [this] { OpenPage(kCompanyPage); });
 
-  cmdSysInfo = MakeButton(this, "cmdSysInfo", QStringLiteral(" &Sistem Bilgisi"), TwipsBox(7050, 5655, 1245, 345));
-  cmdOK = MakeButton(this, "cmdOK", QStringLiteral("TAMAM"), TwipsBox(7035, 5130, 1260, 345));
-  cmdOK->setDefault(true);
-  connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
-  connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
+  sysInfoButton_ = MakeButton(this, "sysInfoButton", QStringLiteral(" &Sistem Bilgisi"), TwipsBox(7050, 5655, 1245, 345));
+  okButton_ = MakeButton(this, "okButton", QStringLiteral("TAMAM"), TwipsBox(7035, 5130, 1260, 345));
+  okButton_->setDefault(true);
+  connect(okButton_, &QPushButton::clicked, this, &QWidget::close);
+  connect(sysInfoButton_, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
 
-  setTabOrder(cmdOK, cmdSysInfo);
-  cmdOK->setFocus();
+  setTabOrder(okButton_, sysInfoButton_);
+  okButton_->setFocus();
   DescribeForScreenReaders();
 }
 
@@ -116,21 +116,21 @@ void frmAbout::BuildControls(const AboutArtwork& artwork) {
 // say nothing and are hidden. The buttons are Qt's own, names and mnemonics included.
 void frmAbout::DescribeForScreenReaders() {
   AccessibleControl::Mark(*this, AccessibleKind::Frame);
-  AccessibleControl::Mark(*Label2, AccessibleKind::Link);
-  Label2->setAccessibleName(QStringLiteral(u"Korvalin Yazılım web sitesi"));
-  Label2->setAccessibleDescription(kCompanyPage);
-  AccessibleControl::Mark(*Label3, AccessibleKind::Link);
-  Label3->setAccessibleName(QStringLiteral("Korvalin web sitesi"));
-  Label3->setAccessibleDescription(kHomePage);
-  AccessibleControl::Mark(*Image1, AccessibleKind::Decoration);
-  AccessibleControl::Mark(*Label1[0], AccessibleKind::Decoration);
+  AccessibleControl::Mark(*companyPageLink_, AccessibleKind::Link);
+  companyPageLink_->setAccessibleName(QStringLiteral(u"Korvalin Yazılım web sitesi"));
+  companyPageLink_->setAccessibleDescription(kCompanyPage);
+  AccessibleControl::Mark(*homePageLink_, AccessibleKind::Link);
+  homePageLink_->setAccessibleName(QStringLiteral("Korvalin web sitesi"));
+  homePageLink_->setAccessibleDescription(kHomePage);
+  AccessibleControl::Mark(*picture_, AccessibleKind::Decoration);
+  AccessibleControl::Mark(*versionShadow_, AccessibleKind::Decoration);
 }
 
 void frmAbout::Load(const QRect& screen) {
   move(CentreOnScreen(screen, size()));
   const QString version = VersionText();
-  Label1[0]->setText(version);
-  Label1[1]->setText(version);
+  versionShadow_->setText(version);
+  versionLabel_->setText(version);
   // Last, so that the cut-out follows everything the window draws.
   ApplyColourKey();
 }
@@ -149,7 +149,7 @@ void frmAbout::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       if (event->modifiers() & ~Qt::KeypadModifier) break;
-      cmdOK->click();
+      okButton_->click();
       return;
     default:
       break;

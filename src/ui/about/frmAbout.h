@@ -5,8 +5,6 @@
 
 #include <QWidget>
 
-#include <array>
-
 class QLabel;
 class QPushButton;
 
@@ -44,12 +42,13 @@ private:
   ShellOpen& shell_;
   SysInfoLauncher launcher_;
 
-  QPushButton* cmdOK = nullptr;
-  QPushButton* cmdSysInfo = nullptr;
-  TransparentLabel* Label3 = nullptr;
-  TransparentLabel* Label2 = nullptr;
-  std::array<QLabel*, 2> Label1{};
-  QLabel* Image1 = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* sysInfoButton_ = nullptr;
+  TransparentLabel* homePageLink_ = nullptr;
+  TransparentLabel* companyPageLink_ = nullptr;
+  QLabel* versionShadow_ = nullptr;  // a light copy of the version text, behind it
+  QLabel* versionLabel_ = nullptr;
+  QLabel* picture_ = nullptr;
 };
 
 }  // namespace korvalin

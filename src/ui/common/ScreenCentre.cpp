@@ -3,11 +3,20 @@
 #include <cmath>
 
 namespace korvalin {
+namespace {
+
+int CentredStart(int screenLength, int windowLength) {
+  return static_cast<int>(std::lround((screenLength - windowLength) / 2.0));
+}
+
+}  // namespace
+
+int CentredLeft(const QRect& screen, int windowWidth) {
+  return screen.x() + CentredStart(screen.width(), windowWidth);
+}
 
 QPoint CentreOnScreen(const QRect& screen, const QSize& window) {
-  const double left = (screen.width() - window.width()) / 2.0;
-  const double top = (screen.height() - window.height()) / 2.0;
-  return screen.topLeft() + QPoint(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
+  return {CentredLeft(screen, window.width()), screen.y() + CentredStart(screen.height(), window.height())};
 }
 
 }  // namespace korvalin

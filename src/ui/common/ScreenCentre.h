@@ -6,8 +6,13 @@
 
 namespace korvalin {
 
-// Top-left corner that centres a window of the given size on a screen: half
-// the difference of the sizes, divided exactly and then rounded to a pixel.
+// Where a window of `windowWidth` starts so that it stands centred across
+// `screen`: half the difference of the widths, divided exactly and then
+// rounded to a pixel (half a pixel to the right).
+int CentredLeft(const QRect& screen, int windowWidth);
+
+// Top-left corner that centres a window of the given size on a screen, both
+// ways by the rule above.
 QPoint CentreOnScreen(const QRect& screen, const QSize& window);
 
 }  // namespace korvalin

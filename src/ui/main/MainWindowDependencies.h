@@ -32,7 +32,7 @@ struct MainWindowDependencies {
   FileAccess& files;
   // Set once the online query's marker file has arrived through a download;
   // shared by every window of the run and never reset.
-  bool& OnlineQueryReady;
+  bool& onlineQueryReady;
   // "Kapat": removes the database file where the program keeps one.
   std::function<Result<void>()> removeDatabaseFile{};
   // The directory of the executable: the marker file arrives there, and the

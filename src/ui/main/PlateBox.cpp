@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <limits>
+
 namespace korvalin {
 
 PlateBox::PlateBox(const QString& objectName, const QRect& box, QWidget* parent)
@@ -12,6 +14,9 @@ PlateBox::PlateBox(const QString& objectName, const QRect& box, QWidget* parent)
   setGeometry(box);
   setFrame(false);
   setTextMargins(1, 1, 1, 1);  // room for the border drawn in paintEvent
+  // No length limit: QLineEdit would stop at 32,767 characters, and a pasted
+  // plate padded with blanks beyond that is still a plate.
+  setMaxLength(std::numeric_limits<int>::max());
 }
 
 void PlateBox::focusInEvent(QFocusEvent* event) {

@@ -1,9 +1,11 @@
 #include "ui/main/WindowPlacement.h"
 
+#include "ui/common/ScreenCentre.h"
+
 namespace korvalin {
 
 QPoint WindowPosition(const QRect& screen, int windowWidth) {
-  return {screen.x() + (screen.width() - windowWidth) / 2, screen.y() + kWindowTop};
+  return {CentredLeft(screen, windowWidth), screen.y() + kWindowTop};
 }
 
 }  // namespace korvalin

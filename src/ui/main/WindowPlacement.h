@@ -13,8 +13,8 @@ inline constexpr int kCompactHeight = TwipsToPixels(6120);   // 408
 inline constexpr int kExpandedHeight = TwipsToPixels(9400);  // 627
 inline constexpr int kWindowTop = TwipsToPixels(1000);       // 67 below the screen's top
 
-// Where the window opens on `screen`: centred horizontally, its top a fixed
-// distance below the screen's top.
+// Where the window opens on `screen`: centred horizontally as every window
+// is (CentredLeft), its top a fixed distance below the screen's top.
 QPoint WindowPosition(const QRect& screen, int windowWidth);
 
 }  // namespace korvalin

@@ -49,15 +49,15 @@ frmPlaka::frmPlaka(MainWindowDependencies dependencies, QWidget* parent)
 frmPlaka::~frmPlaka() = default;
 
 void frmPlaka::ConnectHandlers() {
-  connect(Text1, &PlateBox::GotFocus, this, &frmPlaka::Text1_GotFocus);
-  connect(Text1, &PlateBox::LostFocus, this, &frmPlaka::Text1_LostFocus);
-  connect(Text1, &PlateBox::EnterPressed, this, &frmPlaka::LookupPlate);
-  connect(Command1, &QPushButton::clicked, this, &frmPlaka::LookupPlate);
-  connect(Label3, &TransparentLabel::Click, this, &frmPlaka::Label3_Click);
-  connect(Label6, &TransparentLabel::Click, this, &frmPlaka::Label6_Click);
-  connect(lblOnlineSorgu, &TransparentLabel::Click, this, [this] { OpenLink(kOnlineQueryAddress); });
-  connect(lblvendara, &TransparentLabel::Click, this, [this] { OpenLink(kPromotionAddress); });
-  connect(&Timer1, &QTimer::timeout, this, &frmPlaka::Timer1_Timer);
+  connect(plateBox_, &PlateBox::GotFocus, this, &frmPlaka::PreparePlateBox);
+  connect(plateBox_, &PlateBox::LostFocus, this, &frmPlaka::UpperCasePlateBox);
+  connect(plateBox_, &PlateBox::EnterPressed, this, &frmPlaka::LookupPlate);
+  connect(findButton_, &QPushButton::clicked, this, &frmPlaka::LookupPlate);
+  connect(creditsLabel_, &TransparentLabel::Click, this, &frmPlaka::ShowAbout);
+  connect(closeLabel_, &TransparentLabel::Click, this, &frmPlaka::CloseProgram);
+  connect(onlineQueryLink_, &TransparentLabel::Click, this, [this] { OpenLink(kOnlineQueryAddress); });
+  connect(promotionLink_, &TransparentLabel::Click, this, [this] { OpenLink(kPromotionAddress); });
+  connect(&loadTimer_, &QTimer::timeout, this, &frmPlaka::ExpandIfQueryReady);
 }
 
 // Runs once, before the window is first shown: place it, give it the compact
@@ -65,13 +65,13 @@ void frmPlaka::ConnectHandlers() {
 void frmPlaka::Load() {
   move(WindowPosition(ScreenGeometry(deps_.screenGeometry), width()));
   Resize(kCompactHeight);
-  Timer1.start(100);
+  loadTimer_.start(100);
 
   if (deps_.hostIdentity)
     deps_.hostIdentity(this, [this](const Result<HostIdentity>& identity) { HostIdentityArrived(identity); });
   if (probeEndedProcess_) return;
 
-  Label4[0]->setText(VersionText());
+  versionLabel_->setText(VersionText());
 }
 
 // The host's first address decides the height: at load when the answer is
@@ -91,7 +91,7 @@ void frmPlaka::Expand() {
 // The frame rectangle always outlines the whole window.
 void frmPlaka::Resize(int height) {
   setFixedSize(kWindowWidth, height);
-  Shape1->setGeometry(0, 0, width(), height);
+  frameOutline_->setGeometry(0, 0, width(), height);
 }
 
 QString frmPlaka::MarkerFilePath() const {
@@ -100,22 +100,22 @@ QString frmPlaka::MarkerFilePath() const {
 
 // Fires once, shortly after the load: an online query that completed before
 // (in this process) opens the window expanded.
-void frmPlaka::Timer1_Timer() {
-  Timer1.stop();
-  if (deps_.OnlineQueryReady) Expand();
+void frmPlaka::ExpandIfQueryReady() {
+  loadTimer_.stop();
+  if (deps_.onlineQueryReady) Expand();
 }
 
 // A completed download that delivered the marker file unlocks the expanded
 // height; every download still running is dropped.
-void frmPlaka::Downloader1_DownloadComplete() {
+void frmPlaka::DownloadComplete() {
   if (!deps_.files.Exists(MarkerFilePath())) return;
-  deps_.OnlineQueryReady = true;
+  deps_.onlineQueryReady = true;
   Expand();
   deps_.downloader.CancelAllDownload();
   RemoveMarkerFile();
 }
 
-void frmPlaka::Downloader1_DownloadError() {
+void frmPlaka::DownloadError() {
   RemoveMarkerFile();
   deps_.downloader.CancelAllDownload();
 }
@@ -127,14 +127,14 @@ void frmPlaka::RemoveMarkerFile() {
 }
 
 void frmPlaka::LookupPlate() {
-  const PlateAnswer answer = korvalin::LookupPlate(Text1->text(), deps_.tables, deps_.locale);
+  const PlateAnswer answer = korvalin::LookupPlate(plateBox_->text(), deps_.tables, deps_.locale);
   if (answer.tableError) qWarning().noquote() << answer.tableError->message;
-  Text1->setText(answer.plateText);
-  Text1->setCursorPosition(static_cast<int>(answer.plateText.size()));
+  plateBox_->setText(answer.plateText);
+  plateBox_->setCursorPosition(static_cast<int>(answer.plateText.size()));
   if (answer.outcome == PlateOutcome::Empty) return;
-  ShowAnswer(*Label1[0], answer.heading);
-  if (answer.district) ShowAnswer(*Label1[1], *answer.district);  // otherwise the previous one stays
-  Label1[2]->setText(Label1[1]->text());
+  ShowAnswer(*cityLabel_, answer.heading);
+  if (answer.district) ShowAnswer(*districtLabel_, *answer.district);  // otherwise the previous one stays
+  districtShadow_->setText(districtLabel_->text());
 }
 
 // A screen reader hears a new answer: the label's accessible name follows its
@@ -148,27 +148,27 @@ void frmPlaka::ShowAnswer(QLabel& label, const QString& text) {
 
 // Into an empty box goes the province code, ready for the letters; otherwise
 // what follows the province code is selected, so typing replaces it.
-void frmPlaka::Text1_GotFocus() {
-  const QString text = Text1->text();
+void frmPlaka::PreparePlateBox() {
+  const QString text = plateBox_->text();
   if (text.isEmpty()) {
-    Text1->setText(QStringLiteral("34"));
-    Text1->setCursorPosition(2);
+    plateBox_->setText(QStringLiteral("34"));
+    plateBox_->setCursorPosition(2);
   } else if (text.size() >= 2) {
-    Text1->setSelection(2, static_cast<int>(text.size()) - 2);
+    plateBox_->setSelection(2, static_cast<int>(text.size()) - 2);
   }
 }
 
-void frmPlaka::Text1_LostFocus() {
-  Text1->setText(UpperCase(Text1->text(), deps_.locale));
+void frmPlaka::UpperCasePlateBox() {
+  plateBox_->setText(UpperCase(plateBox_->text(), deps_.locale));
 }
 
-void frmPlaka::Label3_Click() {
+void frmPlaka::ShowAbout() {
   if (deps_.showAbout) deps_.showAbout();
 }
 
 // "Kapat": remove the database file and end the process at once. No close
 // handlers run and the table is left as it is.
-void frmPlaka::Label6_Click() {
+void frmPlaka::CloseProgram() {
   if (deps_.removeDatabaseFile) {
     if (const Result<void> deleted = deps_.removeDatabaseFile(); !deleted)
       qWarning().noquote() << deleted.error().message;
@@ -188,21 +188,21 @@ void frmPlaka::OpenLink(const QString& address) {
 void frmPlaka::mousePressEvent(QMouseEvent* event) {
   event->accept();
   if (deps_.systemMove && deps_.systemMove->Start(*this)) return;
-  Dragging_ = true;
-  DragX_ = event->position().x();
-  DragY_ = event->position().y();
+  dragging_ = true;
+  dragX_ = event->position().x();
+  dragY_ = event->position().y();
 }
 
 void frmPlaka::mouseMoveEvent(QMouseEvent* event) {
-  if (!Dragging_) return;
+  if (!dragging_) return;
   // left + x - DragX, measured against the screen so that a move still in
   // flight to the window system does not make the window jitter.
-  const QPointF topLeft = event->globalPosition() - QPointF(DragX_, DragY_);
+  const QPointF topLeft = event->globalPosition() - QPointF(dragX_, dragY_);
   move(topLeft.toPoint());
 }
 
 void frmPlaka::mouseReleaseEvent(QMouseEvent* event) {
-  Dragging_ = false;
+  dragging_ = false;
   event->accept();
 }
 

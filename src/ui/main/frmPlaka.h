@@ -6,8 +6,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <array>
-
 class QLabel;
 
 namespace korvalin {
@@ -42,7 +40,7 @@ public:
   // What Enter in the plate box and "BUL" both do.
   void LookupPlate();
 
-  bool Dragging() const { return Dragging_; }
+  bool Dragging() const { return dragging_; }
 
 protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -61,14 +59,14 @@ private:
   void Resize(int height);
   void HostIdentityArrived(const Result<HostIdentity>& identity);
 
-  void Text1_GotFocus();
-  void Text1_LostFocus();
-  void Timer1_Timer();
-  void Downloader1_DownloadComplete();
-  void Downloader1_DownloadError();
+  void PreparePlateBox();
+  void UpperCasePlateBox();
+  void ExpandIfQueryReady();
+  void DownloadComplete();
+  void DownloadError();
   void RemoveMarkerFile();
-  void Label3_Click();
-  void Label6_Click();
+  void ShowAbout();
+  void CloseProgram();
   void OpenLink(const QString& address);
 
   MainWindowDependencies deps_;
@@ -77,25 +75,29 @@ private:
 
   // Drag state: set by a press on the window or its upper picture; the
   // pressed point, in window pixels, stays under the pointer while it moves.
-  bool Dragging_ = false;
-  qreal DragX_ = 0;
-  qreal DragY_ = 0;
+  bool dragging_ = false;
+  qreal dragX_ = 0;
+  qreal dragY_ = 0;
 
-  // Controls, named as the window's parts are named.
-  ImageControl* Image5 = nullptr;
-  std::array<TransparentLabel*, 3> Label1{};
-  TransparentLabel* Label2 = nullptr;
-  TransparentLabel* Label3 = nullptr;
-  std::array<TransparentLabel*, 2> Label4{};
-  TransparentLabel* Label6 = nullptr;
-  ImageControl* Image1 = nullptr;
-  ShapeOutline* Shape1 = nullptr;
-  TransparentLabel* lblOnlineSorgu = nullptr;
-  TransparentLabel* lblvendara = nullptr;
-  PlateBox* Text1 = nullptr;
-  FlatButton* Command1 = nullptr;
-  QTimer Timer1;
-  QWidget* Downloader1 = nullptr;
+  // Controls, back to front.
+  ImageControl* upperPicture_ = nullptr;
+  // The answer: "İSTANBUL", the district, and the district's shadow behind it.
+  TransparentLabel* cityLabel_ = nullptr;
+  TransparentLabel* districtLabel_ = nullptr;
+  TransparentLabel* districtShadow_ = nullptr;
+  TransparentLabel* exampleCaption_ = nullptr;
+  TransparentLabel* creditsLabel_ = nullptr;  // "Hazırlayan"
+  TransparentLabel* versionLabel_ = nullptr;
+  TransparentLabel* dateLabel_ = nullptr;
+  TransparentLabel* closeLabel_ = nullptr;  // "Kapat"
+  ImageControl* lowerPicture_ = nullptr;
+  ShapeOutline* frameOutline_ = nullptr;
+  TransparentLabel* onlineQueryLink_ = nullptr;
+  TransparentLabel* promotionLink_ = nullptr;
+  PlateBox* plateBox_ = nullptr;
+  FlatButton* findButton_ = nullptr;  // "BUL"
+  QTimer loadTimer_;
+  QWidget* downloadControl_ = nullptr;
 };
 
 }  // namespace korvalin

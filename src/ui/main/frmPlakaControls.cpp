@@ -64,69 +64,69 @@ void frmPlaka::CreateControls() {
   setFont(WindowFont(Face::MsSansSerif, 13, true));
   setFixedSize(kWindowWidth, kCreatedHeight);
 
-  Image5 = new ImageControl(QStringLiteral("Image5"), TwipsBox(0, 0, 6540, 4605), ImageControl::Fit::Stretch,
+  upperPicture_ = new ImageControl(QStringLiteral("upperPicture"), TwipsBox(0, 0, 6540, 4605), ImageControl::Fit::Stretch,
                             ImageControl::Mouse::PassToWindow, this);
   CreateLabels();
-  Image1 = new ImageControl(QStringLiteral("Image1"), TwipsBox(0, 4515, 6495, 4875),
+  lowerPicture_ = new ImageControl(QStringLiteral("lowerPicture"), TwipsBox(0, 4515, 6495, 4875),
                             ImageControl::Fit::NaturalSize, ImageControl::Mouse::Keep, this);
 
-  Shape1 = new ShapeOutline(QStringLiteral("Shape1"), TwipsBox(2040, 4320, 615, 255), this);
+  frameOutline_ = new ShapeOutline(QStringLiteral("frameOutline"), TwipsBox(2040, 4320, 615, 255), this);
 
   // The link regions draw nothing; the lower picture shows through them.
-  lblOnlineSorgu = new TransparentLabel(QStringLiteral("lblOnlineSorgu"), TwipsBox(240, 4500, 6495, 1620), this);
-  lblvendara = new TransparentLabel(QStringLiteral("lblvendara"), TwipsBox(-15, 6105, 6495, 3330), this);
+  onlineQueryLink_ = new TransparentLabel(QStringLiteral("onlineQueryLink"), TwipsBox(240, 4500, 6495, 1620), this);
+  promotionLink_ = new TransparentLabel(QStringLiteral("promotionLink"), TwipsBox(-15, 6105, 6495, 3330), this);
   CreateFrontControls();
 
   // The download control is hosted but never shows; the load arms the timer.
-  Downloader1 = deps_.downloader.Create(this, {[this] { Downloader1_DownloadComplete(); },
-                                               [this] { Downloader1_DownloadError(); }});
-  if (Downloader1) {
-    Downloader1->setObjectName(QStringLiteral("Downloader1"));
-    Downloader1->setGeometry(TwipsBox(4950, 1095, 480, 480));
-    Downloader1->hide();
+  downloadControl_ = deps_.downloader.Create(this, {[this] { DownloadComplete(); },
+                                                   [this] { DownloadError(); }});
+  if (downloadControl_) {
+    downloadControl_->setObjectName(QStringLiteral("downloadControl"));
+    downloadControl_->setGeometry(TwipsBox(4950, 1095, 480, 480));
+    downloadControl_->hide();
   }
-  Timer1.setParent(this);
-  Timer1.setObjectName(QStringLiteral("Timer1"));
+  loadTimer_.setParent(this);
+  loadTimer_.setObjectName(QStringLiteral("loadTimer"));
 
   // Only the plate box and the button take the focus, the box first.
-  setTabOrder(Text1, Command1);
-  Text1->setFocus(Qt::OtherFocusReason);
+  setTabOrder(plateBox_, findButton_);
+  plateBox_->setFocus(Qt::OtherFocusReason);
 }
 
 // The result labels and the captions, between the upper picture and the lower one.
 void frmPlaka::CreateLabels() {
-  Label1[2] = ResultLabel(QStringLiteral("Label1_2"), TwipsBox(1100, 2880, 5000, 675), 37, kBlack, this);
-  Label1[0] = ResultLabel(QStringLiteral("Label1_0"), TwipsBox(1680, 1920, 4485, 1005), 59, kPaleBlue, this);
-  Label1[1] = ResultLabel(QStringLiteral("Label1_1"), TwipsBox(1080, 2880, 4995, 675), 37, kWhite, this);
+  districtShadow_ = ResultLabel(QStringLiteral("districtShadow"), TwipsBox(1100, 2880, 5000, 675), 37, kBlack, this);
+  cityLabel_ = ResultLabel(QStringLiteral("cityLabel"), TwipsBox(1680, 1920, 4485, 1005), 59, kPaleBlue, this);
+  districtLabel_ = ResultLabel(QStringLiteral("districtLabel"), TwipsBox(1080, 2880, 4995, 675), 37, kWhite, this);
 
-  Label2 = CaptionLabel(QStringLiteral("Label2"), TwipsBox(2280, 480, 2835, 255),
+  exampleCaption_ = CaptionLabel(QStringLiteral("exampleCaption"), TwipsBox(2280, 480, 2835, 255),
                         QStringLiteral(u"Plaka (Örnek: 34KVR44 )"), Qt::AlignHCenter, this);
-  Label3 = CaptionLabel(QStringLiteral("Label3"), TwipsBox(5040, 4200, 1305, 225),
+  creditsLabel_ = CaptionLabel(QStringLiteral("creditsLabel"), TwipsBox(5040, 4200, 1305, 225),
                         QStringLiteral(u"Hazırlayan"), Qt::AlignHCenter, this);
-  Label4[0] = CaptionLabel(QStringLiteral("Label4_0"), TwipsBox(600, 360, 1665, 285),
+  versionLabel_ = CaptionLabel(QStringLiteral("versionLabel"), TwipsBox(600, 360, 1665, 285),
                            QStringLiteral("Versiyon"), Qt::AlignLeft, this);
-  Label4[1] = CaptionLabel(QStringLiteral("Label4_1"), TwipsBox(720, 600, 1065, 285),
+  dateLabel_ = CaptionLabel(QStringLiteral("dateLabel"), TwipsBox(720, 600, 1065, 285),
                            QStringLiteral("04.04.2012"), Qt::AlignLeft, this);
-  Label6 = CaptionLabel(QStringLiteral("Label6"), TwipsBox(5775, 60, 720, 375),
+  closeLabel_ = CaptionLabel(QStringLiteral("closeLabel"), TwipsBox(5775, 60, 720, 375),
                         QStringLiteral("Kapat"), Qt::AlignLeft, this);
 }
 
 // The plate box and the button, windowed controls in front of all others.
 void frmPlaka::CreateFrontControls() {
-  Text1 = new PlateBox(QStringLiteral("Text1"), TwipsBox(600, 1080, 2535, 765), this);
-  Text1->setFont(WindowFont(Face::Arial, 35, true, true));
-  Text1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  QPalette plateBoxPalette = Text1->palette();
+  plateBox_ = new PlateBox(QStringLiteral("plateBox"), TwipsBox(600, 1080, 2535, 765), this);
+  plateBox_->setFont(WindowFont(Face::Arial, 35, true, true));
+  plateBox_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  QPalette plateBoxPalette = plateBox_->palette();
   plateBoxPalette.setColor(QPalette::Base, kPlateBoxBlue);
   plateBoxPalette.setColor(QPalette::Text, kWhite);
-  Text1->setPalette(plateBoxPalette);
+  plateBox_->setPalette(plateBoxPalette);
 
-  Command1 = new FlatButton(QStringLiteral("Command1"), QStringLiteral("BUL"),
+  findButton_ = new FlatButton(QStringLiteral("findButton"), QStringLiteral("BUL"),
                             TwipsBox(3240, 1260, 975, 375), this);
-  Command1->setFont(WindowFont(Face::MsSansSerif, 16, true));
+  findButton_->setFont(WindowFont(Face::MsSansSerif, 16, true));
   const QPalette scheme = QApplication::palette();
-  Command1->SetFaceColour(scheme.color(QPalette::Highlight));
-  Command1->SetTextColour(scheme.color(QPalette::ButtonText));
+  findButton_->SetFaceColour(scheme.color(QPalette::Highlight));
+  findButton_->SetTextColour(scheme.color(QPalette::ButtonText));
 }
 
 // What a screen reader finds: the window as a frame, the plate box by name
@@ -137,17 +137,17 @@ void frmPlaka::CreateFrontControls() {
 // new text is announced as a name change.
 void frmPlaka::DescribeForScreenReaders() {
   AccessibleControl::Mark(*this, AccessibleKind::Frame);
-  Text1->setAccessibleName(QStringLiteral("Plaka"));
-  Text1->setAccessibleDescription(Label2->text());
-  AccessibleControl::Mark(*Label3, AccessibleKind::Button);
-  AccessibleControl::Mark(*Label6, AccessibleKind::Button);
-  AccessibleControl::Mark(*lblOnlineSorgu, AccessibleKind::Link);
-  lblOnlineSorgu->setAccessibleName(QStringLiteral("Online Plaka Sorgu"));
-  lblOnlineSorgu->setAccessibleDescription(kOnlineQueryAddress);
-  AccessibleControl::Mark(*lblvendara, AccessibleKind::Link);
-  lblvendara->setAccessibleName(QStringLiteral("PlakaPortal"));
-  lblvendara->setAccessibleDescription(kPromotionAddress);
-  for (QWidget* decoration : std::initializer_list<QWidget*>{Image5, Image1, Shape1, Label1[2]})
+  plateBox_->setAccessibleName(QStringLiteral("Plaka"));
+  plateBox_->setAccessibleDescription(exampleCaption_->text());
+  AccessibleControl::Mark(*creditsLabel_, AccessibleKind::Button);
+  AccessibleControl::Mark(*closeLabel_, AccessibleKind::Button);
+  AccessibleControl::Mark(*onlineQueryLink_, AccessibleKind::Link);
+  onlineQueryLink_->setAccessibleName(QStringLiteral("Online Plaka Sorgu"));
+  onlineQueryLink_->setAccessibleDescription(kOnlineQueryAddress);
+  AccessibleControl::Mark(*promotionLink_, AccessibleKind::Link);
+  promotionLink_->setAccessibleName(QStringLiteral("PlakaPortal"));
+  promotionLink_->setAccessibleDescription(kPromotionAddress);
+  for (QWidget* decoration : std::initializer_list<QWidget*>{upperPicture_, lowerPicture_, frameOutline_, districtShadow_})
     AccessibleControl::Mark(*decoration, AccessibleKind::Decoration);
 }
 
@@ -155,12 +155,12 @@ void frmPlaka::DescribeForScreenReaders() {
 // The decoded pictures become the pixmaps themselves rather than copied into them.
 void frmPlaka::ShowArtwork(WindowArtwork artwork) {
   setWindowIcon(QIcon(QPixmap::fromImage(std::move(artwork.windowIcon))));
-  Image5->SetPicture(QPixmap::fromImage(std::move(artwork.upperPicture)));
-  Image1->SetPicture(QPixmap::fromImage(std::move(artwork.lowerPicture)));
+  upperPicture_->SetPicture(QPixmap::fromImage(std::move(artwork.upperPicture)));
+  lowerPicture_->SetPicture(QPixmap::fromImage(std::move(artwork.lowerPicture)));
   const QCursor linkPointer = PointerFromIcon(artwork.linkPointer, Qt::PointingHandCursor);
-  lblOnlineSorgu->setCursor(linkPointer);
-  lblvendara->setCursor(linkPointer);
-  Label6->setCursor(PointerFromIcon(artwork.closePointer, Qt::ArrowCursor));
+  onlineQueryLink_->setCursor(linkPointer);
+  promotionLink_->setCursor(linkPointer);
+  closeLabel_->setCursor(PointerFromIcon(artwork.closePointer, Qt::ArrowCursor));
 }
 
 }  // namespace korvalin

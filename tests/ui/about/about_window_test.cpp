@@ -1,6 +1,7 @@
 #include "ui/about/AboutWindow.h"
 #include "ui/about/frmAbout.h"
 #include "ui/common/ScreenCentre.h"
+#include "version/Version.h"
 
 #include "PlatformFakes.h"
 
@@ -112,10 +113,10 @@ TEST_F(AboutWindowTest, ControlsSitWhereTheLayoutPutsThem) {
     const char* name;
     QRect geometry;
   } controls[] = {
-      {"cmdOK", {469, 342, 84, 23}},      {"cmdSysInfo", {470, 377, 83, 23}},
-      {"Label3", {17, 350, 552, 74}},     {"Label2", {19, 268, 552, 73}},
-      {"Label1(1)", {398, 195, 179, 43}}, {"Label1(0)", {399, 196, 179, 43}},
-      {"Image1", {0, 0, 560, 405}},
+      {"okButton", {469, 342, 84, 23}},      {"sysInfoButton", {470, 377, 83, 23}},
+      {"homePageLink", {17, 350, 552, 74}},     {"companyPageLink", {19, 268, 552, 73}},
+      {"versionLabel", {398, 195, 179, 43}}, {"versionShadow", {399, 196, 179, 43}},
+      {"picture", {0, 0, 560, 405}},
   };
   for (const auto& control : controls) {
     if (QWidget* widget = Child<QWidget>(window, control.name)) {
@@ -123,23 +124,23 @@ TEST_F(AboutWindowTest, ControlsSitWhereTheLayoutPutsThem) {
     }
   }
 
-  auto* ok = Child<QPushButton>(window, "cmdOK");
-  auto* sysInfo = Child<QPushButton>(window, "cmdSysInfo");
+  auto* ok = Child<QPushButton>(window, "okButton");
+  auto* sysInfo = Child<QPushButton>(window, "sysInfoButton");
   EXPECT_EQ(ok->text(), QStringLiteral("TAMAM"));
   EXPECT_TRUE(ok->isDefault());
   EXPECT_EQ(sysInfo->text(), QStringLiteral(" &Sistem Bilgisi"));
   for (QPushButton* button : {ok, sysInfo})
     EXPECT_EQ(button->palette().color(QPalette::Button), QColor(0x80, 0x80, 0xFF));
-  EXPECT_TRUE(Child<QLabel>(window, "Label3")->text().isEmpty());
-  EXPECT_TRUE(Child<QLabel>(window, "Label2")->text().isEmpty());
+  EXPECT_TRUE(Child<QLabel>(window, "homePageLink")->text().isEmpty());
+  EXPECT_TRUE(Child<QLabel>(window, "companyPageLink")->text().isEmpty());
 }
 
 TEST_F(AboutWindowTest, VersionLabelsReadTheVersionInTwoColours) {
   frmAbout* window = Open();
-  auto* front = Child<QLabel>(window, "Label1(1)");
-  auto* back = Child<QLabel>(window, "Label1(0)");
+  auto* front = Child<QLabel>(window, "versionLabel");
+  auto* back = Child<QLabel>(window, "versionShadow");
   for (QLabel* label : {front, back}) {
-    EXPECT_EQ(label->text(), QStringLiteral("Versiyon 4.00"));
+    EXPECT_EQ(label->text(), VersionText());
     EXPECT_TRUE(label->font().italic());
     EXPECT_EQ(label->font().pixelSize(), 19);
     EXPECT_EQ(label->font().weight(), QFont::Normal);
@@ -172,8 +173,8 @@ TEST_F(AboutWindowTest, OpensCentredOnTheScreen) {
 
 TEST_F(AboutWindowTest, FocusStartsOnTamamAndTabMovesBetweenTheButtons) {
   frmAbout* window = Open();
-  auto* ok = Child<QPushButton>(window, "cmdOK");
-  auto* sysInfo = Child<QPushButton>(window, "cmdSysInfo");
+  auto* ok = Child<QPushButton>(window, "okButton");
+  auto* sysInfo = Child<QPushButton>(window, "sysInfoButton");
   EXPECT_EQ(QApplication::focusWidget(), ok);
   Key(window, Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), sysInfo);
@@ -189,7 +190,7 @@ TEST_F(AboutWindowTest, TamamEnterAndEscCloseTheWindow) {
     bool focusOnSysInfo;
     std::function<void(frmAbout*)> act;
   } ways[] = {
-      {"click", false, [](frmAbout* w) { QTest::mouseClick(Child<QPushButton>(w, "cmdOK"), Qt::LeftButton); }},
+      {"click", false, [](frmAbout* w) { QTest::mouseClick(Child<QPushButton>(w, "okButton"), Qt::LeftButton); }},
       {"Enter", false, [](frmAbout* w) { Key(w, Qt::Key_Return); }},
       {"keypad Enter", false, [](frmAbout* w) { Key(w, Qt::Key_Enter, Qt::KeypadModifier); }},
       {"Esc", false, [](frmAbout* w) { Key(w, Qt::Key_Escape); }},
@@ -210,14 +211,14 @@ TEST_F(AboutWindowTest, SistemBilgisiStartsTheToolAndStaysOpen) {
     const char* how;
     std::function<void(frmAbout*)> act;
   } ways[] = {
-      {"click", [](frmAbout* w) { QTest::mouseClick(Child<QPushButton>(w, "cmdSysInfo"), Qt::LeftButton); }},
+      {"click", [](frmAbout* w) { QTest::mouseClick(Child<QPushButton>(w, "sysInfoButton"), Qt::LeftButton); }},
       {"Alt+S", [](frmAbout* w) { Key(w, Qt::Key_S, Qt::AltModifier); }},
       {"Enter on it", [](frmAbout* w) { Key(w, Qt::Key_Tab); Key(w, Qt::Key_Return); }},
   };
   QPointer<frmAbout> window = Open();
   for (const auto& way : ways) {
     starter.starts.clear();
-    Child<QPushButton>(window, "cmdOK")->setFocus();
+    Child<QPushButton>(window, "okButton")->setFocus();
     way.act(window);
     // An access key presses its button with a short animation, so the click comes later.
     (void)QTest::qWaitFor([this] { return !starter.starts.empty(); }, 2000);
@@ -246,7 +247,7 @@ TEST_F(AboutWindowTest, UnavailableToolIsReportedThroughTheMessageBox) {
 // "BUL" is drawn: no gradient of the style.
 TEST_F(AboutWindowTest, ButtonsAreDrawnFlatWithABlackCaption) {
   frmAbout* window = Open();
-  for (const char* name : {"cmdOK", "cmdSysInfo"}) {
+  for (const char* name : {"okButton", "sysInfoButton"}) {
     const QImage face = Child<QPushButton>(window, name)->grab().toImage();
     int flat = 0;
     int black = 0;
@@ -269,9 +270,9 @@ TEST_F(AboutWindowTest, LinkRegionsOpenTheMakersPagesHidden) {
     QPoint at;
     QString page;
   } links[] = {
-      {{100, 390}, kHomePage},     // Label3, below the artwork's middle
-      {{300, 300}, kCompanyPage},  // Label2
-      {{560 - 2, 380}, kHomePage}, // Label3 right of the buttons
+      {{100, 390}, kHomePage},     // the home page link, below the artwork's middle
+      {{300, 300}, kCompanyPage},  // the company page link
+      {{560 - 2, 380}, kHomePage}, // the home page link, right of the buttons
   };
   for (const auto& link : links) {
     shell.requests.clear();
@@ -291,16 +292,16 @@ TEST_F(AboutWindowTest, LinkRegionsOpenTheMakersPagesHidden) {
 
 TEST_F(AboutWindowTest, ButtonsInsideALinkRegionTakeTheClick) {
   frmAbout* window = Open();
-  auto* sysInfo = Child<QPushButton>(window, "cmdSysInfo");
+  auto* sysInfo = Child<QPushButton>(window, "sysInfoButton");
   const QPoint onButton = sysInfo->geometry().center();
-  ASSERT_TRUE(Child<QWidget>(window, "Label3")->geometry().contains(onButton));
+  ASSERT_TRUE(Child<QWidget>(window, "homePageLink")->geometry().contains(onButton));
 
   Click(window, onButton);
   EXPECT_EQ(starter.starts.size(), 1u);
   EXPECT_TRUE(shell.requests.empty());
 
   QPointer<frmAbout> guard = window;
-  Click(window, Child<QPushButton>(window, "cmdOK")->geometry().center() + QPoint(0, 8));
+  Click(window, Child<QPushButton>(window, "okButton")->geometry().center() + QPoint(0, 8));
   EXPECT_TRUE(shell.requests.empty());
   EXPECT_TRUE(Closes(guard));
 }
@@ -317,7 +318,7 @@ TEST_F(AboutWindowTest, ClickOnTheArtworkOutsideTheRegionsDoesNothing) {
 
 TEST_F(AboutWindowTest, LinkRegionsShowTheHandWithItsHotSpotAtTheCentre) {
   frmAbout* window = Open();
-  for (const char* name : {"Label2", "Label3"}) {
+  for (const char* name : {"companyPageLink", "homePageLink"}) {
     const QCursor cursor = Child<QWidget>(window, name)->cursor();
     EXPECT_EQ(cursor.shape(), Qt::BitmapCursor) << name;
     EXPECT_EQ(cursor.hotSpot(), QPoint(16, 16)) << name;
@@ -359,14 +360,14 @@ TEST_F(AboutWindowTest, OpeningTwiceGivesOneWindowInFront) {
 TEST_F(AboutWindowTest, ReopeningRunsTheLoadStepsAgain) {
   QPointer<frmAbout> window = Open();
   window->move(5, 5);
-  Child<QLabel>(window, "Label1(1)")->clear();
+  Child<QLabel>(window, "versionLabel")->clear();
   Key(window, Qt::Key_Escape);
   ASSERT_TRUE(Closes(window));
 
   screen = QRect(0, 0, 800, 600);
   frmAbout* again = Open();
   EXPECT_EQ(again->pos(), QPoint(120, 97));
-  EXPECT_EQ(Child<QLabel>(again, "Label1(1)")->text(), QStringLiteral("Versiyon 4.00"));
+  EXPECT_EQ(Child<QLabel>(again, "versionLabel")->text(), VersionText());
 }
 
 TEST_F(AboutWindowTest, BuiltInArtworkLoads) {
@@ -384,7 +385,7 @@ TEST_F(AboutWindowTest, BuiltInArtworkLoads) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   EXPECT_EQ(window->mask(), QRegion(window->rect()));
   EXPECT_EQ(window->grab().toImage().pixelColor(100, 100), artwork.picture.pixelColor(100, 100));
-  const QCursor hand = window->findChild<QWidget*>(QStringLiteral("Label3"))->cursor();
+  const QCursor hand = window->findChild<QWidget*>(QStringLiteral("homePageLink"))->cursor();
   EXPECT_EQ(hand.hotSpot(), QPoint(artwork.handPointer.width() / 2, artwork.handPointer.height() / 2));
 }
 
@@ -397,7 +398,7 @@ TEST_F(AboutWindowTest, ArtworkForA2xScreen) {
   dependencies.artwork = artwork;
   frmAbout* window = ShowAboutWindow(dependencies);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-  const QCursor hand = window->findChild<QWidget*>(QStringLiteral("Label3"))->cursor();
+  const QCursor hand = window->findChild<QWidget*>(QStringLiteral("homePageLink"))->cursor();
   EXPECT_EQ(hand.pixmap().size(), QSize(64, 64));
   EXPECT_EQ(hand.hotSpot(), QPoint(16, 16));
   EXPECT_EQ(window->mask(), QRegion(window->rect()));
@@ -428,11 +429,11 @@ TEST_F(AboutWindowTest, ScreenReaderSeesAFrameWithLinksAndButtons) {
     QAccessible::Role role;
     QString accessibleName;
   } controls[] = {
-      {"Label2", QAccessible::Link, QStringLiteral(u"Korvalin Yazılım web sitesi")},
-      {"Label3", QAccessible::Link, QStringLiteral("Korvalin web sitesi")},
-      {"cmdOK", QAccessible::Button, QStringLiteral("TAMAM")},
-      {"cmdSysInfo", QAccessible::Button, QStringLiteral(" Sistem Bilgisi")},
-      {"Label1(1)", QAccessible::StaticText, QStringLiteral("Versiyon 4.00")},
+      {"companyPageLink", QAccessible::Link, QStringLiteral(u"Korvalin Yazılım web sitesi")},
+      {"homePageLink", QAccessible::Link, QStringLiteral("Korvalin web sitesi")},
+      {"okButton", QAccessible::Button, QStringLiteral("TAMAM")},
+      {"sysInfoButton", QAccessible::Button, QStringLiteral(" Sistem Bilgisi")},
+      {"versionLabel", QAccessible::StaticText, VersionText()},
   };
   for (const auto& c : controls) {
     QAccessibleInterface* control = face(Child<QWidget>(window, c.name));
@@ -440,15 +441,15 @@ TEST_F(AboutWindowTest, ScreenReaderSeesAFrameWithLinksAndButtons) {
     EXPECT_EQ(control->text(QAccessible::Name), c.accessibleName) << c.name;
     EXPECT_FALSE(control->state().invisible) << c.name;
   }
-  EXPECT_EQ(face(Child<QWidget>(window, "cmdSysInfo"))->actionInterface()->keyBindingsForAction(
+  EXPECT_EQ(face(Child<QWidget>(window, "sysInfoButton"))->actionInterface()->keyBindingsForAction(
                 QAccessibleActionInterface::pressAction()),
             QStringList{QStringLiteral("Alt+S")});
-  for (const char* name : {"Image1", "Label1(0)"})
+  for (const char* name : {"picture", "versionShadow"})
     EXPECT_TRUE(face(Child<QWidget>(window, name))->state().invisible) << name;
 
-  face(Child<QWidget>(window, "Label2"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  face(Child<QWidget>(window, "companyPageLink"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   ASSERT_EQ(shell.requests.size(), 1u);
-  EXPECT_EQ(shell.requests.front().file, face(Child<QWidget>(window, "Label2"))->text(QAccessible::Description));
+  EXPECT_EQ(shell.requests.front().file, face(Child<QWidget>(window, "companyPageLink"))->text(QAccessible::Description));
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ protected:
         .tables = database->Tables(),
         .downloader = *downloader,
         .files = fileAccess,
-        .OnlineQueryReady = onlineQueryReady,
+        .onlineQueryReady = onlineQueryReady,
         .removeDatabaseFile = [this] { return database->RemoveFile(); },
         .applicationDirectory = Dir(),
         .locale = locale,

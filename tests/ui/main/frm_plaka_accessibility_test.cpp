@@ -35,13 +35,13 @@ TEST_F(MainWindowAccessibility, ControlsHaveTheirRolesNamesAndDescriptions) {
     QString description;
   } controls[] = {
       {"frmPlaka", QAccessible::Window, QStringLiteral("Korvalin"), {}},
-      {"Text1", QAccessible::EditableText, QStringLiteral("Plaka"), QStringLiteral(u"Plaka (Örnek: 34KVR44 )")},
-      {"Command1", QAccessible::Button, QStringLiteral("BUL"), {}},
-      {"Label3", QAccessible::Button, QStringLiteral(u"Hazırlayan"), {}},
-      {"Label6", QAccessible::Button, QStringLiteral("Kapat"), {}},
-      {"lblOnlineSorgu", QAccessible::Link, QStringLiteral("Online Plaka Sorgu"), frmPlaka::kOnlineQueryAddress},
-      {"lblvendara", QAccessible::Link, QStringLiteral("PlakaPortal"), frmPlaka::kPromotionAddress},
-      {"Label4_1", QAccessible::StaticText, QStringLiteral("04.04.2012"), {}},
+      {"plateBox", QAccessible::EditableText, QStringLiteral("Plaka"), QStringLiteral(u"Plaka (Örnek: 34KVR44 )")},
+      {"findButton", QAccessible::Button, QStringLiteral("BUL"), {}},
+      {"creditsLabel", QAccessible::Button, QStringLiteral(u"Hazırlayan"), {}},
+      {"closeLabel", QAccessible::Button, QStringLiteral("Kapat"), {}},
+      {"onlineQueryLink", QAccessible::Link, QStringLiteral("Online Plaka Sorgu"), frmPlaka::kOnlineQueryAddress},
+      {"promotionLink", QAccessible::Link, QStringLiteral("PlakaPortal"), frmPlaka::kPromotionAddress},
+      {"dateLabel", QAccessible::StaticText, QStringLiteral("04.04.2012"), {}},
   };
   for (const auto& c : controls) {
     QObject* object = QString::fromLatin1(c.name) == QStringLiteral("frmPlaka") ? window.get() : Child(QString::fromLatin1(c.name));
@@ -53,21 +53,21 @@ TEST_F(MainWindowAccessibility, ControlsHaveTheirRolesNamesAndDescriptions) {
     EXPECT_FALSE(face->state().invisible) << c.name;
   }
   // Pictures, the frame outline and the district's shadow copy are hidden.
-  for (const char* name : {"Image5", "Image1", "Shape1", "Label1_2"})
+  for (const char* name : {"upperPicture", "lowerPicture", "frameOutline", "districtShadow"})
     EXPECT_TRUE(Face(Child(QString::fromLatin1(name)))->state().invisible) << name;
 }
 
 TEST_F(MainWindowAccessibility, ButtonsAndLinksPressThroughTheReader) {
   Open();
-  Press("Label3");
+  Press("creditsLabel");
   EXPECT_EQ(aboutCalls, 1);
-  Press("lblOnlineSorgu");
-  Press("lblvendara");
+  Press("onlineQueryLink");
+  Press("promotionLink");
   ASSERT_EQ(shell.requests.size(), 2u);
   EXPECT_EQ(shell.requests[0].file, frmPlaka::kOnlineQueryAddress);
   EXPECT_EQ(shell.requests[1].file, frmPlaka::kPromotionAddress);
   EXPECT_EQ(terminator.calls, 0);
-  Press("Label6");
+  Press("closeLabel");
   EXPECT_EQ(terminator.calls, 1);
 }
 
@@ -76,18 +76,18 @@ TEST_F(MainWindowAccessibility, ButtonsAndLinksPressThroughTheReader) {
 // accessibility bridge runs; scripts/desktop-check hears them over AT-SPI.)
 TEST_F(MainWindowAccessibility, LookupNamesTheAnswerLabels) {
   Open();
-  auto* box = Child<QLineEdit>(QStringLiteral("Text1"));
+  auto* box = Child<QLineEdit>(QStringLiteral("plateBox"));
   const auto name = [this](const char* label) { return Face(Child(QString::fromLatin1(label)))->text(QAccessible::Name); };
   QTest::keyClicks(box, QStringLiteral("gma12"));
   QTest::keyClick(box, Qt::Key_Return);
-  EXPECT_EQ(name("Label1_0"), QStringLiteral(u"İSTANBUL"));
-  EXPECT_EQ(name("Label1_1"), QStringLiteral(u"KAĞITHANE"));
+  EXPECT_EQ(name("cityLabel"), QStringLiteral(u"İSTANBUL"));
+  EXPECT_EQ(name("districtLabel"), QStringLiteral(u"KAĞITHANE"));
 
   // A series never allocated: the names follow the new texts.
   box->setText(QStringLiteral("34TZG12"));
   QTest::keyClick(box, Qt::Key_Return);
-  EXPECT_EQ(name("Label1_0"), Child<QLabel>(QStringLiteral("Label1_0"))->text());
-  EXPECT_EQ(name("Label1_1"), QStringLiteral("Verilmedi"));
+  EXPECT_EQ(name("cityLabel"), Child<QLabel>(QStringLiteral("cityLabel"))->text());
+  EXPECT_EQ(name("districtLabel"), QStringLiteral("Verilmedi"));
 }
 
 }  // namespace

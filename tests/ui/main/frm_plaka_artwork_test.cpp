@@ -21,8 +21,8 @@ int ChannelDistance(QRgb a, QRgb b) {
 TEST_F(MainWindowArtwork, PicturesAtTheirPlacesAndSizes) {
   frmPlaka& w = Open(kTurkish, HostAt(QStringLiteral("192.168.1.10")));
   // A 100 % screen gets the 1x drawings.
-  EXPECT_EQ(Child<ImageControl>(QStringLiteral("Image5"))->Picture().size(), QSize(436, 291));
-  EXPECT_EQ(Child<ImageControl>(QStringLiteral("Image1"))->Picture().devicePixelRatio(), 1.0);
+  EXPECT_EQ(Child<ImageControl>(QStringLiteral("upperPicture"))->Picture().size(), QSize(436, 291));
+  EXPECT_EQ(Child<ImageControl>(QStringLiteral("lowerPicture"))->Picture().devicePixelRatio(), 1.0);
   const QImage shot = w.grab().toImage();
   const QImage lower(QStringLiteral(":/assets/lower.jpg"));
   const QImage upper(QStringLiteral(":/assets/upper.jpg"));
@@ -53,9 +53,9 @@ TEST_F(MainWindowArtwork, WindowIcon) {
 TEST_F(MainWindowArtwork, Pointers) {
   Open();
   const struct { const char* name; QSize image; } custom[] = {
-      {"lblOnlineSorgu", {32, 32}},
-      {"lblvendara", {32, 32}},
-      {"Label6", {24, 24}},
+      {"onlineQueryLink", {32, 32}},
+      {"promotionLink", {32, 32}},
+      {"closeLabel", {24, 24}},
   };
   for (const auto& c : custom) {
     const QCursor pointer = Child(QString::fromLatin1(c.name))->cursor();
@@ -63,13 +63,13 @@ TEST_F(MainWindowArtwork, Pointers) {
     EXPECT_EQ(pointer.pixmap().size(), c.image) << c.name;
     EXPECT_EQ(pointer.hotSpot(), QPoint(c.image.width() / 2, c.image.height() / 2)) << c.name;
   }
-  EXPECT_EQ(Child(QStringLiteral("lblOnlineSorgu"))->cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+  EXPECT_EQ(Child(QStringLiteral("onlineQueryLink"))->cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
             QImage(QStringLiteral(":/assets/link.ico")).convertToFormat(QImage::Format_ARGB32));
 
-  for (const char* name : {"Label3", "Label2", "Label1_0", "Image5", "Image1", "Command1"})
+  for (const char* name : {"creditsLabel", "exampleCaption", "cityLabel", "upperPicture", "lowerPicture", "findButton"})
     EXPECT_EQ(Child(QString::fromLatin1(name))->cursor().shape(), Qt::ArrowCursor) << name;
   EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
-  EXPECT_EQ(Child(QStringLiteral("Text1"))->cursor().shape(), Qt::IBeamCursor);
+  EXPECT_EQ(Child(QStringLiteral("plateBox"))->cursor().shape(), Qt::IBeamCursor);
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ TEST(MissingArtwork, DrawsNothingAndFallsBack) {
   grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
   parent.setPalette(grey);
   parent.setAutoFillBackground(true);
-  auto* picture = new ImageControl(QStringLiteral("Image5"), QRect(0, 0, 40, 30), ImageControl::Fit::Stretch,
+  auto* picture = new ImageControl(QStringLiteral("upperPicture"), QRect(0, 0, 40, 30), ImageControl::Fit::Stretch,
                                    ImageControl::Mouse::PassToWindow, &parent);
   picture->SetPicture(QPixmap());
   EXPECT_FALSE(picture->testAttribute(Qt::WA_OpaquePaintEvent));
@@ -111,7 +111,7 @@ TEST(StretchedPicture, SameAsOneSmoothStretch) {
 
   QWidget parent;
   parent.resize(50, 210);
-  auto* control = new ImageControl(QStringLiteral("Image5"), QRect(0, 0, 50, 210), ImageControl::Fit::Stretch,
+  auto* control = new ImageControl(QStringLiteral("upperPicture"), QRect(0, 0, 50, 210), ImageControl::Fit::Stretch,
                                    ImageControl::Mouse::PassToWindow, &parent);
   control->SetPicture(QPixmap::fromImage(picture));
   const QImage shot = control->grab().toImage();

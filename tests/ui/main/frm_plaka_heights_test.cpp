@@ -16,8 +16,8 @@ namespace {
 
 class MainWindowHeights : public MainWindowFixture {
 protected:
-  Downloader* Downloader1() const { return Child<Downloader>(QStringLiteral("Downloader1")); }
-  QTimer* Timer1() const { return window->findChild<QTimer*>(QStringLiteral("Timer1")); }
+  Downloader* DownloadControl() const { return Child<Downloader>(QStringLiteral("downloadControl")); }
+  QTimer* LoadTimer() const { return window->findChild<QTimer*>(QStringLiteral("loadTimer")); }
 
   void WriteMarker() const {
     QFile marker(window->MarkerFilePath());
@@ -26,10 +26,10 @@ protected:
 
   // Runs one download of the control to its end.
   void Download(const QString& url, const QString& saveFile) const {
-    QSignalSpy batchEnded(Downloader1(), &Downloader::DownloadAllComplete);
-    QSignalSpy completed(Downloader1(), &Downloader::DownloadComplete);
-    QSignalSpy failed(Downloader1(), &Downloader::DownloadError);
-    Downloader1()->BeginDownload(url, saveFile);
+    QSignalSpy batchEnded(DownloadControl(), &Downloader::DownloadAllComplete);
+    QSignalSpy completed(DownloadControl(), &Downloader::DownloadComplete);
+    QSignalSpy failed(DownloadControl(), &Downloader::DownloadError);
+    DownloadControl()->BeginDownload(url, saveFile);
     EXPECT_TRUE(QTest::qWaitFor([&] { return completed.size() + failed.size() > 0; }, 5000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return batchEnded.size() > 0; }, 5000));
   }
@@ -60,8 +60,8 @@ class FirstAddressDecides : public MainWindowHeights, public testing::WithParamI
 TEST_P(FirstAddressDecides, TheHeight) {
   frmPlaka& w = Open(kTurkish, HostAt(QString::fromLatin1(GetParam().addressList)));
   EXPECT_EQ(w.height(), GetParam().height);
-  EXPECT_EQ(Child(QStringLiteral("Shape1"))->geometry(), QRect(0, 0, 432, GetParam().height));
-  EXPECT_EQ(Child<QLabel>(QStringLiteral("Label4_0"))->text(), VersionText());
+  EXPECT_EQ(Child(QStringLiteral("frameOutline"))->geometry(), QRect(0, 0, 432, GetParam().height));
+  EXPECT_EQ(Child<QLabel>(QStringLiteral("versionLabel"))->text(), VersionText());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,7 +81,7 @@ TEST_F(MainWindowHeights, ProbeThatEndedTheProcessStopsTheLoad) {
   });
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(w.height(), 408);
-  EXPECT_EQ(Child<QLabel>(QStringLiteral("Label4_0"))->text(), QStringLiteral("Versiyon"));
+  EXPECT_EQ(Child<QLabel>(QStringLiteral("versionLabel"))->text(), QStringLiteral("Versiyon"));
 }
 
 // A resolver that answers after the window has shown: the same rule applies
@@ -96,20 +96,20 @@ TEST_F(MainWindowHeights, ALateAnswerDecidesWhenItComes) {
     frmPlaka& w = Open(kTurkish, [&pending](QObject*, HostIdentityAnswer answer) { pending = std::move(answer); });
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.height(), 408);
-    EXPECT_EQ(Child<QLabel>(QStringLiteral("Label4_0"))->text(), VersionText());
+    EXPECT_EQ(Child<QLabel>(QStringLiteral("versionLabel"))->text(), VersionText());
 
     ASSERT_TRUE(pending);
     pending(HostIdentity{QStringLiteral("masa"), QString::fromUtf8(c.addressList)});
     EXPECT_EQ(w.height(), c.height) << c.addressList;
-    EXPECT_EQ(Child(QStringLiteral("Shape1"))->geometry(), QRect(0, 0, 432, c.height));
+    EXPECT_EQ(Child(QStringLiteral("frameOutline"))->geometry(), QRect(0, 0, 432, c.height));
   }
 }
 
 TEST_F(MainWindowHeights, TimerFiresOnceAndExpandsOnlyAfterAnOnlineQuery) {
   frmPlaka& w = Open(kTurkish, HostAt(QStringLiteral("10.20.30.40")), /*untilActive=*/false);
-  ASSERT_TRUE(Timer1()->isActive());
-  EXPECT_EQ(Timer1()->interval(), 100);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !Timer1()->isActive(); }, 2000));
+  ASSERT_TRUE(LoadTimer()->isActive());
+  EXPECT_EQ(LoadTimer()->interval(), 100);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !LoadTimer()->isActive(); }, 2000));
   EXPECT_EQ(w.height(), 408);
 
   window.reset();
@@ -117,13 +117,13 @@ TEST_F(MainWindowHeights, TimerFiresOnceAndExpandsOnlyAfterAnOnlineQuery) {
   frmPlaka& again = Open(kTurkish, HostAt(QStringLiteral("10.20.30.40")), /*untilActive=*/false);
   EXPECT_EQ(again.height(), 408);
   EXPECT_TRUE(QTest::qWaitFor([&] { return again.height() == 627; }, 2000));
-  EXPECT_FALSE(Timer1()->isActive());
+  EXPECT_FALSE(LoadTimer()->isActive());
 }
 
 TEST_F(MainWindowHeights, DownloadControlNeverShows) {
   Open(kTurkish, HostAt(QStringLiteral("192.168.1.10")));
-  EXPECT_FALSE(Downloader1()->isVisible());
-  EXPECT_EQ(Downloader1()->size(), QSize(32, 32));
+  EXPECT_FALSE(DownloadControl()->isVisible());
+  EXPECT_EQ(DownloadControl()->size(), QSize(32, 32));
 }
 
 TEST_F(MainWindowHeights, ArrivingMarkerFileExpandsForGood) {
@@ -135,9 +135,9 @@ TEST_F(MainWindowHeights, ArrivingMarkerFileExpandsForGood) {
   Download(server.Url(QStringLiteral("/sorgu.txt")), w.MarkerFilePath());
   EXPECT_TRUE(onlineQueryReady);
   EXPECT_EQ(w.height(), 627);
-  EXPECT_EQ(Child(QStringLiteral("Shape1"))->geometry(), QRect(0, 0, 432, 627));
+  EXPECT_EQ(Child(QStringLiteral("frameOutline"))->geometry(), QRect(0, 0, 432, 627));
   EXPECT_FALSE(QFile::exists(w.MarkerFilePath()));  // seen once, then deleted
-  EXPECT_EQ(Downloader1()->FileNames(), QStringList{QString()});
+  EXPECT_EQ(DownloadControl()->FileNames(), QStringList{QString()});
 }
 
 TEST_F(MainWindowHeights, OtherDownloadsChangeNothing) {

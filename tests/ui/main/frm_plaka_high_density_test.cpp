@@ -14,8 +14,8 @@ class HighDensityWindow : public MainWindowFixture {};
 TEST_F(HighDensityWindow, PicturesAreThe2xDrawingsInTheSameBoxes) {
   frmPlaka& w = Open(kTurkish, HostAt(QStringLiteral("192.168.1.10")));
   ASSERT_EQ(w.devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
-  const QPixmap upper = Child<ImageControl>(QStringLiteral("Image5"))->Picture();
-  const QPixmap lower = Child<ImageControl>(QStringLiteral("Image1"))->Picture();
+  const QPixmap upper = Child<ImageControl>(QStringLiteral("upperPicture"))->Picture();
+  const QPixmap lower = Child<ImageControl>(QStringLiteral("lowerPicture"))->Picture();
   EXPECT_EQ(upper.size(), QSize(872, 582));
   EXPECT_EQ(upper.devicePixelRatio(), 2.0);
   EXPECT_EQ(lower.size(), QSize(866, 650));
@@ -52,8 +52,8 @@ TEST_F(HighDensityWindow, FrameCoversTheOutermostPixels) {
 TEST_F(HighDensityWindow, PointersAndIconAreThe2xDrawingsWithTheirHotSpotsInPlace) {
   Open();
   const struct { const char* name; QSize size; } pointers[] = {
-      {"lblOnlineSorgu", {32, 32}},
-      {"Label6", {24, 24}},
+      {"onlineQueryLink", {32, 32}},
+      {"closeLabel", {24, 24}},
   };
   for (const auto& p : pointers) {
     const QCursor pointer = Child(QString::fromLatin1(p.name))->cursor();

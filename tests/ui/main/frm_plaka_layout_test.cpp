@@ -25,14 +25,14 @@ TEST_F(MainWindowLayout, OpensBorderlessCompactAndCentredBelowTheScreenTop) {
   EXPECT_EQ(w.minimumWidth(), 432);
   EXPECT_EQ(w.maximumWidth(), 432);
   EXPECT_EQ(w.geometry(), QRect(296, 67, 432, 408));
-  EXPECT_EQ(Child(QStringLiteral("Shape1"))->geometry(), QRect(0, 0, 432, 408));
-  EXPECT_EQ(Child<QLabel>(QStringLiteral("Label4_0"))->text(), VersionText());
+  EXPECT_EQ(Child(QStringLiteral("frameOutline"))->geometry(), QRect(0, 0, 432, 408));
+  EXPECT_EQ(Child<QLabel>(QStringLiteral("versionLabel"))->text(), VersionText());
 }
 
 TEST_F(MainWindowLayout, StartDecisionExpandsTheWindowAndTheFrame) {
   frmPlaka& w = Open(kTurkish, HostAt(QStringLiteral("192.168.1.10")));
   EXPECT_EQ(w.geometry(), QRect(296, 67, 432, 627));
-  EXPECT_EQ(Child(QStringLiteral("Shape1"))->geometry(), QRect(0, 0, 432, 627));
+  EXPECT_EQ(Child(QStringLiteral("frameOutline"))->geometry(), QRect(0, 0, 432, 627));
 }
 
 TEST_F(MainWindowLayout, ExpandLaterKeepsPositionAndWidth) {
@@ -40,19 +40,19 @@ TEST_F(MainWindowLayout, ExpandLaterKeepsPositionAndWidth) {
   ASSERT_EQ(w.height(), 408);
   w.Expand();
   EXPECT_EQ(w.geometry(), QRect(296, 67, 432, 627));
-  EXPECT_EQ(Child(QStringLiteral("Shape1"))->geometry(), QRect(0, 0, 432, 627));
+  EXPECT_EQ(Child(QStringLiteral("frameOutline"))->geometry(), QRect(0, 0, 432, 627));
 }
 
 TEST_F(MainWindowLayout, ControlBoxesInPixels) {
   Open();
   const struct { const char* name; QRect box; } boxes[] = {
-      {"Command1", {216, 84, 65, 25}},   {"Text1", {40, 72, 169, 51}},
-      {"lblvendara", {-1, 407, 433, 222}}, {"lblOnlineSorgu", {16, 300, 433, 108}},
-      {"Image1", {0, 301, 433, 325}},    {"Label6", {385, 4, 48, 25}},
-      {"Label4_1", {48, 40, 71, 19}},    {"Label4_0", {40, 24, 111, 19}},
-      {"Label3", {336, 280, 87, 15}},    {"Label2", {152, 32, 189, 17}},
-      {"Label1_1", {72, 192, 333, 45}},  {"Label1_0", {112, 128, 299, 67}},
-      {"Label1_2", {73, 192, 333, 45}},  {"Image5", {0, 0, 436, 307}},
+      {"findButton", {216, 84, 65, 25}},   {"plateBox", {40, 72, 169, 51}},
+      {"promotionLink", {-1, 407, 433, 222}}, {"onlineQueryLink", {16, 300, 433, 108}},
+      {"lowerPicture", {0, 301, 433, 325}},    {"closeLabel", {385, 4, 48, 25}},
+      {"dateLabel", {48, 40, 71, 19}},    {"versionLabel", {40, 24, 111, 19}},
+      {"creditsLabel", {336, 280, 87, 15}},    {"exampleCaption", {152, 32, 189, 17}},
+      {"districtLabel", {72, 192, 333, 45}},  {"cityLabel", {112, 128, 299, 67}},
+      {"districtShadow", {73, 192, 333, 45}},  {"upperPicture", {0, 0, 436, 307}},
   };
   for (const auto& c : boxes) {
     const QWidget* control = Child(QString::fromLatin1(c.name));
@@ -64,22 +64,22 @@ TEST_F(MainWindowLayout, ControlBoxesInPixels) {
 TEST_F(MainWindowLayout, CaptionsAtCreation) {
   Open();
   const struct { const char* name; const char16_t* text; } captions[] = {
-      {"Label2", u"Plaka (Örnek: 34KVR44 )"}, {"Label3", u"Hazırlayan"},
-      {"Label4_1", u"04.04.2012"},            {"Label6", u"Kapat"},
-      {"Label1_0", u""},                      {"Label1_1", u""},
-      {"Label1_2", u""},                      {"lblOnlineSorgu", u""},
-      {"lblvendara", u""},
+      {"exampleCaption", u"Plaka (Örnek: 34KVR44 )"}, {"creditsLabel", u"Hazırlayan"},
+      {"dateLabel", u"04.04.2012"},            {"closeLabel", u"Kapat"},
+      {"cityLabel", u""},                      {"districtLabel", u""},
+      {"districtShadow", u""},                      {"onlineQueryLink", u""},
+      {"promotionLink", u""},
   };
   for (const auto& c : captions)
     EXPECT_EQ(Child<QLabel>(QString::fromLatin1(c.name))->text(), QString::fromUtf16(c.text)) << c.name;
-  EXPECT_EQ(Child<QPushButton>(QStringLiteral("Command1"))->text(), QStringLiteral("BUL"));
+  EXPECT_EQ(Child<QPushButton>(QStringLiteral("findButton"))->text(), QStringLiteral("BUL"));
 }
 
 TEST_F(MainWindowLayout, OnlyThePlateBoxAndTheButtonTakeTheFocus) {
   Open();
   for (const QWidget* child : window->findChildren<QWidget*>()) {
-    const bool focusable = child->objectName() == QStringLiteral("Text1") ||
-                           child->objectName() == QStringLiteral("Command1");
+    const bool focusable = child->objectName() == QStringLiteral("plateBox") ||
+                           child->objectName() == QStringLiteral("findButton");
     EXPECT_EQ(child->focusPolicy() != Qt::NoFocus, focusable) << child->objectName().toStdString();
   }
 }
@@ -93,10 +93,10 @@ TEST_F(MainWindowLayout, FontsSizesStylesAndTurkishLetters) {
   const QStringList sansSerif{QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
                               QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
   const struct { const char* name; int pixels; bool italic; bool isArial; } fonts[] = {
-      {"Text1", 35, true, true},     {"Command1", 16, false, false}, {"Label6", 13, false, false},
-      {"Label4_1", 13, false, false}, {"Label4_0", 13, false, false}, {"Label3", 13, false, false},
-      {"Label2", 13, false, false},  {"Label1_0", 59, true, true},   {"Label1_1", 37, true, true},
-      {"Label1_2", 37, true, true},
+      {"plateBox", 35, true, true},     {"findButton", 16, false, false}, {"closeLabel", 13, false, false},
+      {"dateLabel", 13, false, false}, {"versionLabel", 13, false, false}, {"creditsLabel", 13, false, false},
+      {"exampleCaption", 13, false, false},  {"cityLabel", 59, true, true},   {"districtLabel", 37, true, true},
+      {"districtShadow", 37, true, true},
   };
   const QString turkish = QStringLiteral(u"ÇçĞğİıÖöŞşÜü");
   for (const auto& c : fonts) {
@@ -122,18 +122,18 @@ TEST_F(MainWindowLayout, FontsSizesStylesAndTurkishLetters) {
 TEST_F(MainWindowLayout, FrontmostControlUnderTheMouse) {
   Open();
   const struct { QPoint point; const char* name; } cases[] = {
-      {{200, 303}, "lblOnlineSorgu"},  // over the lower and the upper picture
-      {{200, 407}, "lblvendara"},      // the seam row belongs to the promotional region
-      {{8, 350}, "Image1"},            // left of the online query region
-      {{100, 200}, "Label1_1"},        // the district in front of its shadow
-      {{150, 193}, "Label1_1"},        // ... and in front of the heading's bottom
-      {{150, 130}, "Label1_0"},
-      {{406, 304}, "lblOnlineSorgu"},
-      {{431, 10}, "Label6"},           // under the frame
-      {{100, 100}, "Text1"},
-      {{250, 95}, "Command1"},
-      {{300, 15}, "Image5"},
-      {{20, 200}, "Image5"},
+      {{200, 303}, "onlineQueryLink"},  // over the lower and the upper picture
+      {{200, 407}, "promotionLink"},      // the seam row belongs to the promotional region
+      {{8, 350}, "lowerPicture"},            // left of the online query region
+      {{100, 200}, "districtLabel"},        // the district in front of its shadow
+      {{150, 193}, "districtLabel"},        // ... and in front of the heading's bottom
+      {{150, 130}, "cityLabel"},
+      {{406, 304}, "onlineQueryLink"},
+      {{431, 10}, "closeLabel"},           // under the frame
+      {{100, 100}, "plateBox"},
+      {{250, 95}, "findButton"},
+      {{300, 15}, "upperPicture"},
+      {{20, 200}, "upperPicture"},
   };
   for (const auto& c : cases) {
     const QWidget* under = window->childAt(c.point);
@@ -163,7 +163,7 @@ TEST_F(MainWindowLayout, PlateBoxAndButtonColours) {
   EXPECT_EQ(shot.pixelColor(42, 121), QColor(0x34, 0x50, 0x83));  // inside the plate box's border
   EXPECT_EQ(shot.pixelColor(40, 72), QColor(Qt::black));          // its flat border
   EXPECT_EQ(shot.pixelColor(217, 107), QApplication::palette().color(QPalette::Highlight));  // the button's face
-  auto* box = Child<QLineEdit>(QStringLiteral("Text1"));
+  auto* box = Child<QLineEdit>(QStringLiteral("plateBox"));
   EXPECT_EQ(box->palette().color(QPalette::Text), QColor(Qt::white));
   EXPECT_TRUE(box->alignment().testFlag(Qt::AlignHCenter));
 }
@@ -172,7 +172,7 @@ TEST_F(MainWindowLayout, PlateBoxAndButtonColours) {
 // its black shadow to the right.
 TEST_F(MainWindowLayout, ResultColours) {
   frmPlaka& w = Open();
-  Child<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("34 GMA 12"));
+  Child<QLineEdit>(QStringLiteral("plateBox"))->setText(QStringLiteral("34 GMA 12"));
   w.LookupPlate();
   const QImage shot = w.grab().toImage();
   auto countIn = [&shot](const QRect& box, const QColor& colour) {
@@ -181,15 +181,15 @@ TEST_F(MainWindowLayout, ResultColours) {
       for (int x = box.left(); x <= box.right(); ++x) n += shot.pixelColor(x, y) == colour;
     return n;
   };
-  const QRect heading = Child(QStringLiteral("Label1_0"))->geometry();
-  const QRect district = Child(QStringLiteral("Label1_1"))->geometry();
+  const QRect heading = Child(QStringLiteral("cityLabel"))->geometry();
+  const QRect district = Child(QStringLiteral("districtLabel"))->geometry();
   EXPECT_GT(countIn(heading, QColor(0xCC, 0xDF, 0xF0)), 200);
   EXPECT_GT(countIn(district, QColor(Qt::white)), 200);
 
   // The shadow alone, against the picture without it: black text.
-  Child(QStringLiteral("Label1_1"))->hide();
+  Child(QStringLiteral("districtLabel"))->hide();
   const QImage shadowOnly = w.grab().toImage();
-  Child(QStringLiteral("Label1_2"))->hide();
+  Child(QStringLiteral("districtShadow"))->hide();
   const QImage neither = w.grab().toImage();
   int darkened = 0;
   for (int y = district.top(); y <= district.bottom(); ++y)

@@ -35,7 +35,7 @@ protected:
 TEST_F(MainWindowMouse, DraggingTheUpperPictureMovesTheWindow) {
   Open();
   for (const QPoint from : {QPoint(20, 200), QPoint(300, 15), QPoint(420, 60)}) {
-    ASSERT_EQ(window->childAt(from)->objectName(), QStringLiteral("Image5"));
+    ASSERT_EQ(window->childAt(from)->objectName(), QStringLiteral("upperPicture"));
     const QPoint start = window->pos();
     EXPECT_EQ(Drag(from, QPoint(50, 30)), QPoint(50, 30)) << from.x() << "," << from.y();
     EXPECT_FALSE(window->Dragging());
@@ -65,8 +65,8 @@ TEST_F(MainWindowMouse, APressOnThePictureAsksTheWindowSystemToMoveTheWindow) {
 // the button or the lower picture starts no drag.
 TEST_F(MainWindowMouse, DraggingFromAnyOtherControlLeavesTheWindowInPlace) {
   Open();
-  for (const char* name : {"Label1_0", "Label1_1", "Label1_2", "Label2", "Label3", "Label4_0", "Label4_1",
-                           "Text1", "Command1", "Image1", "lblOnlineSorgu", "lblvendara"}) {
+  for (const char* name : {"cityLabel", "districtLabel", "districtShadow", "exampleCaption", "creditsLabel", "versionLabel", "dateLabel",
+                           "plateBox", "findButton", "lowerPicture", "onlineQueryLink", "promotionLink"}) {
     const QWidget* control = Child(QString::fromLatin1(name));
     ASSERT_NE(control, nullptr);
     const QPoint from = TopmostPointOf(control);
@@ -74,7 +74,7 @@ TEST_F(MainWindowMouse, DraggingFromAnyOtherControlLeavesTheWindowInPlace) {
     EXPECT_FALSE(window->Dragging()) << name;
   }
   // "Kapat" would end the process on release, so only press and move there.
-  QWidget* close = Child(QStringLiteral("Label6"));
+  QWidget* close = Child(QStringLiteral("closeLabel"));
   QTest::mousePress(close, Qt::LeftButton, {}, QPoint(10, 10));
   QTest::mouseMove(close, QPoint(40, 30));
   EXPECT_EQ(window->pos(), QPoint(296, 67));
@@ -116,7 +116,7 @@ TEST_F(MainWindowMouse, PlacesOutsideTheLinkRegionsOpenNothing) {
   Open();
   for (const QPoint at : {QPoint(8, 350), QPoint(300, 15), QPoint(100, 200)}) ClickAt(at);
   // A press that leaves the region before the release is no click.
-  QWidget* link = Child(QStringLiteral("lblOnlineSorgu"));
+  QWidget* link = Child(QStringLiteral("onlineQueryLink"));
   QTest::mousePress(link, Qt::LeftButton, {}, QPoint(100, 50));
   QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(100, -60));
   QTest::mouseClick(link, Qt::RightButton, {}, QPoint(100, 50));
@@ -126,7 +126,7 @@ TEST_F(MainWindowMouse, PlacesOutsideTheLinkRegionsOpenNothing) {
 
 TEST_F(MainWindowMouse, HazirlayanShowsTheAboutWindow) {
   Open();
-  QWidget* credits = Child(QStringLiteral("Label3"));
+  QWidget* credits = Child(QStringLiteral("creditsLabel"));
   QTest::mouseClick(credits, Qt::LeftButton, {}, QPoint(40, 7));
   QTest::mouseClick(credits, Qt::LeftButton, {}, QPoint(40, 7));
   EXPECT_EQ(aboutCalls, 2);  // the about window itself keeps to one copy
@@ -135,12 +135,12 @@ TEST_F(MainWindowMouse, HazirlayanShowsTheAboutWindow) {
 
 TEST_F(MainWindowMouse, KapatDeletesTheDatabaseFileAndEndsTheProcess) {
   Open();
-  auto* box = Child<QLineEdit>(QStringLiteral("Text1"));
+  auto* box = Child<QLineEdit>(QStringLiteral("plateBox"));
   QTest::keyClicks(box, QStringLiteral("gma12"));
   QTest::keyClick(box, Qt::Key_Return);
   ASSERT_TRUE(QFile::exists(DatabasePath()));
 
-  QTest::mouseClick(Child(QStringLiteral("Label6")), Qt::LeftButton, {}, QPoint(10, 10));
+  QTest::mouseClick(Child(QStringLiteral("closeLabel")), Qt::LeftButton, {}, QPoint(10, 10));
   EXPECT_FALSE(QFile::exists(DatabasePath()));
   EXPECT_EQ(terminator.calls, 1);
 }
@@ -153,7 +153,7 @@ TEST_F(MainWindowMouse, KapatWithoutALookupRemovesALeftoverFile) {
   }
   Open();
   ASSERT_TRUE(QFile::exists(DatabasePath())) << "nothing is extracted at start";
-  QTest::mouseClick(Child(QStringLiteral("Label6")), Qt::LeftButton, {}, QPoint(10, 10));
+  QTest::mouseClick(Child(QStringLiteral("closeLabel")), Qt::LeftButton, {}, QPoint(10, 10));
   EXPECT_FALSE(QFile::exists(DatabasePath()));
   EXPECT_EQ(terminator.calls, 1);
 }

@@ -1,7 +1,9 @@
 // The plate box: what focus does to it, and which keys and clicks run a lookup.
 #include "MainWindowFixture.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,8 +15,8 @@ class PlateBoxTest : public MainWindowFixture {
 protected:
   void OpenWindow(const QLocale& locale = kTurkish) {
     Open(locale);
-    box = Child<QLineEdit>(QStringLiteral("Text1"));
-    button = Child<QPushButton>(QStringLiteral("Command1"));
+    box = Child<QLineEdit>(QStringLiteral("plateBox"));
+    button = Child<QPushButton>(QStringLiteral("findButton"));
   }
 
   // Types text that may hold Turkish letters, which QTest::keyClicks cannot send.
@@ -23,8 +25,8 @@ protected:
   }
 
   QStringList Results() const {
-    return {Child<QLabel>(QStringLiteral("Label1_0"))->text(), Child<QLabel>(QStringLiteral("Label1_1"))->text(),
-            Child<QLabel>(QStringLiteral("Label1_2"))->text()};
+    return {Child<QLabel>(QStringLiteral("cityLabel"))->text(), Child<QLabel>(QStringLiteral("districtLabel"))->text(),
+            Child<QLabel>(QStringLiteral("districtShadow"))->text()};
   }
 
   const QStringList kKagithane{QStringLiteral(u"İSTANBUL"), QStringLiteral(u"KAĞITHANE"),
@@ -121,6 +123,20 @@ TEST_F(PlateBoxTest, EnterLooksUpAndPutsTheCaretAtTheEnd) {
     EXPECT_EQ(Results(), kKagithane);
     EXPECT_TRUE(QFile::exists(DatabasePath())) << "the database file is written on the first lookup";
   }
+}
+
+// The box has no length limit: blanks past QLineEdit's default 32,767
+// characters neither cut the plate nor hide it from the lookup.
+TEST_F(PlateBoxTest, TakesAPasteOfAnyLength) {
+  OpenWindow();
+  box->clear();
+  const QString plate = QStringLiteral("34 GMA") + QString(40000, u' ') + QStringLiteral("12");
+  QGuiApplication::clipboard()->setText(plate);
+  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(box->text(), plate);
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(Results(), kKagithane);
+  EXPECT_EQ(box->text(), plate);
 }
 
 TEST_F(PlateBoxTest, BulLooksUpLikeEnter) {

@@ -21,7 +21,7 @@ TEST(WindowPosition, CentresHorizontallyAndKeepsTheTop67PixelsBelowTheScreenTop)
   const Case cases[] = {
       {QRect(0, 0, 1024, 768), QPoint(296, 67)},
       {QRect(0, 0, 1920, 1080), QPoint(744, 67)},
-      {QRect(0, 0, 1023, 768), QPoint(295, 67)},         // odd remainder: the left pixel
+      {QRect(0, 0, 1023, 768), QPoint(296, 67)},         // half a pixel over: rounded as the about window
       {QRect(1920, 100, 1280, 1024), QPoint(2344, 167)}, // a screen away from the origin
       {QRect(0, 0, 400, 300), QPoint(-16, 67)},          // narrower than the window
   };

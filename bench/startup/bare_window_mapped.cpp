@@ -1,6 +1,6 @@
 // The yardstick: the least a Qt Widgets program does to put a borderless
-// window of the main window's size on screen, ending after its first paint.
-#include "QuitAfterFirstPaint.h"
+// window of the main window's (compact) size on screen; reports once mapped.
+#include "ReportWhenMapped.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
   QWidget window;
   window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   window.setFixedSize(432, 408);
-  new QuitAfterFirstPaint(&window);
+  new ReportWhenMapped(&window);
   window.show();
   return app.exec();
 }
