@@ -5,8 +5,12 @@
 namespace korvalin {
 
 WindowDatabase::WindowDatabase(const QString& applicationDirectory, File file)
-    : file_(file == File::Kept ? std::optional<DatabaseFile>(std::in_place, applicationDirectory) : std::nullopt),
-      table_(LoadDatabaseResource(), file_ ? &*file_ : nullptr) {}
+    : file_(file == File::Kept ? std::optional<DatabaseFile>(std::in_place, applicationDirectory) : std::nullopt) {}
+
+Result<const AllocationTable*> WindowDatabase::Table() {
+  if (!table_) table_.emplace(LoadDatabaseResource(), file_ ? &*file_ : nullptr);
+  return table_->Table();
+}
 
 Result<void> WindowDatabase::RemoveFile() const {
   if (!file_) return {};
