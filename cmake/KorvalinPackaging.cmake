@@ -36,7 +36,14 @@ install(FILES ${korvalin_packaging_dir}/copyright
 # so the package is the same from one build to the next).
 find_program(KORVALIN_GZIP gzip REQUIRED)
 set(korvalin_manuals)
-foreach(page korvalin.1 korvalin-sorgu.1)
+set(korvalin_pages korvalin.1 korvalin-sorgu.1)
+if(TARGET korvalin-sunucu)
+  list(APPEND korvalin_pages korvalin-sunucu.1)
+  # The server's systemd unit; the package does not enable it.
+  install(FILES ${korvalin_packaging_dir}/korvalin-sunucu.service
+    DESTINATION lib/systemd/system)
+endif()
+foreach(page ${korvalin_pages})
   set(compressed ${CMAKE_CURRENT_BINARY_DIR}/man/${page}.gz)
   add_custom_command(
     OUTPUT ${compressed}
@@ -66,7 +73,9 @@ set(CPACK_PACKAGE_DESCRIPTION "Korvalin answers one question: which Istanbul dis
 issued a given licence plate of province 34. Type a plate such as 34 ABC 12
 into the window and press Enter; it shows the office, or \"Verilmedi\" (not
 issued) when that letter series was never allocated. korvalin-sorgu gives
-the same answer on the command line, as text, TSV or JSON.
+the same answer on the command line, as text, TSV or JSON; korvalin-sunucu
+serves it over HTTP (a JSON API and a web page) and to assistants (MCP),
+with a systemd unit that is not enabled by default.
 
 Türkçe: İstanbul plakasını hangi ilçe tescil bürosunun verdiğini gösterir.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

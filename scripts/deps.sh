@@ -7,15 +7,19 @@ korvalin_build_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libxkbcommon-dev qt6-wayland
   libsqlite3-dev
+  libcpp-httplib-dev
   fonts-liberation2 fonts-dejavu
 )
 korvalin_test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps netpbm
   python3
+  curl chromium chromium-driver python3-selenium nodejs
 )
 korvalin_fuzz_packages=(clang libclang-rt-14-dev)
-korvalin_package_packages=(dpkg-dev file desktop-file-utils appstream groff-base)
+korvalin_package_packages=(dpkg-dev file desktop-file-utils appstream groff-base systemd curl)
+# The server's load benchmark: the load generator and the reference server.
+korvalin_bench_packages=(wrk nginx curl procps)
 
 korvalin_install_deps() {
   local wanted=("${korvalin_build_packages[@]}")
@@ -25,6 +29,7 @@ korvalin_install_deps() {
       test) wanted+=("${korvalin_test_packages[@]}") ;;
       fuzz) wanted+=("${korvalin_fuzz_packages[@]}") ;;
       package) wanted+=("${korvalin_package_packages[@]}") ;;
+      bench) wanted+=("${korvalin_bench_packages[@]}") ;;
       *) wanted+=("$arg") ;;
     esac
   done
@@ -33,6 +38,11 @@ korvalin_install_deps() {
   for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
+  # The server's client tests install npm packages: Debian's npm, unless the
+  # installed Node.js brings its own.
+  if [[ " ${wanted[*]} " == *" nodejs "* ]] && ! command -v npm >/dev/null; then
+    missing+=(npm)
+  fi
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing: ${missing[*]}"
   local sudo=()

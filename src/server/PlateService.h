@@ -1,0 +1,55 @@
+#pragma once
+
+#include "lookup/LookupPlate.h"
+#include "lookup/OfficeDirectory.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korvalin {
+
+class AllocationTable;
+
+// The lookups the server offers, over one table that is opened before the
+// first request and never changed: every method is const and may run on any
+// number of threads at once.
+class PlateService {
+public:
+  PlateService(const AllocationTable& table, QLocale locale);
+
+  // `plate` as the window would answer it.
+  PlateAnswer Answer(QStringView plate) const;
+  // The answer to `input` (UTF-8) as one JSON object, with the command
+  // line's field and outcome names; no trailing newline.
+  std::string AnswerJson(std::string_view input) const;
+
+  // The offices, and an office's series, as JSON objects:
+  //   {"offices":[{"office":"İSTANBUL - ADALAR","district":"ADALAR"},...],"table_date":...}
+  //   {"office":...,"district":...,"series":[{"series":"34C??","digits":2},...],"table_date":...}
+  std::string OfficesJson() const;
+  // Null when `name` names no office.
+  std::optional<std::string> OfficeJson(QStringView name) const;
+  // The districts closest to `name`, for telling what may have been meant.
+  QStringList ClosestOffices(QStringView name) const;
+
+  // The province of a two-digit plate code ("06" -> "ANKARA"), as
+  // {"code":"06","province":"ANKARA"}; null for a text that is no province code.
+  static std::optional<std::string> ProvinceJson(QStringView code);
+
+  // The allocation table's date, "2012-04-04".
+  static std::string TableDate();
+
+private:
+  const AllocationTable& table_;
+  QLocale locale_;
+  OfficeDirectory offices_;
+};
+
+// Whether `bytes` is well-formed UTF-8.
+bool IsUtf8(std::string_view bytes);
+
+}  // namespace korvalin

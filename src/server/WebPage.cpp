@@ -1,0 +1,219 @@
+#include "server/WebPage.h"
+
+#include "lookup/AnswerJson.h"
+#include "version/Version.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace korvalin {
+
+namespace {
+
+void AppendEscaped(std::string& out, std::string_view text) {
+  for (const char c : text) {
+    switch (c) {
+      case '&': out.append("&amp;"); break;
+      case '<': out.append("&lt;"); break;
+      case '>': out.append("&gt;"); break;
+      case '"': out.append("&quot;"); break;
+      case '\'': out.append("&#39;"); break;
+      case '\0': out.append("\xEF\xBF\xBD"); break;  // U+FFFD: HTML has no NUL
+      default: out.push_back(c);
+    }
+  }
+}
+
+// The note under an answer, by outcome name, in the page and in its script.
+QJsonObject Notes(const std::string& tableDate) {
+  const QString date = QString::fromStdString(DisplayDate(tableDate));
+  return QJsonObject{
+      {QStringLiteral("not-allocated"), QStringLiteral("Bu seri %1 tarihli tabloda bu rakam sayısıyla yok.").arg(date)},
+      {QStringLiteral("no-office-for-digit-count"), QStringLiteral("Bu rakam sayısı için tescil bürosu yok.")},
+      {QStringLiteral("not-a-plate"), QStringLiteral("Geçerli bir plaka değil.")},
+      {QStringLiteral("other-province"), QStringLiteral("İlçe yalnız İstanbul plakaları için bilinir.")},
+      {QStringLiteral("invalid-text"), QStringLiteral("Geçerli bir metin değil.")},
+      {QStringLiteral("table-unavailable"), QStringLiteral("Plaka verisi okunamadı.")},
+  };
+}
+
+struct AnswerView {
+  std::string heading;
+  std::string district;
+  std::string note;
+};
+
+AnswerView View(const PlateAnswer& answer, const QJsonObject& notes) {
+  AnswerView view;
+  // Another province is named where the window would show İSTANBUL.
+  view.heading = (answer.outcome == PlateOutcome::OtherProvince ? answer.province : answer.heading).toStdString();
+  view.district = answer.district.value_or(QString()).toStdString();
+  view.note = notes.value(QString::fromUtf8(OutcomeName(answer.outcome))).toString().toStdString();
+  return view;
+}
+
+}  // namespace
+
+std::string DisplayDate(std::string_view isoDate) {
+  if (isoDate.size() != 10) return std::string(isoDate);
+  return std::string(isoDate.substr(8, 2)) + "." + std::string(isoDate.substr(5, 2)) + "." +
+         std::string(isoDate.substr(0, 4));
+}
+
+std::string RenderPage(const PageModel& page) {
+  const QJsonObject notes = Notes(page.tableDate);
+  AnswerView view;
+  if (page.answer) view = View(*page.answer, notes);
+  if (!page.error.empty()) view.note = page.error;
+  // The window writes the box back upper-cased; an empty box starts with the
+  // province code, ready for the letters.
+  std::string box = page.answer ? page.answer->plateText.toStdString() : page.plate;
+  if (box.empty()) box = "34";
+
+  std::string html;
+  html.reserve(4096);
+  html.append(R"(<!DOCTYPE html>
+<html lang="tr">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>Korvalin – plakayı hangi büro verdi?</title>
+<link rel="stylesheet" href="/stil.css">
+<script src="/sorgu.js" defer></script>
+</head>
+<body>
+<main class="pencere">
+<h1>Korvalin</h1>
+<form id="sorgu" action="/" method="get" class="sorgu">
+<label for="plaka">Plaka (Örnek: 34KVR44 )</label>
+<div class="satir">
+<input id="plaka" name="plaka" type="text" value=")");
+  AppendEscaped(html, box);
+  html.append(R"(" autocomplete="off" autocapitalize="characters" spellcheck="false">
+<button type="submit">BUL</button>
+</div>
+</form>
+<section id="cevap" class="cevap" aria-live="polite" aria-atomic="true" aria-label="Cevap" data-notlar=")");
+  AppendEscaped(html, QJsonDocument(notes).toJson(QJsonDocument::Compact).toStdString());
+  html.append(R"(">
+<p class="baslik" id="baslik">)");
+  AppendEscaped(html, view.heading);
+  html.append(R"(</p>
+<p class="ilce" id="ilce">)");
+  AppendEscaped(html, view.district);
+  html.append(R"(</p>
+<p class="not" id="not">)");
+  AppendEscaped(html, view.note);
+  html.append(R"(</p>
+</section>
+<p class="tarih">Tablo tarihi: <time datetime=")");
+  AppendEscaped(html, page.tableDate);
+  html.append(R"(">)");
+  AppendEscaped(html, DisplayDate(page.tableDate));
+  html.append(R"(</time></p>
+<p class="surum">)");
+  AppendEscaped(html, VersionText().toStdString());
+  html.append(R"( · <a href="/api/v1/openapi.json">API</a></p>
+</main>
+</body>
+</html>
+)");
+  return html;
+}
+
+std::string_view PageStyle() {
+  // The window's colours: a dusk sky, the dark blue plate box with white
+  // italic type, the pale blue heading over the white district with its
+  // black shadow, and the button in the system's highlight colour.
+  return R"(*{box-sizing:border-box}
+html{background:#0d1c3f}
+body{margin:0;min-height:100vh;color:#fff;
+font:bold 13px "MS Sans Serif","DejaVu Sans",sans-serif;
+background:radial-gradient(ellipse at 0 100%,rgba(232,122,40,.55),rgba(232,122,40,0) 55%),
+linear-gradient(#0d1c3f,#1b3a74 55%,#27508f)}
+.pencere{max-width:432px;margin:0 auto;padding:16px 16px 24px}
+h1{margin:0 0 12px;font-size:13px;letter-spacing:.05em;color:#fff}
+.sorgu label{display:block;text-align:center;margin-bottom:6px}
+.satir{display:flex;gap:8px;align-items:stretch}
+#plaka{flex:1 1 auto;min-width:0;height:51px;padding:0 4px;background:#345083;color:#fff;
+border:1px solid #000;border-radius:0;text-align:center;
+font:italic bold 35px Arial,"Liberation Sans",sans-serif}
+button{flex:0 0 65px;background:Highlight;color:ButtonText;border:1px solid #000;border-radius:0;
+font:bold 16px "MS Sans Serif","DejaVu Sans",sans-serif;cursor:pointer}
+#plaka:focus-visible,button:focus-visible{outline:3px solid #CCDFF0;outline-offset:2px}
+.cevap{min-height:120px;margin-top:20px;text-align:center}
+.cevap p{margin:0;overflow-wrap:anywhere}
+.baslik{min-height:1.1em;color:#CCDFF0;font:italic bold clamp(36px,13vw,59px)/1.1 Arial,"Liberation Sans",sans-serif}
+.ilce{min-height:1.2em;color:#fff;text-shadow:1.33px 0 0 #000;
+font:italic bold clamp(24px,8.5vw,37px)/1.2 Arial,"Liberation Sans",sans-serif}
+.not{margin-top:8px!important;font-weight:normal;font-size:15px}
+.tarih,.surum{margin:16px 0 0;text-align:center}
+.surum{margin-top:4px;font-weight:normal}
+a{color:#CCDFF0}
+@media (min-width:700px){.pencere{margin-top:8vh;border:1px solid #000;
+background:rgba(13,28,63,.35)}}
+)";
+}
+
+std::string_view PageScript() {
+  // The form also works without this script; with it, the answer comes from
+  // the API and is shown in place.
+  return R"('use strict';
+(function () {
+  var form = document.getElementById('sorgu');
+  var box = document.getElementById('plaka');
+  var section = document.getElementById('cevap');
+  var heading = document.getElementById('baslik');
+  var district = document.getElementById('ilce');
+  var note = document.getElementById('not');
+  var notes = JSON.parse(section.getAttribute('data-notlar') || '{}');
+
+  // As the window's plate box: an empty box gets the province code with the
+  // caret after it; otherwise everything after the code is selected.
+  function prefill() {
+    if (box.value === '') box.value = '34';
+    if (box.value.length >= 2) box.setSelectionRange(2, box.value.length);
+  }
+  function upperCase() {
+    box.value = box.value.toLocaleUpperCase('tr-TR');
+  }
+  function show(answer) {
+    var province = answer.status === 'other-province' && answer.province ? answer.province : '';
+    heading.textContent = answer.heading || province;
+    district.textContent = answer.district || '';
+    note.textContent = notes[answer.status] || '';
+  }
+
+  box.addEventListener('focus', function () { setTimeout(prefill, 0); });
+  box.addEventListener('blur', upperCase);
+  if (document.activeElement === box) prefill();
+
+  form.addEventListener('submit', function (event) {
+    event.preventDefault();
+    upperCase();
+    var plate = box.value;
+    box.setSelectionRange(plate.length, plate.length);
+    if (plate.replace(/ /g, '') === '') return;
+    var query = encodeURIComponent(plate);
+    fetch('/api/v1/plaka?q=' + query, { headers: { Accept: 'application/json' } })
+      .then(function (response) {
+        return response.json().then(function (body) {
+          if (!response.ok) throw new Error(body.message || response.statusText);
+          return body;
+        });
+      })
+      .then(function (answer) {
+        show(answer);
+        history.replaceState(null, '', '/?plaka=' + query);
+      })
+      .catch(function (error) {
+        heading.textContent = '';
+        district.textContent = '';
+        note.textContent = 'Sorulamadı: ' + error.message;
+      });
+  });
+})();
+)";
+}
+
+}  // namespace korvalin

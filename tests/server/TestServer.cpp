@@ -1,0 +1,86 @@
+#include "TestServer.h"
+
+#include <QLocale>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <stdexcept>
+
+namespace korvalin::test {
+
+namespace {
+
+const AllocationTable& OpenTable(EmbeddedTable& tables) {
+  const auto table = tables.Table();
+  if (!table) throw std::runtime_error("the embedded table did not open");
+  return *table.value();
+}
+
+}  // namespace
+
+TestServer::TestServer(ServerLimits limits, std::string allowedOrigin)
+    : tables_(LoadDatabaseResource()),
+      service_(OpenTable(tables_), QLocale(QLocale::Turkish, QLocale::Turkey)),
+      api_(service_, limits, std::move(allowedOrigin)),
+      server_(api_, limits) {
+  if (!server_.Bind("127.0.0.1", 0)) throw std::runtime_error("no loopback port to bind");
+  thread_ = std::thread([this] { server_.Serve(); });
+}
+
+TestServer::~TestServer() {
+  server_.Stop();
+  thread_.join();
+}
+
+int Connect(int port) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+RawReply Exchange(int port, const std::string& request, int timeoutMs) {
+  RawReply reply;
+  const int fd = Connect(port);
+  if (fd < 0) return reply;
+  std::size_t sent = 0;
+  while (sent < request.size()) {
+    const ssize_t n = ::send(fd, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+    if (n <= 0) break;  // the server may answer and close before it has read everything
+    sent += static_cast<std::size_t>(n);
+  }
+  std::string data;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    pollfd entry{fd, POLLIN, 0};
+    if (::poll(&entry, 1, static_cast<int>(left.count())) <= 0) break;
+    char buffer[8192];
+    const ssize_t n = ::recv(fd, buffer, sizeof(buffer), 0);
+    if (n <= 0) {
+      reply.closed = true;
+      break;
+    }
+    data.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  const std::size_t end = data.find("\r\n\r\n");
+  reply.head = data.substr(0, end);
+  if (end != std::string::npos) reply.body = data.substr(end + 4);
+  if (data.rfind("HTTP/1.1 ", 0) == 0 && data.size() >= 12) reply.status = std::stoi(data.substr(9, 3));
+  return reply;
+}
+
+}  // namespace korvalin::test
