@@ -59,4 +59,12 @@ PlateAnswer LookupPlate(const QString& plateText, const AllocationTable& table, 
 // that is not blank.
 PlateAnswer LookupPlate(const QString& plateText, TableProvider& tables, const QLocale& locale);
 
+// The same for text that is not a QString of its own (copied once).
+inline PlateAnswer LookupPlate(QStringView plateText, const AllocationTable& table, const QLocale& locale) {
+  return LookupPlate(plateText.toString(), table, locale);
+}
+inline PlateAnswer LookupPlate(QStringView plateText, TableProvider& tables, const QLocale& locale) {
+  return LookupPlate(plateText.toString(), tables, locale);
+}
+
 }  // namespace korvalin
