@@ -1,19 +1,41 @@
 # The Windows setup program, build-windows/korvalin-<version>-setup.exe, made
-# by NSIS from packaging/windows/korvalin.nsi: `cmake --build build-windows --target korvalin_setup`.
+# by NSIS from packaging/windows/: `cmake --build build-windows --target korvalin_setup`.
+# It carries the copy of korvalin.exe that writes no file (installed/) and
+# the uninstaller, made first from uninstall.nsi.
 find_program(KORVALIN_MAKENSIS makensis REQUIRED)
 set(korvalin_setup ${PROJECT_BINARY_DIR}/korvalin-${PROJECT_VERSION}-setup.exe)
-set(korvalin_nsi ${PROJECT_SOURCE_DIR}/packaging/windows/korvalin.nsi)
+set(korvalin_uninstaller ${PROJECT_BINARY_DIR}/setup/uninstall.exe)
+set(korvalin_setup_dir ${PROJECT_SOURCE_DIR}/packaging/windows)
+set(korvalin_setup_pictures ${PROJECT_SOURCE_DIR}/assets/setup)
+set(korvalin_setup_inputs
+  ${korvalin_setup_dir}/korvalin-common.nsh
+  ${PROJECT_SOURCE_DIR}/assets/korvalin.ico
+  ${korvalin_setup_pictures}/wizard.bmp ${korvalin_setup_pictures}/wizard@2x.bmp
+  ${korvalin_setup_pictures}/header.bmp ${korvalin_setup_pictures}/header@2x.bmp)
+set(korvalin_makensis ${KORVALIN_MAKENSIS} -V2 -INPUTCHARSET UTF8
+  -DVERSION=${PROJECT_VERSION}
+  -DPUBLISHER=${KORVALIN_PUBLISHER}
+  -DCOPYRIGHT=${KORVALIN_COPYRIGHT}
+  -DICON=${PROJECT_SOURCE_DIR}/assets/korvalin.ico
+  -DPICTURES=${korvalin_setup_pictures})
+add_custom_command(
+  OUTPUT ${korvalin_uninstaller}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/setup
+  COMMAND ${korvalin_makensis} -DOUT_FILE=${korvalin_uninstaller} ${korvalin_setup_dir}/uninstall.nsi
+  DEPENDS ${korvalin_setup_dir}/uninstall.nsi ${korvalin_setup_inputs}
+  COMMENT "Making the uninstaller"
+  VERBATIM)
 add_custom_command(
   OUTPUT ${korvalin_setup}
-  COMMAND ${KORVALIN_MAKENSIS} -V2 -INPUTCHARSET UTF8
-    -DVERSION=${PROJECT_VERSION}
-    -DBIN_DIR=$<TARGET_FILE_DIR:korvalin>
-    -DICON=${PROJECT_SOURCE_DIR}/assets/korvalin.ico
+  COMMAND ${korvalin_makensis}
+    -DBIN_DIR=$<TARGET_FILE_DIR:korvalin_installed>
+    -DSORGU=$<TARGET_FILE:korvalin-sorgu>
+    -DUNINSTALLER=${korvalin_uninstaller}
     -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
     -DOUT_FILE=${korvalin_setup}
-    ${korvalin_nsi}
-  DEPENDS ${korvalin_nsi} korvalin korvalin-sorgu ${PROJECT_SOURCE_DIR}/assets/korvalin.ico
-    ${PROJECT_SOURCE_DIR}/LICENSE
+    ${korvalin_setup_dir}/korvalin.nsi
+  DEPENDS ${korvalin_setup_dir}/korvalin.nsi ${korvalin_setup_inputs} ${korvalin_uninstaller}
+    korvalin_installed korvalin-sorgu ${PROJECT_SOURCE_DIR}/LICENSE
   COMMENT "Making the setup program"
   VERBATIM)
 add_custom_target(korvalin_setup DEPENDS ${korvalin_setup})

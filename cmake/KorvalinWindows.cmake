@@ -14,19 +14,49 @@ target_link_options(korvalin_flags INTERFACE -static $<$<CONFIG:Release>:-s>)
 # Wide Win32 API by default; no min/max macros from windows.h.
 target_compile_definitions(korvalin_flags INTERFACE UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN)
 
-# Qt Core links the system library "version", a name that here would pick the
-# project's own target of that name: hand the linker the system's one.
-get_target_property(korvalin_qt_core_links Qt6::Core INTERFACE_LINK_LIBRARIES)
-string(REPLACE "$<LINK_ONLY:version>" "$<LINK_ONLY:-lversion>" korvalin_qt_core_links "${korvalin_qt_core_links}")
-set_target_properties(Qt6::Core PROPERTIES INTERFACE_LINK_LIBRARIES "${korvalin_qt_core_links}")
-
 # SQLite from the amalgamation, under the name find_package(SQLite3) gives on Linux.
+# Built for size with one section a function, so the linker drops what the
+# programs never call, and without the parts they never use (only options
+# that SQLite documents as safe with the amalgamation): about 0.55 MB less
+# in each program.
 enable_language(C)
 add_library(korvalin_sqlite3 STATIC ${KORVALIN_WINDOWS_SDK}/sqlite/sqlite3.c)
 target_include_directories(korvalin_sqlite3 SYSTEM PUBLIC ${KORVALIN_WINDOWS_SDK}/sqlite)
-target_compile_definitions(korvalin_sqlite3 PRIVATE SQLITE_THREADSAFE=1 SQLITE_OMIT_LOAD_EXTENSION)
-target_compile_options(korvalin_sqlite3 PRIVATE -w)
+target_compile_definitions(korvalin_sqlite3 PRIVATE
+  SQLITE_THREADSAFE=1 SQLITE_OMIT_LOAD_EXTENSION SQLITE_DEFAULT_MEMSTATUS=0
+  SQLITE_OMIT_DEPRECATED SQLITE_OMIT_SHARED_CACHE SQLITE_OMIT_PROGRESS_CALLBACK
+  SQLITE_OMIT_DECLTYPE SQLITE_OMIT_JSON)
+target_compile_options(korvalin_sqlite3 PRIVATE -w $<$<CONFIG:Release>:-Os> -ffunction-sections -fdata-sections)
 add_library(SQLite::SQLite3 ALIAS korvalin_sqlite3)
+
+# The details every program carries in its version resource.
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/copyright korvalin_copyright_line ENCODING UTF-8
+  REGEX "^Copyright: " LIMIT_COUNT 1)
+string(REGEX REPLACE "^Copyright: (.*)$" "\\1" korvalin_copyright_years "${korvalin_copyright_line}")
+set(KORVALIN_PUBLISHER "Korvalin geliştiricileri")
+set(KORVALIN_COPYRIGHT "© ${korvalin_copyright_years}")
+set(KORVALIN_LICENSE "GPL-3.0-or-later")
+set(KORVALIN_LICENSE_TEXT "GNU Genel Kamu Lisansı, sürüm 3 ya da (seçiminize göre) daha sonraki bir sürüm")
+
+# korvalin_windows_program(TARGET DESCRIPTION): gives the program its icon,
+# its version resource with the Turkish DESCRIPTION and its application
+# manifest (packaging/windows/program.rc.in, program.manifest.in).
+function(korvalin_windows_program target description)
+  get_target_property(KORVALIN_PROGRAM ${target} OUTPUT_NAME)
+  if(NOT KORVALIN_PROGRAM)
+    set(KORVALIN_PROGRAM ${target})
+  endif()
+  set(KORVALIN_PROGRAM_DESCRIPTION "${description}")
+  set(KORVALIN_PROGRAM_ICON ${PROJECT_SOURCE_DIR}/assets/korvalin.ico)
+  set(KORVALIN_PROGRAM_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/${target}.manifest)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/program.manifest.in ${KORVALIN_PROGRAM_MANIFEST} @ONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/program.rc.in
+    ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc @ONLY)
+  target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
+  # windres sees neither the icon nor the manifest as inputs of its own.
+  set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc APPEND PROPERTY
+    OBJECT_DEPENDS ${KORVALIN_PROGRAM_ICON} ${KORVALIN_PROGRAM_MANIFEST})
+endfunction()
 
 # GoogleTest from Debian's sources, built with the same compiler.
 if(KORVALIN_BUILD_TESTS)

@@ -4,7 +4,8 @@
 // - every answer is a well-formed status line with a status the server uses
 //   (never 500: no exception escapes a handler);
 // - every answer carries the content security policy and nosniff;
-// - every error answer is a JSON object with "error" and "message".
+// - every error answer is a JSON object with "error" and "message" (the
+//   page's own 400 is the page).
 #include "FuzzCheck.h"
 
 #include "data/DatabaseResource.h"
@@ -73,17 +74,15 @@ FuzzServer& Server() {
   static EmbeddedTable tables(LoadDatabaseResource());
   static const PlateService service(*tables.Table().value(), QLocale(QLocale::Turkish, QLocale::Turkey));
   static const Api api(service, ServerLimits{}, "https://ornek.com.tr");
-  static FuzzServer server = [] {
-    FuzzServer s;
-    api.Install(s);
-    return s;
-  }();
+  static FuzzServer server;
+  static const bool installed = (api.Install(server), true);
+  (void)installed;
   return server;
 }
 
 // Checks the one answer a request got (after an interim "100 Continue").
 void CheckAnswer(std::string_view out, const QString& input) {
-  static const std::set<int> statuses{200, 204, 400, 404, 405, 408, 413, 414, 431};
+  static const std::set<int> statuses{200, 204, 400, 404, 405, 408, 413, 414, 416, 431};
   constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
   if (out.substr(0, kContinue.size()) == kContinue) out.remove_prefix(kContinue.size());
   if (out.empty()) return;  // nothing was read: the connection ended
@@ -101,7 +100,10 @@ void CheckAnswer(std::string_view out, const QString& input) {
   if (const size_t at = head.find("\r\nContent-Length: "); at != std::string_view::npos)
     length = std::stoul(std::string(head.substr(at + 18, head.find("\r\n", at + 18) - at - 18)));
   FUZZ_REQUIRE(body.size() == length, input);
-  if (status >= 400) {
+  // The page answers a plate it cannot read in the page itself (HTML).
+  if (status >= 400 && head.find("\r\nContent-Type: text/html") != std::string_view::npos) {
+    FUZZ_REQUIRE(body.find("<html lang=\"tr\">") != std::string_view::npos, input);
+  } else if (status >= 400) {
     const QJsonObject error = QJsonDocument::fromJson(QByteArray(body.data(), static_cast<qsizetype>(body.size()))).object();
     FUZZ_REQUIRE(error.value(QStringLiteral("error")).isString(), input);
     FUZZ_REQUIRE(error.value(QStringLiteral("message")).isString(), input);

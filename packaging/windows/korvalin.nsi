@@ -1,68 +1,109 @@
 ; The Windows setup program: installs both programs for every user of the
 ; machine into Program Files\Korvalin, adds a Start-menu entry and registers
-; the uninstaller under Add/Remove Programs. "/S" installs or removes silently.
-; makensis -INPUTCHARSET UTF8 -DVERSION=4.0.0 -DBIN_DIR=... -DICON=... -DLICENSE=... -DOUT_FILE=... korvalin.nsi
+; the uninstaller (uninstall.nsi, made first) under Apps.
+; A second setup installs into the folder of the first (read back from the
+; registry); given another folder, it removes the first copy before it
+; installs, so that one installation is left. It waits for Korvalin to be
+; closed, and a silent run ("/S") ends with status 3 while Korvalin runs.
+;   makensis -INPUTCHARSET UTF8 -DVERSION=4.0.0 -DBIN_DIR=... -DSORGU=... -DUNINSTALLER=...
+;     -DICON=... -DPICTURES=... -DLICENSE=... -DPUBLISHER=... -DCOPYRIGHT=... -DOUT_FILE=... korvalin.nsi
 ; (cmake/KorvalinSetup.cmake passes these).
-; A 64-bit setup program for the 64-bit programs (and one that a 64-bit-only
-; Wine runs too).
-Target amd64-unicode
-!include "MUI2.nsh"
-!include "x64.nsh"
+!include "korvalin-common.nsh"
 
-!define PRODUCT "Korvalin"
-!define PUBLISHER "Korvalin geliştiricileri"
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Korvalin"
-; The database file the program writes beside itself while it runs.
-!define DATABASE_FILE "HarfGrubları.mdb"
-
-Name "${PRODUCT}"
 OutFile "${OUT_FILE}"
+Caption "${PRODUCT} Kurulumu"
 InstallDir "$PROGRAMFILES64\${PRODUCT}"
-RequestExecutionLevel admin
-SetCompressor /SOLID lzma
-BrandingText "${PRODUCT} ${VERSION}"
+InstallButtonText "&Kur"
 
-!define MUI_ICON "${ICON}"
-!define MUI_UNICON "${ICON}"
-!define MUI_FINISHPAGE_RUN "$INSTDIR\korvalin.exe"
+!insertmacro KORVALIN_CAPTION_FUNCTION "${PRODUCT} Kurulumu"
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowCaption
+!define MUI_WELCOMEPAGE_TITLE "${PRODUCT} Kurulum Sihirbazı"
+!define MUI_WELCOMEPAGE_TEXT "Bu sihirbaz ${PRODUCT} ${VERSION} sürümünü bilgisayarınıza kuracak.$\r$\n$\r$\n${PRODUCT}, 34 ile başlayan bir plakanın hangi İstanbul ilçe tescil bürosunca verildiğini söyler.$\r$\n$\r$\nDevam etmek için İleri düğmesine basın."
+!insertmacro MUI_PAGE_WELCOME
+
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowCaption
+!define MUI_PAGE_HEADER_TEXT "Lisans Sözleşmesi"
+!define MUI_PAGE_HEADER_SUBTEXT "${PRODUCT}'i kurmadan önce lisans koşullarını okuyun."
+!define MUI_LICENSEPAGE_TEXT_TOP "Metnin devamını görmek için Page Down tuşuna basın."
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "Koşulları kabul ediyorsanız Kabul Ediyorum düğmesine basın. ${PRODUCT}'i kurmak için koşulları kabul etmeniz gerekir."
+!define MUI_LICENSEPAGE_BUTTON "&Kabul Ediyorum"
 !insertmacro MUI_PAGE_LICENSE "${LICENSE}"
-!insertmacro MUI_PAGE_DIRECTORY
-!insertmacro MUI_PAGE_INSTFILES
-!insertmacro MUI_PAGE_FINISH
-!insertmacro MUI_UNPAGE_CONFIRM
-!insertmacro MUI_UNPAGE_INSTFILES
-!insertmacro MUI_LANGUAGE "Turkish"
 
-VIProductVersion "${VERSION}.0"
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowCaption
+!define MUI_PAGE_HEADER_TEXT "Kurulum Klasörü"
+!define MUI_PAGE_HEADER_SUBTEXT "${PRODUCT}'in kurulacağı klasörü seçin."
+!define MUI_DIRECTORYPAGE_TEXT_TOP "${PRODUCT} aşağıdaki klasöre kurulacak. Başka bir klasöre kurmak için Gözat düğmesine basıp o klasörü seçin. Kurulumu başlatmak için Kur düğmesine basın."
+!define MUI_DIRECTORYPAGE_TEXT_DESTINATION "Kurulum klasörü"
+!insertmacro MUI_PAGE_DIRECTORY
+
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowCaption
+!define MUI_PAGE_HEADER_TEXT "Kuruluyor"
+!define MUI_PAGE_HEADER_SUBTEXT "${PRODUCT} kurulurken bekleyin."
+!define MUI_INSTFILESPAGE_FINISHHEADER_TEXT "Kurulum tamamlandı"
+!define MUI_INSTFILESPAGE_FINISHHEADER_SUBTEXT "${PRODUCT} kuruldu."
+!define MUI_INSTFILESPAGE_ABORTHEADER_TEXT "Kurulum yarıda kaldı"
+!define MUI_INSTFILESPAGE_ABORTHEADER_SUBTEXT "${PRODUCT} kurulamadı."
+!insertmacro MUI_PAGE_INSTFILES
+
+; The finish page starts nothing: the setup runs with administrator rights,
+; and a program started from it would have them too.
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowCaption
+!define MUI_FINISHPAGE_TITLE "${PRODUCT} kuruldu"
+!define MUI_FINISHPAGE_TEXT "${PRODUCT} bilgisayarınıza kuruldu. Başlat menüsündeki ${PRODUCT} kısayoluyla açabilirsiniz.$\r$\n$\r$\nSihirbazı kapatmak için Bitir düğmesine basın."
+!define MUI_FINISHPAGE_BUTTON "&Bitir"
+!insertmacro MUI_PAGE_FINISH
+
+!insertmacro MUI_LANGUAGE "Turkish"
+; The folder dialog behind Gözat.
+LangString ^DirBrowseText ${LANG_TURKISH} "${PRODUCT}'in kurulacağı klasörü seçin:"
+
 VIAddVersionKey /LANG=${LANG_TURKISH} "ProductName" "${PRODUCT}"
 VIAddVersionKey /LANG=${LANG_TURKISH} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_TURKISH} "CompanyName" "${PUBLISHER}"
-VIAddVersionKey /LANG=${LANG_TURKISH} "FileDescription" "${PRODUCT} kurulumu"
+VIAddVersionKey /LANG=${LANG_TURKISH} "FileDescription" "${PRODUCT} ${VERSION} kurulumu"
 VIAddVersionKey /LANG=${LANG_TURKISH} "FileVersion" "${VERSION}"
-VIAddVersionKey /LANG=${LANG_TURKISH} "LegalCopyright" "${PUBLISHER}"
+VIAddVersionKey /LANG=${LANG_TURKISH} "LegalCopyright" "${COPYRIGHT}"
 
+; The folder of an installation already there, "" when there is none.
+Var PreviousFolder
 
 Function .onInit
   ${IfNot} ${RunningX64}
-    MessageBox MB_OK|MB_ICONSTOP "${PRODUCT} 64 bit Windows gerektirir."
-    Abort
+    MessageBox MB_OK|MB_ICONSTOP "${PRODUCT} 64 bit Windows gerektirir." /SD IDOK
+    SetErrorLevel 1
+    Quit
   ${EndIf}
   SetRegView 64
   SetShellVarContext all
-FunctionEnd
-
-Function un.onInit
-  SetRegView 64
-  SetShellVarContext all
+  ReadRegStr $PreviousFolder HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  ; A second setup offers the first one's folder (a folder given with /D= wins).
+  ${If} $PreviousFolder != ""
+  ${AndIf} $INSTDIR == "$PROGRAMFILES64\${PRODUCT}"
+    StrCpy $INSTDIR $PreviousFolder
+  ${EndIf}
 FunctionEnd
 
 Section "Install"
+  SetDetailsPrint none
+  !insertmacro KORVALIN_ENSURE_CLOSED "$INSTDIR" "kurulmaz"
+  ${If} $PreviousFolder != ""
+  ${AndIf} $PreviousFolder != $INSTDIR
+    !insertmacro KORVALIN_ENSURE_CLOSED "$PreviousFolder" "kurulmaz"
+    ; The first copy goes, so that its entry and shortcut, which this one
+    ; takes over, do not leave it behind without a way to remove it.
+    !insertmacro KORVALIN_REMOVE_FILES "$PreviousFolder"
+    Delete "$PreviousFolder\uninstall.exe"
+    RMDir "$PreviousFolder"
+  ${EndIf}
+
   SetOutPath "$INSTDIR"
   File "${BIN_DIR}\korvalin.exe"
-  File "${BIN_DIR}\korvalin-sorgu.exe"
-  WriteUninstaller "$INSTDIR\uninstall.exe"
+  File "${SORGU}"
+  File "/oname=uninstall.exe" "${UNINSTALLER}"
+  ; This copy writes no database file; one from an older setup goes.
+  Delete "$INSTDIR\${DATABASE_FILE}"
 
-  CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\korvalin.exe" "" "$INSTDIR\korvalin.exe" 0
+  CreateShortcut "${SHORTCUT}" "$INSTDIR\korvalin.exe" "" "$INSTDIR\korvalin.exe" 0
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -75,15 +116,5 @@ Section "Install"
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
   SectionGetSize 0 $0
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
-SectionEnd
-
-Section "Uninstall"
-  Delete "$INSTDIR\korvalin.exe"
-  Delete "$INSTDIR\korvalin-sorgu.exe"
-  Delete "$INSTDIR\${DATABASE_FILE}"
-  Delete "$INSTDIR\uninstall.exe"
-  ; Only an empty folder goes: whatever else the user put there stays.
-  RMDir "$INSTDIR"
-  Delete "$SMPROGRAMS\${PRODUCT}.lnk"
-  DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  SetDetailsPrint both
 SectionEnd

@@ -108,6 +108,9 @@ void Api::Install(httplib::Server& server) const {
 }
 
 bool Api::AnswerHead(const httplib::Request& req, httplib::Response& res) const {
+  // No partial answers: the library would cut a JSON body (an error's too)
+  // to the asked range. The request is the library's own, writable object.
+  const_cast<httplib::Request&>(req).ranges.clear();
   std::size_t count = 0;
   std::size_t bytes = 0;
   for (const auto& [name, value] : req.headers) {

@@ -78,6 +78,25 @@ TEST_F(FileSystemTest, ALinkIsNeverFollowed) {
   EXPECT_FALSE(fs::Exists(link));
   EXPECT_EQ(Contents(target), QByteArray("target")) << "the link goes, never what it points to";
 }
+#else
+// Under Wine a Unix symbolic link looks like an ordinary file to every Win32
+// call. scripts/windows-test plants one, KORVALIN_WINE_LINK, pointing to a
+// file that holds "target".
+TEST_F(FileSystemTest, AUnixLinkUnderWineIsNeverFollowed) {
+  const QString link = qEnvironmentVariable("KORVALIN_WINE_LINK");
+  if (link.isEmpty()) GTEST_SKIP() << "no Unix link planted (scripts/windows-test plants one under Wine)";
+  const QString target = qEnvironmentVariable("KORVALIN_WINE_LINK_TARGET");
+  ASSERT_EQ(Contents(target), QByteArray("target"));
+
+  ExpectFailure(fs::WriteNewFile(link, "planted"), FileError::NotCreated, link);
+  ExpectFailure(fs::ReplaceFile(link, PathOf(QStringLiteral("moved"))), FileError::NotReplaced, link);
+  EXPECT_FALSE(fs::Exists(PathOf(QStringLiteral("moved"))));
+  EXPECT_EQ(Contents(target), QByteArray("target")) << "neither written through nor moved";
+
+  ASSERT_TRUE(fs::RemoveFile(link).ok());
+  EXPECT_FALSE(fs::Exists(link));
+  EXPECT_EQ(Contents(target), QByteArray("target")) << "the link goes, never what it points to";
+}
 #endif
 
 }  // namespace

@@ -177,4 +177,11 @@ QString WritePng(const QImage& image, const QString& path) {
   return {};
 }
 
+QString WriteBmp(const QImage& image, const QString& path) {
+  QImageWriter writer(path, "bmp");
+  if (!writer.write(image.convertToFormat(QImage::Format_RGB888)))
+    return path + QStringLiteral(": ") + writer.errorString();
+  return {};
+}
+
 }  // namespace korvalin::artwork

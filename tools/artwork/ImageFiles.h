@@ -25,5 +25,7 @@ QString WriteJpegWithoutColour(const QImage& image, QRgb key, const QString& pat
 QString WriteIco(const QImage& image, IcoDepth depth, const QString& path);
 
 QString WritePng(const QImage& image, const QString& path);
+// A 24-bit Windows bitmap, the form the setup wizard takes its pictures in.
+QString WriteBmp(const QImage& image, const QString& path);
 
 }  // namespace korvalin::artwork

@@ -29,4 +29,8 @@ QImage LinkPointer(int scale);   // 32 x 32, blue arrow pointing right
 QImage ClosePointer(int scale);  // 24 x 24, light blue triangle pointing up
 QImage HandPointer(int scale);   // 32 x 32, pointing hand, fingertip at the middle
 
+// The setup wizard's side picture, 164 x 314, and its header picture, 150 x 57.
+QImage SetupSidePicture(int scale);
+QImage SetupHeaderPicture(int scale);
+
 }  // namespace korvalin::artwork

@@ -66,8 +66,16 @@ QList<Output> WindowArtwork(int scale) {
   };
 }
 
+// The window's artwork, the setup wizard's pictures (at 1x and 2x) and the
+// desktop icons.
 QList<Output> Outputs() {
   QList<Output> outputs = WindowArtwork(1) + WindowArtwork(2);
+  for (int scale : {1, 2}) {
+    outputs.append({AtScale(QStringLiteral("setup/wizard.bmp"), scale), [scale] { return SetupSidePicture(scale); },
+                    WriteBmp});
+    outputs.append({AtScale(QStringLiteral("setup/header.bmp"), scale), [scale] { return SetupHeaderPicture(scale); },
+                    WriteBmp});
+  }
   for (int size : {32, 48, 64, 128, 256})
     outputs.append({QStringLiteral("icons/hicolor/%1x%1/apps/korvalin.png").arg(size),
                     [size] { return Emblem(size); }, WritePng});

@@ -5,6 +5,8 @@
 #undef ReplaceFile
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 namespace korvalin::fs {
 
@@ -45,6 +47,62 @@ void DeleteOnClose(HANDLE file) {
   SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
 }
 
+bool RunningUnderWine() {
+  static const bool wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+  return wine;
+}
+
+// The name the system resolves `path` to, links followed.
+std::optional<std::wstring> FinalPath(const std::wstring& path) {
+  const HANDLE handle = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+  std::wstring name(MAX_PATH, L'\0');
+  DWORD length = GetFinalPathNameByHandleW(handle, name.data(), static_cast<DWORD>(name.size()), 0);
+  if (length >= name.size()) {
+    name.resize(length);
+    length = GetFinalPathNameByHandleW(handle, name.data(), static_cast<DWORD>(name.size()), 0);
+  }
+  CloseHandle(handle);
+  if (length == 0 || length >= name.size()) return std::nullopt;
+  name.resize(length);
+  return name;
+}
+
+// Wine shows a Unix symbolic link as the file it points to: its attributes
+// carry no reparse point, and DeleteFileW or MoveFileExW on its name delete
+// or move the target (replacing the name with another file does replace the
+// link itself). What gives it away is the final path, which Wine resolves:
+// for a link it is not the final path of the link's folder plus its name.
+// Windows' own links are reparse points and handled as such.
+bool IsUnixLinkUnderWine(const QString& path) {
+  if (!RunningUnderWine()) return false;
+  const qsizetype slash = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
+  QString folder = slash < 0 ? QStringLiteral(".") : path.left(slash);
+  if (folder.endsWith(QLatin1Char(':')) || folder.isEmpty()) folder += QLatin1Char('\\');
+  const std::optional<std::wstring> target = FinalPath(Wide(path));
+  const std::optional<std::wstring> folderTarget = FinalPath(Wide(folder));
+  if (!target || !folderTarget) return false;
+  QString expected = QString::fromStdWString(*folderTarget);
+  if (!expected.endsWith(QLatin1Char('\\'))) expected += QLatin1Char('\\');
+  expected += path.mid(slash + 1);
+  return QString::fromStdWString(*target).compare(expected, Qt::CaseInsensitive) != 0;
+}
+
+// Removes a Unix link under Wine without touching its target: a new empty
+// file of ours takes the link's place, then that file goes.
+bool RemoveUnixLink(const std::wstring& link) {
+  const std::wstring::size_type slash = link.find_last_of(L"\\/");
+  const std::wstring folder = slash == std::wstring::npos ? L"." : link.substr(0, slash + 1);
+  wchar_t standIn[MAX_PATH + 1];
+  if (GetTempFileNameW(folder.c_str(), L"krv", 0, standIn) == 0) return false;
+  if (!MoveFileExW(standIn, link.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    DeleteFileW(standIn);
+    return false;
+  }
+  return DeleteFileW(link.c_str()) != 0;
+}
+
 }  // namespace
 
 Result<void> WriteNewFile(const QString& path, const QByteArray& bytes) {
@@ -70,6 +128,10 @@ Result<void> RemoveFile(const QString& path) {
     if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) return {};
     return Fail(FileError::NotRemoved, "cannot inspect", path, code);
   }
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && IsUnixLinkUnderWine(path)) {
+    if (RemoveUnixLink(name)) return {};
+    return Fail(FileError::NotRemoved, "cannot remove the link", path);
+  }
   const bool link = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     // A link to a directory is removed as the link it is; a directory never.
@@ -83,6 +145,8 @@ Result<void> RemoveFile(const QString& path) {
 }
 
 Result<void> ReplaceFile(const QString& from, const QString& to) {
+  // Under Wine, moving a Unix link moves what it points to.
+  if (IsUnixLinkUnderWine(from)) return Fail(FileError::NotReplaced, "will not move the link", from, ERROR_CANT_ACCESS_FILE);
   // MoveFileExW replaces the directory entry at `to`, a link there included,
   // never what a link points to.
   if (MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING)) return {};

@@ -1,0 +1,119 @@
+; What the setup program (korvalin.nsi) and the uninstaller (uninstall.nsi)
+; share: names, the look of their wizard, their Turkish texts for the
+; buttons, and the steps both take on an installation folder.
+; makensis gets -DVERSION -DPUBLISHER -DCOPYRIGHT -DICON -DPICTURES from
+; cmake/KorvalinSetup.cmake.
+Unicode true
+Target amd64-unicode
+; Drawn sharp on high-density screens; the pictures come at 1x and 2x.
+ManifestDPIAware true
+RequestExecutionLevel admin
+SetCompressor /SOLID lzma
+
+!include "MUI2.nsh"
+!include "LogicLib.nsh"
+!include "x64.nsh"
+
+!define PRODUCT "Korvalin"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Korvalin"
+!define SHORTCUT "$SMPROGRAMS\${PRODUCT}.lnk"
+; The database file that copies from older setups wrote beside themselves.
+!define DATABASE_FILE "HarfGrubları.mdb"
+
+Name "${PRODUCT}"
+BrandingText "${PRODUCT} ${VERSION}"
+ShowInstDetails nevershow
+
+; The wizard's pictures, our own: the side picture of the first and last
+; pages and the header of the others. On a screen of 150 % or more the 2x
+; ones take their place (see ChooseSharpPictures).
+!define MUI_ICON "${ICON}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${PICTURES}\wizard.bmp"
+!define MUI_HEADERIMAGE
+!define MUI_HEADERIMAGE_BITMAP "${PICTURES}\header.bmp"
+!define MUI_HEADERIMAGE_RIGHT
+!define MUI_CUSTOMFUNCTION_GUIINIT ChooseSharpPictures
+
+; Every button's text, so that the pages can name them exactly.
+MiscButtonText "< &Geri" "İ&leri >" "Vazgeç" "&Kapat"
+DetailsButtonText "&Ayrıntıları göster"
+CompletedText "Tamamlandı"
+SpaceTexts "Gereken alan: " "Boş alan: "
+FileErrorText "Dosya yazılamadı:$\r$\n$\r$\n$0$\r$\n$\r$\nDosyayı kullanan bir program açıksa kapatıp yeniden deneyin." \
+  "Dosya yazılamadı:$\r$\n$\r$\n$0$\r$\n$\r$\nDosyayı kullanan bir program açıksa kapatıp yeniden deneyin."
+
+VIProductVersion "${VERSION}.0"
+VIFileVersion "${VERSION}.0"
+
+; Each page shows the program's caption as it is: without this, the wizard
+; appends the page's empty subcaption, a blank, to the window's title.
+!macro KORVALIN_CAPTION_FUNCTION CAPTION
+  Function ShowCaption
+    SendMessage $HWNDPARENT ${WM_SETTEXT} 0 "STR:${CAPTION}"
+  FunctionEnd
+!macroend
+
+Function ChooseSharpPictures
+  ; The screen's pixels per inch: 96 at 100 %, 144 at 150 %.
+  System::Call 'user32::GetDC(p 0) p.r0'
+  System::Call 'gdi32::GetDeviceCaps(p r0, i 88) i.r1'
+  System::Call 'user32::ReleaseDC(p 0, p r0)'
+  ${If} $1 >= 144
+    InitPluginsDir
+    File "/oname=$PLUGINSDIR\modern-wizard.bmp" "${PICTURES}\wizard@2x.bmp"
+    File "/oname=$PLUGINSDIR\modern-header.bmp" "${PICTURES}\header@2x.bmp"
+    SetBrandingImage /IMGID=1046 /RESIZETOFIT "$PLUGINSDIR\modern-header.bmp"
+  ${EndIf}
+FunctionEnd
+
+; Pushes 1 when the program file on the stack is running, else 0. A running
+; program's file cannot be opened for writing (the system holds it as the
+; process's image), whoever started the program.
+Function IsRunning
+  Exch $0
+  Push $1
+  Push $2
+  ; GENERIC_WRITE with every kind of sharing, OPEN_EXISTING.
+  System::Call 'kernel32::CreateFileW(w r0, i 0x40000000, i 7, p 0, i 3, i 0, p 0) p.r1 ?e'
+  Pop $2
+  StrCpy $0 0
+  ${If} $1 P<> -1
+    System::Call 'kernel32::CloseHandle(p r1)'
+  ${ElseIf} $2 = 32  ; ERROR_SHARING_VIOLATION
+    StrCpy $0 1
+  ${EndIf}
+  Pop $2
+  Pop $1
+  Exch $0
+FunctionEnd
+
+; While Korvalin or korvalin-sorgu runs from FOLDER, asks the user to close
+; it (ACTION completes "Vazgeçerseniz Korvalin ...": "kurulmaz",
+; "kaldırılmaz"); when the user gives up, and at once in a silent run,
+; ends with status 3 before anything has changed.
+!macro KORVALIN_ENSURE_CLOSED FOLDER ACTION
+  Push $0
+  ${Do}
+    Push "${FOLDER}\korvalin.exe"
+    Call IsRunning
+    Pop $0
+    ${If} $0 = 0
+      Push "${FOLDER}\korvalin-sorgu.exe"
+      Call IsRunning
+      Pop $0
+    ${EndIf}
+    ${IfThen} $0 = 0 ${|} ${Break} ${|}
+    ${IfNot} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Korvalin şu anda çalışıyor:$\r$\n${FOLDER}$\r$\n$\r$\nKorvalin'i kapatıp yeniden deneyin. Vazgeçerseniz Korvalin ${ACTION} ve bilgisayarınızda hiçbir şey değişmez." /SD IDCANCEL IDRETRY`
+      SetErrorLevel 3
+      Quit
+    ${EndIf}
+  ${Loop}
+  Pop $0
+!macroend
+
+; Removes the programs' own files from FOLDER; whatever else is there stays.
+!macro KORVALIN_REMOVE_FILES FOLDER
+  Delete "${FOLDER}\korvalin.exe"
+  Delete "${FOLDER}\korvalin-sorgu.exe"
+  Delete "${FOLDER}\${DATABASE_FILE}"
+!macroend

@@ -1,0 +1,98 @@
+; Korvalin's uninstaller, uninstall.exe beside the programs. It is a program
+; of its own rather than the setup's built-in uninstaller: that one hands
+; its work to a copy of itself and ends at once, so whoever started it (a
+; silent "/S" run above all) never learns whether it worked. This one does
+; the work itself and ends with 0 when Korvalin is gone, 3 while Korvalin
+; runs (then nothing is removed). A running program cannot delete its own
+; file: a copy of it in the temporary folder ("/cleanup=FOLDER") waits for
+; it to end, then removes it and the folder, and is itself deleted at the
+; next start of the system.
+;   makensis -INPUTCHARSET UTF8 -DVERSION=... -DICON=... -DPICTURES=...
+;     -DPUBLISHER=... -DCOPYRIGHT=... -DOUT_FILE=... uninstall.nsi
+!include "korvalin-common.nsh"
+!include "FileFunc.nsh"
+
+OutFile "${OUT_FILE}"
+Caption "${PRODUCT} Kaldırma"
+InstallButtonText "&Kaldır"
+
+!insertmacro KORVALIN_CAPTION_FUNCTION "${PRODUCT} Kaldırma"
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowCaption
+!define MUI_WELCOMEPAGE_TITLE "${PRODUCT}'i Kaldır"
+!define MUI_WELCOMEPAGE_TEXT "${PRODUCT} ${VERSION} bilgisayarınızdan kaldırılacak:$\r$\n$INSTDIR$\r$\n$\r$\nKaldırmayı başlatmak için Kaldır düğmesine basın."
+!insertmacro MUI_PAGE_WELCOME
+
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowCaption
+!define MUI_PAGE_HEADER_TEXT "Kaldırılıyor"
+!define MUI_PAGE_HEADER_SUBTEXT "${PRODUCT} kaldırılırken bekleyin."
+!define MUI_INSTFILESPAGE_FINISHHEADER_TEXT "Kaldırma tamamlandı"
+!define MUI_INSTFILESPAGE_FINISHHEADER_SUBTEXT "${PRODUCT} kaldırıldı."
+!define MUI_INSTFILESPAGE_ABORTHEADER_TEXT "Kaldırma yarıda kaldı"
+!define MUI_INSTFILESPAGE_ABORTHEADER_SUBTEXT "${PRODUCT} kaldırılamadı."
+!insertmacro MUI_PAGE_INSTFILES
+
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowCaption
+!define MUI_FINISHPAGE_TITLE "${PRODUCT} kaldırıldı"
+!define MUI_FINISHPAGE_TEXT "${PRODUCT} bilgisayarınızdan kaldırıldı.$\r$\n$\r$\nSihirbazı kapatmak için Bitir düğmesine basın."
+!define MUI_FINISHPAGE_BUTTON "&Bitir"
+!insertmacro MUI_PAGE_FINISH
+
+!insertmacro MUI_LANGUAGE "Turkish"
+
+VIAddVersionKey /LANG=${LANG_TURKISH} "ProductName" "${PRODUCT}"
+VIAddVersionKey /LANG=${LANG_TURKISH} "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_TURKISH} "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=${LANG_TURKISH} "FileDescription" "${PRODUCT} kaldırma"
+VIAddVersionKey /LANG=${LANG_TURKISH} "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_TURKISH} "LegalCopyright" "${COPYRIGHT}"
+
+Function .onInit
+  SetRegView 64
+  SetShellVarContext all
+  ClearErrors
+  ${GetOptions} $CMDLINE "/cleanup=" $0
+  ${IfNot} ${Errors}
+    ; Up to half a minute for the uninstaller in FOLDER to end.
+    ${For} $1 1 60
+      Delete "$0\uninstall.exe"
+      ${IfNot} ${FileExists} "$0\uninstall.exe"
+        ${Break}
+      ${EndIf}
+      Sleep 500
+    ${Next}
+    RMDir "$0"
+    Delete /REBOOTOK "$EXEPATH"
+    Quit
+  ${EndIf}
+  ; The uninstaller lives in the folder it removes.
+  StrCpy $INSTDIR $EXEDIR
+FunctionEnd
+
+Section "Remove"
+  SetDetailsPrint none
+  !insertmacro KORVALIN_ENSURE_CLOSED "$INSTDIR" "kaldırılmaz"
+  ; The programs go first: while one of them is still there, the entry and
+  ; the shortcut stay, so the user can uninstall again.
+  ClearErrors
+  !insertmacro KORVALIN_REMOVE_FILES "$INSTDIR"
+  ${If} ${FileExists} "$INSTDIR\korvalin.exe"
+  ${OrIf} ${FileExists} "$INSTDIR\korvalin-sorgu.exe"
+    MessageBox MB_OK|MB_ICONSTOP "${PRODUCT} kaldırılamadı: programları silinemedi ($INSTDIR)." /SD IDOK
+    SetErrorLevel 4
+    Quit
+  ${EndIf}
+  ; The entry and the shortcut belong to this folder's copy only.
+  ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $0 == $INSTDIR
+  ${OrIf} $0 == ""
+    Delete "${SHORTCUT}"
+    DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  ${EndIf}
+
+  ; This file and the folder go once this program has ended.
+  GetTempFileName $0
+  Rename $0 "$0.exe"
+  CopyFiles /SILENT "$EXEPATH" "$0.exe"
+  Exec '"$0.exe" /cleanup="$INSTDIR"'
+  SetDetailsPrint both
+SectionEnd
