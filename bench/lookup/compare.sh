@@ -8,8 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 revision=${1:-28e854b}
 runs=${2:-9}
-current=build/bench/lookup_benchmark
-[ -x "$current" ] || { echo "build first: cmake --build build --target lookup_benchmark" >&2; exit 1; }
+current=${KORVALIN_LOOKUP_BENCHMARK:-build/bench/korvalin_lookup_benchmark}
+[ -x "$current" ] || { echo "build first: cmake --build build --target korvalin_lookup_benchmark" >&2; exit 1; }
 
 baseline=build-baseline/$revision
 if [ ! -x "$baseline/build/bench/lookup_benchmark" ]; then
