@@ -124,7 +124,7 @@ void CheckKeyShapes(const PlateQuery& q, const QString& text) {
   if (keys.size() == 1) FUZZ_REQUIRE(Characters(keys[0]).size() <= 5, text);
   if (!keys.isEmpty()) {
     FUZZ_REQUIRE(q.isIstanbul && !q.startsWithDigit, text);
-    FUZZ_REQUIRE(keys[0] == QStringLiteral("34") + q.letterGroup, text);
+    FUZZ_REQUIRE(keys[0] == QStringLiteral("34") + q.letterGroup.toString(), text);
   }
   QString compact = text;
   compact.remove(u' ');

@@ -3,44 +3,55 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace korvalin {
 
 // Remembers answers by the plate's answer key (AsciiPlateKey), so a batch of
 // a million plates runs the full lookup only for the distinct series it holds.
+// A batch holds thousands of keys but, in TSV and the human form, only some
+// dozens of distinct answers: each answer text is kept once, and a slot holds
+// the key and the answer's number. The slots stay small enough to stay in the
+// processor's caches, which decides the speed of a batch (a slot holding its
+// own string made every line wait for memory: 35 % of the run).
 class AnswerCache {
 public:
-  static constexpr size_t kMaxKey = 16;
-
   AnswerCache();
 
-  // The answer stored under `key` (at most kMaxKey bytes), or null.
+  // The answer stored under `key`, or null.
   const std::string* Find(std::string_view key) const;
   // Stores `answer` under `key`.
   const std::string& Store(std::string_view key, std::string answer);
 
 private:
-  static constexpr size_t kMaxSlots = size_t{1} << 17;  // bounds memory on any input
+  // Bounds memory on any input: at most this many keys, and answers of at
+  // most this many bytes together; past either, the cache starts again empty.
+  static constexpr size_t kMaxSlots = size_t{1} << 17;
+  static constexpr size_t kMaxBytes = size_t{8} << 20;
 
-  // A key packed into two words, zero-padded, with its length.
-  struct Key {
-    std::uint64_t words[2] = {0, 0};
-    std::uint32_t size = 0;
-    bool operator==(const Key&) const = default;
-  };
+  // A key packed into one word, zero-padded, with its length: a key that
+  // begins "34" (nearly all) without those two bytes, marked by `rest`.
+  // Keys that do not fit are not remembered. `answer` is the answer's
+  // number + 1, 0 for an empty slot. 16 bytes: four slots a cache line.
   struct Slot {
-    bool used = false;
-    Key key;
-    std::string answer;
+    std::uint64_t word = 0;
+    std::uint32_t answer = 0;
+    std::uint16_t size = 0;
+    std::uint16_t rest = 0;
   };
 
-  static Key Pack(std::string_view key);
-  size_t SlotOf(const Key& key) const;
+  static bool Pack(std::string_view key, Slot& packed);
+  size_t SlotOf(const Slot& key) const;
   void Grow();
+  void Clear();
 
   std::vector<Slot> slots_;
   size_t used_ = 0;
+  std::vector<std::string> answers_;  // each distinct answer once
+  std::unordered_map<std::string_view, std::uint32_t> numberOf_;  // answer -> its number, views into answers_
+  size_t bytes_ = 0;  // of the answers kept
+  std::string unkept_;  // the answer to a key too long to remember
 };
 
 }  // namespace korvalin

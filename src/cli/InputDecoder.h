@@ -1,16 +1,21 @@
 #pragma once
 
+#include "platform/Utf16Text.h"
+
+#include <QStringDecoder>
+
 #include <string>
 #include <string_view>
 
 namespace korvalin {
 
 // Turns the bytes of the input, piece by piece, into UTF-8 text. The first
-// bytes decide: a UTF-8 byte-order mark is dropped; a UTF-16 mark (little or
-// big endian, as Windows tools write it) makes the rest UTF-16, which is
-// converted. Anything else passes through unchanged, valid or not. A broken
-// UTF-16 character (a lone surrogate, a last odd byte) becomes bytes that are
-// not valid UTF-8, so the line that holds it is not taken for text.
+// bytes decide (QStringConverter::encodingForData): a UTF-8 byte-order mark
+// is dropped; a UTF-16 or UTF-32 mark (as Windows tools write them) makes the
+// rest that encoding, which QStringDecoder converts. Anything else passes
+// through unchanged, valid or not. A broken UTF-16 character (a lone
+// surrogate, a last odd byte) becomes bytes that are not valid UTF-8, so the
+// line that holds it is not taken for text.
 class InputDecoder {
 public:
   // The text of `bytes`, the next piece of the input. Valid until the next call.
@@ -19,18 +24,16 @@ public:
   std::string_view Finish();
 
 private:
-  enum class Encoding { Undecided, Utf8, Utf16LittleEndian, Utf16BigEndian };
-
   std::string_view Decide(std::string_view bytes, bool atEnd);
-  std::string_view FromUtf16(std::string_view bytes);
-  void AppendUnit(char16_t unit);
-  void AppendCodePoint(char32_t codePoint);
+  std::string_view Convert(std::string_view bytes);
 
-  Encoding encoding_ = Encoding::Undecided;
-  std::string head_;  // the first bytes, while they do not yet decide
-  std::string text_;  // converted text
-  int oddByte_ = -1;  // a UTF-16 unit's first byte, waiting for its second
-  char16_t highSurrogate_ = 0;
+  bool decided_ = false;
+  QStringDecoder decoder_;  // valid only for input with a UTF-16 or UTF-32 mark
+  std::string head_;        // the first bytes, while they do not yet decide
+  std::string text_;        // converted text
+  size_t converted_ = 0;    // bytes given to the decoder
+  size_t unitSize_ = 2;     // bytes of one of its units
+  Utf16Text utf8_;          // the decoder's text as UTF-8
 };
 
 }  // namespace korvalin

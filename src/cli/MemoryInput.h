@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/InputSource.h"
+#include "platform/InputSource.h"
 
 #include <algorithm>
 #include <cstdint>

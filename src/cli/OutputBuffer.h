@@ -8,10 +8,11 @@
 
 namespace korvalin {
 
-// Collects output and hands it to the stream in large writes. Most pieces
-// are a few bytes (a plate, its answer): those are copied inline, since a call
-// into the C library's memcpy costs more than such a copy itself. Once a
-// write has failed, everything later is dropped and Failed() says so.
+// Collects output and hands it to the stream in large writes that end at a
+// line's end, so that whatever stops the program, what it wrote ends with a
+// whole line (only a single line longer than the buffer is written in
+// parts). Once a write has failed, everything later is dropped and
+// Failed() says so.
 class OutputBuffer {
 public:
   static constexpr size_t kFlushSize = 1 << 16;
@@ -20,11 +21,7 @@ public:
 
   void Append(std::string_view text) {
     if (size_ + text.size() > kFlushSize) return AppendAfterFlush(text);
-    char* to = data_.get() + size_;
-    const char* from = text.data();
-    size_t left = text.size();
-    for (; left >= 8; left -= 8, to += 8, from += 8) std::memcpy(to, from, 8);
-    for (; left > 0; --left) *to++ = *from++;
+    std::memcpy(data_.get() + size_, text.data(), text.size());
     size_ += text.size();
   }
 
@@ -39,10 +36,21 @@ public:
   int ErrorNumber() const { return errorNumber_; }
 
 private:
-  // The rare case, kept out of Append so that Append stays small enough to inline.
+  // The rare case, kept out of Append so that Append stays small enough to
+  // inline: writes the whole lines held and keeps the begun one.
   void AppendAfterFlush(std::string_view text) {
-    if (!Flush()) return;
-    if (text.size() > kFlushSize) return Write(text);
+    const std::string_view held(data_.get(), size_);
+    const size_t lineEnd = held.rfind('\n');
+    if (lineEnd == std::string_view::npos) {  // one line longer than the buffer
+      if (!Flush()) return;
+      if (text.size() > kFlushSize) return Write(text);
+      return Append(text);
+    }
+    Write(held.substr(0, lineEnd + 1));
+    if (Failed()) return;
+    size_ = held.size() - lineEnd - 1;
+    std::memmove(data_.get(), data_.get() + lineEnd + 1, size_);
+    if (size_ + text.size() > kFlushSize) return AppendAfterFlush(text);
     Append(text);
   }
 

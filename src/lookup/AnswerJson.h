@@ -5,6 +5,8 @@
 
 #include <QStringView>
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,10 @@ namespace korvalin {
 // are null when there is none; "heading" and "district" are what a freshly
 // opened window shows ("" where it shows nothing).
 //
+// An office:
+//   {"office":"İSTANBUL - KADIKÖY","district":"KADIKÖY","series_count":57,"table_date":"2012-04-04"}
+// ("series_count": how many series and digit counts it holds)
+//
 // An office's series (one object per series and digit count):
 //   {"office":"İSTANBUL - KADIKÖY","district":"KADIKÖY","series":"34C??",
 //    "digits":2,"table_date":"2012-04-04"}
@@ -46,13 +52,18 @@ void AppendJsonString(std::string& out, QStringView text);
 // The whole answer object.
 std::string JsonAnswer(std::string_view input, const PlateAnswer& answer, bool inputTruncated = false);
 
-// The answer object in two parts, for callers that remember answers: the
-// head depends on the exact line ("{" ... "compact":...), the fields only on
-// what the lookup made of it ("," "keys":... "}"), which lines with the same
-// answer key (AsciiPlateKey) share. Head + fields = JsonAnswer.
+// The answer object in parts, for callers that remember answers: the head
+// depends on the exact line ("{" ... "compact":...), the search on the keys
+// tried (","keys":...,"digits":n), the tail only on what was found
+// (","office":... "}"), which a batch's lines share by the dozen.
+// Head + search + tail = head + fields = JsonAnswer.
 void AppendJsonAnswerHead(std::string& out, std::string_view input, std::string_view compact, bool inputTruncated);
+void AppendJsonAnswerSearch(std::string& out, std::span<const std::string_view> keysTried,
+                            std::optional<std::string_view> matched, int digits);
+void AppendJsonAnswerTail(std::string& out, const PlateAnswer& answer);
 void AppendJsonAnswerFields(std::string& out, const PlateAnswer& answer);
 
+std::string JsonOffice(const Office& office);
 std::string JsonOfficeSeries(const Office& office, const OfficeSeries& series);
 std::string JsonTableRow(const AllocationRow& row);
 

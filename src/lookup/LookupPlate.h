@@ -52,11 +52,20 @@ inline constexpr char16_t kUnallocated[] = u"Verilmedi";
 // Answers one plate: upper-cases `plateText` under `locale`, parses it,
 // searches the table with the plate's keys in order (the first key found
 // decides) and reads the office for the number's length.
-PlateAnswer LookupPlate(QStringView plateText, const AllocationTable& table, const QLocale& locale);
+// Safe to call from several threads at once on one table.
+PlateAnswer LookupPlate(const QString& plateText, const AllocationTable& table, const QLocale& locale);
 
 // The same, asking `tables` for the table first; that first request opens it
 // (and writes the database file where the provider keeps one) for any plate
 // that is not blank.
-PlateAnswer LookupPlate(QStringView plateText, TableProvider& tables, const QLocale& locale);
+PlateAnswer LookupPlate(const QString& plateText, TableProvider& tables, const QLocale& locale);
+
+// The same for text that is not a QString of its own (copied once).
+inline PlateAnswer LookupPlate(QStringView plateText, const AllocationTable& table, const QLocale& locale) {
+  return LookupPlate(plateText.toString(), table, locale);
+}
+inline PlateAnswer LookupPlate(QStringView plateText, TableProvider& tables, const QLocale& locale) {
+  return LookupPlate(plateText.toString(), tables, locale);
+}
 
 }  // namespace korvalin

@@ -4,8 +4,11 @@
 
 namespace korvalin {
 
-// The user's locale, which decides how text is upper-cased ("i" to "İ" under
-// Turkish). On Windows the user default locale, on Unix the system locale.
+// The locale whose case rules upper-case a plate ("i" to "İ" under Turkish),
+// the same for the window and the command line: the character-type setting,
+// the first of LC_ALL, LC_CTYPE and LANG that is set and not empty (the
+// message language, LC_MESSAGES, never decides). None set: the C locale on
+// Unix, the user's default locale on Windows.
 QLocale UserLocale();
 
 }  // namespace korvalin

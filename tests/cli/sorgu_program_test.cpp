@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <map>
@@ -59,8 +60,10 @@ std::vector<std::string> Environment(const std::map<std::string, std::string>& l
   return env;
 }
 
+constexpr int kClosed = -2;
+
 // Runs the program with `input` as its standard input (-1: closed) and, with
-// `output` >= 0, that as its standard output. Killed after 20 s.
+// `output` >= 0, that as its standard output (kClosed: none). Killed after 20 s.
 ProgramRun RunProgram(const std::vector<std::string>& args, int input, int output = -1,
                const std::map<std::string, std::string>& locale = {}) {
   int out[2], err[2];
@@ -80,7 +83,10 @@ ProgramRun RunProgram(const std::vector<std::string>& args, int input, int outpu
       dup2(input, STDIN_FILENO);
     else
       close(STDIN_FILENO);
-    dup2(output >= 0 ? output : out[1], STDOUT_FILENO);
+    if (output == kClosed)
+      close(STDOUT_FILENO);
+    else
+      dup2(output >= 0 ? output : out[1], STDOUT_FILENO);
     dup2(err[1], STDERR_FILENO);
     execve(kProgram, argv.data(), envp.data());
     _exit(127);
@@ -226,6 +232,57 @@ TEST(SorguProgram, FullDiskIsReported) {
   close(full);
 }
 
+TEST(SorguProgram, ClosedOutputIsNamed) {
+  const int empty = OpenFile("/dev/null");
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"34 GMA 12"}, {"--tsv"}}) {
+    const ProgramRun run = RunProgram(args, empty, kClosed);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "korvalin-sorgu: çıktı yazılamadı: standart çıktı kapalı\n");
+  }
+  close(empty);
+}
+
+// A batch stopped by a signal: the program stops reading, writes what it has
+// answered, in whole lines, and exits with 128 + the signal's number.
+TEST(SorguProgram, SignalStopsTheBatchWithWholeLines) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    int plates[2];
+    ASSERT_EQ(pipe2(plates, O_CLOEXEC), 0);
+    char outPath[] = "/tmp/korvalin-sorgu-test-XXXXXX";
+    const int out = mkostemp(outPath, O_CLOEXEC);
+    ASSERT_GE(out, 0);
+    unlink(outPath);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      alarm(20);
+      dup2(plates[0], STDIN_FILENO);
+      dup2(out, STDOUT_FILENO);
+      execl(kProgram, kProgram, "--tsv", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(plates[0]);
+    std::string batch;
+    for (int i = 0; i < 20000; ++i) batch += i % 2 ? "34 GMA 12\n" : "06 ABC 123\n";
+    batch += "34 GM";  // a line begun, never ended: the program waits
+    ASSERT_EQ(write(plates[1], batch.data(), batch.size()), static_cast<ssize_t>(batch.size()));
+    // Until the answers so far are written (the reader hands them out before it waits).
+    const std::string ankara = "06 ABC 123\t\t\tANKARA\n", kagithane = "34 GMA 12\tİSTANBUL\tKAĞITHANE\tİSTANBUL\n";
+    const off_t answered = static_cast<off_t>(10000 * (ankara.size() + kagithane.size()));
+    for (int i = 0; i < 500 && lseek(out, 0, SEEK_END) < answered; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kill(pid, signal);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(plates[1]);
+    EXPECT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+    lseek(out, 0, SEEK_SET);
+    const std::string written = ReadToEnd(out);
+    ASSERT_EQ(written.size(), static_cast<size_t>(answered));
+    EXPECT_EQ(written.substr(written.size() - kagithane.size()), kagithane);
+  }
+}
+
 // 34 tig 12: "i" is "İ" under Turkish rules (34Tİ... names no series of its
 // own, so the group 34T?? answers), "I" elsewhere.
 TEST(SorguProgram, CharacterTypeSettingDecidesTheUpperCase) {
@@ -238,6 +295,7 @@ TEST(SorguProgram, CharacterTypeSettingDecidesTheUpperCase) {
       {{{"LC_ALL", "tr_TR.UTF-8"}, {"LC_CTYPE", "C"}}, true},
       {{{"LC_ALL", "C"}, {"LC_CTYPE", "tr_TR.UTF-8"}}, false},
       {{{"LC_MESSAGES", "tr_TR.UTF-8"}, {"LANG", "en_US.UTF-8"}}, false},
+      {{{"LC_MESSAGES", "tr_TR.UTF-8"}}, false},
       {{}, false},
   };
   const int empty = OpenFile("/dev/null");

@@ -1,9 +1,14 @@
 #include "cli/Sorgu.h"
 
-#include "cli/CharacterLocale.h"
+#include "cli/AnswerFormat.h"
+#include "platform/CharacterLocale.h"
+#include "cli/LineReader.h"
 #include "cli/MemoryInput.h"
 #include "data/DatabaseResource.h"
+#include "data/AllocationTable.h"
 #include "data/EmbeddedTable.h"
+#include "lookup/AnswerJson.h"
+#include "lookup/LookupPlate.h"
 #include "version/Version.h"
 
 #include "RandomPlates.h"
@@ -14,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
 #include <sstream>
@@ -200,8 +206,8 @@ TEST(Sorgu, UsageErrorsExitWithTwo) {
     EXPECT_EQ(run.out.rfind("Kullanım: korvalin-sorgu", 0), 0u);
     EXPECT_NE(run.out.find("-h, --help"), std::string::npos);
   }
-  EXPECT_EQ(Sorgu({"--version"}).out,
-            "korvalin-sorgu " + VersionNumber().toStdString() + " (" + VersionText().toStdString() + ")\n");
+  EXPECT_EQ(Sorgu({"--version"}).out, "korvalin-sorgu " + VersionNumber().toStdString() + " (" +
+                                          VersionText().toStdString() + "), tablo tarihi 04.04.2012\n");
 }
 
 // An output stream that refuses every write, as a full disk does.
@@ -243,7 +249,7 @@ TEST(Sorgu, BrokenDataIsAClearTurkishFailure) {
 }
 
 TEST(Sorgu, UnreadableInputKeepsTheAnswersAndSaysWhy) {
-  MemoryInput in("34 GMA 12\n34 TZG 12\n34 A", 4, Failure{static_cast<InputError>(EISDIR), QStringLiteral(u"bu bir dizin, dosya değil")});
+  MemoryInput in("34 GMA 12\n34 TZG 12\n34 A", 4, Failure<InputError>{InputError::Directory, QStringLiteral(u"bu bir dizin, dosya değil")});
   std::ostringstream out, err;
   EXPECT_EQ(RunSorgu({"--tsv"}, {in, out, err}, Tables(), QLocale::c()), 1);
   EXPECT_EQ(out.str(), "34 GMA 12\tİSTANBUL\tKAĞITHANE\tİSTANBUL\n34 TZG 12\t\tVerilmedi\tİSTANBUL\n");
@@ -284,27 +290,142 @@ TEST(Sorgu, EachLineIsAnsweredBeforeTheNextIsAwaited) {
 }
 
 // Batches answer most lines from remembered answers; every line must still
-// get exactly what the full lookup (the JSON output, never remembered) gives.
-TEST(Sorgu, RememberedAnswersEqualFullLookups) {
-  QRandomGenerator random(34);
-  const std::vector<std::string> plates = test::RandomPlateLines(random, 20000);
+// get exactly what the full lookup gives, in every form.
+void ExpectRememberedAnswersEqualFullLookups(const std::vector<std::string>& plates) {
+  const AllocationTable& table = *Tables().Table().value();
   for (const QLocale& locale : {QLocale(QLocale::English), QLocale(QLocale::Turkish)}) {
+    SCOPED_TRACE(locale.name().toStdString());
     std::string input;
     for (const std::string& plate : plates) input += plate + "\n";
     std::istringstream tsv(Sorgu({"--tsv"}, input, locale).out);
     std::istringstream json(Sorgu({"--json"}, input, locale).out);
-    std::string tsvLine, jsonLine;
+    std::istringstream human(Sorgu({}, input, locale).out);
+    std::string tsvLine, jsonLine, humanLine;
     for (const std::string& plate : plates) {
       ASSERT_TRUE(std::getline(tsv, tsvLine));
       ASSERT_TRUE(std::getline(json, jsonLine));
-      const QJsonObject full = QJsonDocument::fromJson(QByteArray::fromStdString(jsonLine)).object();
-      const QStringList cells = QString::fromStdString(tsvLine).split(u'\t');
-      ASSERT_EQ(cells.size(), 4) << plate;
-      EXPECT_EQ(cells[1], Field(full, "heading")) << plate;
-      EXPECT_EQ(cells[2], Field(full, "district")) << plate;
-      EXPECT_EQ(cells[3], Field(full, "province")) << plate;
+      ASSERT_TRUE(std::getline(human, humanLine));
+      const PlateAnswer full = LookupPlate(QString::fromStdString(plate), table, locale);
+      EXPECT_EQ(jsonLine, JsonAnswer(plate, full)) << plate;
+      std::string cells;
+      AppendTsvCell(cells, plate);
+      EXPECT_EQ(tsvLine + "\n", cells + TsvAnswer(full)) << plate;
+      EXPECT_EQ(humanLine, cells + " → " + HumanAnswer(full)) << plate;
     }
   }
+}
+
+TEST(Sorgu, RememberedAnswersEqualFullLookupsOnRandomLines) {
+  QRandomGenerator random(34);
+  ExpectRememberedAnswersEqualFullLookups(test::RandomPlateLines(random, 20000));
+}
+
+TEST(Sorgu, RememberedAnswersEqualFullLookupsForEveryGroupAndClubNumber) {
+  ExpectRememberedAnswersEqualFullLookups(test::EveryLetterGroupPlate());
+}
+
+TEST(Sorgu, OfficeListsItsSeriesInEveryForm) {
+  const SorguRun human = Sorgu({"--buro", "kadıköy"});
+  EXPECT_EQ(human.status, 0);
+  EXPECT_EQ(human.out.substr(0, human.out.find('\n') + 1), "34 C?? (2 rakam)\n");
+  EXPECT_NE(human.out.find("\n34 H?? (2 rakam)\n"), std::string::npos);
+  EXPECT_NE(human.out.find("34 FB 5001-6000 (4 rakam)\n"), std::string::npos);
+  EXPECT_NE(human.out.find("34 GS 5001-6000 (4 rakam)\n"), std::string::npos);
+
+  const SorguRun tsv = Sorgu({"--tsv", "--buro", "İSTANBUL - KADIKOY"});
+  EXPECT_EQ(tsv.out.substr(0, tsv.out.find('\n') + 1), "34C??\t2\tKADIKÖY\n");
+  const std::vector<QJsonObject> json = JsonLines(Sorgu({"--json", "--buro=KADIKÖY"}).out);
+  ASSERT_FALSE(json.empty());
+  EXPECT_EQ(Field(json[0], "series"), QStringLiteral("34C??"));
+  EXPECT_EQ(json[0][QStringLiteral("digits")].toInt(), 2);
+  EXPECT_EQ(Field(json[0], "office"), QStringLiteral(u"İSTANBUL - KADIKÖY"));
+  EXPECT_EQ(std::count(human.out.begin(), human.out.end(), '\n'), static_cast<std::ptrdiff_t>(json.size()));
+
+  const SorguRun unknown = Sorgu({"--buro", "kadıkoi"});
+  EXPECT_EQ(unknown.status, 1);
+  EXPECT_EQ(unknown.out, "");
+  EXPECT_EQ(unknown.err.rfind("korvalin-sorgu: bilinmeyen tescil bürosu: kadıkoi (en yakınları: KADIKÖY, ", 0), 0u)
+      << unknown.err;
+  EXPECT_EQ(std::count(unknown.err.begin(), unknown.err.end(), '\n'), 1);
+}
+
+TEST(Sorgu, OfficesAndTheWholeTable) {
+  const SorguRun offices = Sorgu({"--burolar"});
+  EXPECT_EQ(std::count(offices.out.begin(), offices.out.end(), '\n'), 40);
+  EXPECT_EQ(offices.out.substr(0, offices.out.find('\n')), "ARNAVUTKÖY");
+  EXPECT_EQ(Sorgu({"--tsv", "--burolar"}).out.rfind("ARNAVUTKÖY\tİSTANBUL - ARNAVUTKÖY\n", 0), 0u);
+
+  const SorguRun table = Sorgu({"--tsv", "--liste"});
+  EXPECT_EQ(std::count(table.out.begin(), table.out.end(), '\n'), 787);
+  EXPECT_EQ(table.out.rfind("34A\tGAYRETTEPE\tGAYRETTEPE\tGAYRETTEPE\tGAYRETTEPE\n", 0), 0u);
+  EXPECT_NE(table.out.find("\n34DN\t\tFATİH\tBÜYÜKÇEKMECE\t\n"), std::string::npos);
+  EXPECT_NE(Sorgu({"--liste"}).out.find("\n34 I??: Verilmedi\n"), std::string::npos);
+  const std::vector<QJsonObject> json = JsonLines(Sorgu({"--json", "--liste"}).out);
+  EXPECT_EQ(json.size(), 787u);
+}
+
+TEST(Sorgu, OptionsThatDoNotGoTogether) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--buro"}, {"--buro", "kadıköy", "--burolar"}, {"--liste", "34 GMA 12"},
+        {"--buro", "a", "--buro", "b"}, {"--tsv=1"}}) {
+    const SorguRun run = Sorgu(args);
+    EXPECT_EQ(run.status, 2) << args[0];
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
+  }
+  EXPECT_EQ(Sorgu({"/?"}).out, Sorgu({"--help"}).out);
+  EXPECT_EQ(Sorgu({"--", "/?"}).out, "/? → geçerli bir plaka değil\n");
+}
+
+// A line longer than any plate is held in part; blanks around a plate do
+// not count against it.
+TEST(Sorgu, LongLinesAreAnsweredInBoundedMemory) {
+  const std::string blanks(200000, ' ');
+  const SorguRun padded = Sorgu({"--tsv"}, "34 GMA" + blanks + "12\n34 GMA 12\n");
+  EXPECT_EQ(padded.status, 0);
+  const std::string shown = "34 GMA" + std::string(InputLine::kMaxHeld - 6, ' ') + "…";
+  EXPECT_EQ(padded.out, shown + "\tİSTANBUL\tKAĞITHANE\tİSTANBUL\n34 GMA 12\tİSTANBUL\tKAĞITHANE\tİSTANBUL\n");
+
+  const std::string letters = "34" + std::string(300000, 'A') + "12";
+  const std::vector<QJsonObject> json = JsonLines(Sorgu({"--json"}, letters + "\r\n" + letters).out);
+  ASSERT_EQ(json.size(), 2u);
+  for (const QJsonObject& line : json) {
+    EXPECT_EQ(Field(line, "status"), QStringLiteral("not-a-plate"));
+    EXPECT_EQ(Field(line, "province"), QStringLiteral(u"İSTANBUL"));
+    EXPECT_TRUE(line[QStringLiteral("input_truncated")].toBool());
+    EXPECT_EQ(Field(line, "input").size(), static_cast<qsizetype>(InputLine::kMaxHeld));
+  }
+  // A cut line is never cut inside a character.
+  const SorguRun cut = Sorgu({"--tsv"}, std::string(InputLine::kMaxHeld - 1, 'x') + "ş" + std::string(10, 'y') + "\n");
+  EXPECT_EQ(cut.out, std::string(InputLine::kMaxHeld - 1, 'x') + "…\t\t\t\n");
+}
+
+// Asked to stop, the run answers no further block, writes what it has
+// answered in whole lines and exits with the status the request calls for.
+TEST(Sorgu, StopsOnRequestWithWholeLines) {
+  std::string input;
+  for (int i = 0; i < 20000; ++i) input += "34 GMA 12\n";
+  MemoryInput in(input, 4096);
+  std::ostringstream out, err;
+  int blocks = 0;
+  SorguStreams streams{in, out, err, [&blocks] { return ++blocks > 3 ? 143 : 0; }};
+  EXPECT_EQ(RunSorgu({"--tsv"}, streams, Tables(), QLocale::c()), 143);
+  const std::string answered = out.str();
+  EXPECT_FALSE(answered.empty());
+  EXPECT_LT(answered.size(), input.size());
+  EXPECT_EQ(answered.back(), '\n');
+  EXPECT_EQ(err.str(), "");
+}
+
+TEST(Sorgu, JsonInputIsTheLineAsItCame) {
+  // A byte-order mark at the start of the stream is dropped; one at the start
+  // of a later line is part of that line. (A JSON reader would drop it again:
+  // the text itself is checked.)
+  const std::string out = Sorgu({"--json"}, "\xEF\xBB\xBF" "34 GMA 12\n\xEF\xBB\xBF" "34 GMA 12\n").out;
+  ASSERT_EQ(JsonLines(out).size(), 2u);
+  EXPECT_EQ(out.rfind("{\"input\":\"34 GMA 12\",\"compact\":\"34GMA12\",", 0), 0u) << out;
+  EXPECT_NE(out.find("\n{\"input\":\"\xEF\xBB\xBF" "34 GMA 12\",\"compact\":\"\xEF\xBB\xBF" "34GMA12\","), std::string::npos)
+      << out;
 }
 
 TEST(CharacterLocale, FirstSetOfLcAllLcCtypeLang) {

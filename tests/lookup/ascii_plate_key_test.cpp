@@ -57,22 +57,7 @@ void ExpectKeysStandForOneAnswer(const std::vector<std::string>& lines, const QL
 // and every number of the club series FB and GS: wherever two lines share a
 // key, the full lookup answers them alike.
 TEST(AsciiPlateKey, KeyStandsForOneAnswerOverEveryGroupAndClubNumber) {
-  const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  std::vector<std::string> groups;
-  for (const char a : letters) {
-    groups.push_back({a});
-    for (const char b : letters) {
-      groups.push_back({a, b});
-      for (const char c : letters) groups.push_back({a, b, c});
-    }
-  }
-  std::vector<std::string> lines;
-  for (const std::string& group : groups)
-    for (const char* number : {"", "1", "12", "123", "1234", "12345", "123456"}) lines.push_back("34" + group + number);
-  for (const char* club : {"34 FB ", "34 gs "})
-    for (int n = 0; n <= 9999; ++n) lines.push_back(club + std::to_string(10000 + n).substr(1));
-  for (const char* other : {"06 ABC 12", "06 XYZ 99", "06ABCD12", "06 1234", "06", "00 ABC 12", "99 ABC 12"})
-    lines.push_back(other);
+  const std::vector<std::string> lines = test::EveryLetterGroupPlate();
   for (const QLocale& locale : {QLocale(QLocale::English), QLocale(QLocale::Turkish)}) {
     SCOPED_TRACE(locale.name().toStdString());
     std::vector<std::string> keyed;

@@ -45,5 +45,14 @@ TEST(UpperCase, DottedAndDotlessIInAnyText) {
         << c.locale.name().toStdString();
 }
 
+// Every build, with ICU or without, gives U+FFFD for a broken character: a
+// lookup that judged broken text after upper-casing would find none on Linux
+// as on Windows.
+TEST(UpperCase, BrokenCharacterBecomesTheReplacementCharacter) {
+  const QString broken = QStringLiteral(u"34 ş") + QChar(0xD800) + QStringLiteral(u"a😀") + QChar(0xDC00);
+  for (const QLocale& locale : {QLocale(QLocale::Turkish, QLocale::Turkey), QLocale(QLocale::English), QLocale::c()})
+    EXPECT_EQ(UpperCase(broken, locale), QStringLiteral(u"34 Ş\uFFFDA😀\uFFFD")) << locale.name().toStdString();
+}
+
 }  // namespace
 }  // namespace korvalin

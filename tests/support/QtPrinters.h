@@ -3,6 +3,7 @@
 // Lets GoogleTest print Qt strings readably in failure messages.
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <ostream>
 
@@ -12,4 +13,8 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 inline void PrintTo(const QStringList& list, std::ostream* os) {
   *os << '[' << list.join(QStringLiteral(", ")).toStdString() << ']';
+}
+
+inline void PrintTo(QStringView text, std::ostream* os) {
+  *os << '"' << text.toString().toStdString() << '"';
 }

@@ -25,4 +25,28 @@ inline std::vector<std::string> RandomPlateLines(QRandomGenerator& random, int c
   return lines;
 }
 
+// Every letter group of one to three letters A-Z with a number of every
+// length from none to six digits ("34AB", "34AB1", ... "34AB123456"), every
+// number 0000-9999 of the club series FB and GS, and a few plates of other
+// provinces: the lines whose answers a remembered-answer path must get right.
+inline std::vector<std::string> EveryLetterGroupPlate() {
+  const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  std::vector<std::string> groups;
+  for (const char a : letters) {
+    groups.push_back({a});
+    for (const char b : letters) {
+      groups.push_back({a, b});
+      for (const char c : letters) groups.push_back({a, b, c});
+    }
+  }
+  std::vector<std::string> lines;
+  for (const std::string& group : groups)
+    for (const char* number : {"", "1", "12", "123", "1234", "12345", "123456"}) lines.push_back("34" + group + number);
+  for (const char* club : {"34 FB ", "34 gs "})
+    for (int n = 0; n <= 9999; ++n) lines.push_back(club + std::to_string(10000 + n).substr(1));
+  for (const char* other : {"06 ABC 12", "06 XYZ 99", "06ABCD12", "06 1234", "06", "00 ABC 12", "99 ABC 12"})
+    lines.push_back(other);
+  return lines;
+}
+
 }  // namespace korvalin::test

@@ -2,6 +2,8 @@
 target_sources(korvalin_platform PRIVATE
   win/ConsoleBuffer.h win/console_buffer.cpp
   win/standard_streams.cpp
+  win/standard_input.cpp
+  win/stop_requests.cpp
   win/user_locale.cpp
   win/file_system.cpp
   win/WinSock.h win/WordBytes.h win/winsock.cpp win/host_network.cpp

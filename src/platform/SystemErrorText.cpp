@@ -1,4 +1,4 @@
-#include "cli/SystemErrorText.h"
+#include "platform/SystemErrorText.h"
 
 #include <cerrno>
 

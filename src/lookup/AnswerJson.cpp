@@ -3,6 +3,8 @@
 #include "lookup/TableDate.h"
 #include "lookup/Utf8Sequence.h"
 
+#include <vector>
+
 namespace korvalin {
 
 namespace {
@@ -84,15 +86,22 @@ void AppendJsonAnswerHead(std::string& out, std::string_view input, std::string_
   AppendJsonString(out, compact);
 }
 
-void AppendJsonAnswerFields(std::string& out, const PlateAnswer& answer) {
+void AppendJsonAnswerSearch(std::string& out, std::span<const std::string_view> keysTried,
+                            std::optional<std::string_view> matched, int digits) {
   out.append(",\"keys\":[");
-  for (qsizetype i = 0; i < answer.keysTried.size(); ++i) {
+  for (size_t i = 0; i < keysTried.size(); ++i) {
     if (i) out.push_back(',');
-    AppendJsonString(out, answer.keysTried[i]);
+    AppendJsonString(out, keysTried[i]);
   }
   out.append("],\"matched\":");
-  AppendNullableJsonString(out, answer.matchedKey.isEmpty() ? std::nullopt : std::optional(answer.matchedKey));
-  out.append(",\"digits\":").append(std::to_string(answer.query.digitCount));
+  if (matched)
+    AppendJsonString(out, *matched);
+  else
+    out.append("null");
+  out.append(",\"digits\":").append(std::to_string(digits));
+}
+
+void AppendJsonAnswerTail(std::string& out, const PlateAnswer& answer) {
   out.append(",\"office\":");
   AppendNullableJsonString(out, answer.office);
   out.append(",\"heading\":");
@@ -104,6 +113,20 @@ void AppendJsonAnswerFields(std::string& out, const PlateAnswer& answer) {
   AppendTableDate(out);
 }
 
+void AppendJsonAnswerFields(std::string& out, const PlateAnswer& answer) {
+  std::vector<QByteArray> keys;
+  for (const QString& key : answer.keysTried) keys.push_back(key.toUtf8());
+  std::vector<std::string_view> views;
+  for (const QByteArray& key : keys) views.emplace_back(key.constData(), static_cast<size_t>(key.size()));
+  const QByteArray matched = answer.matchedKey.toUtf8();
+  AppendJsonAnswerSearch(out, views,
+                         answer.matchedKey.isEmpty()
+                             ? std::nullopt
+                             : std::optional(std::string_view(matched.constData(), static_cast<size_t>(matched.size()))),
+                         answer.query.digitCount);
+  AppendJsonAnswerTail(out, answer);
+}
+
 std::string JsonAnswer(std::string_view input, const PlateAnswer& answer, bool inputTruncated) {
   std::string out;
   const QByteArray compact = answer.query.compact.toUtf8();
@@ -113,11 +136,28 @@ std::string JsonAnswer(std::string_view input, const PlateAnswer& answer, bool i
   return out;
 }
 
-std::string JsonOfficeSeries(const Office& office, const OfficeSeries& series) {
-  std::string out = "{\"office\":";
+namespace {
+
+void AppendOfficeNames(std::string& out, const Office& office) {
+  out.append("{\"office\":");
   AppendJsonString(out, office.name);
   out.append(",\"district\":");
   AppendJsonString(out, office.district);
+}
+
+}  // namespace
+
+std::string JsonOffice(const Office& office) {
+  std::string out;
+  AppendOfficeNames(out, office);
+  out.append(",\"series_count\":").append(std::to_string(office.series.size()));
+  AppendTableDate(out);
+  return out;
+}
+
+std::string JsonOfficeSeries(const Office& office, const OfficeSeries& series) {
+  std::string out;
+  AppendOfficeNames(out, office);
   out.append(",\"series\":");
   AppendJsonString(out, series.series);
   out.append(",\"digits\":").append(std::to_string(series.digitCount));

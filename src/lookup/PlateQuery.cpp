@@ -21,31 +21,47 @@ int CharacterCount(QStringView text) {
   return count;
 }
 
-QString WithoutBlanks(QStringView text) {
+// The text without blanks; the text itself (shared) when it has none.
+QString WithoutBlanks(const QString& text) {
+  if (!text.contains(u' ')) return text;
   QString compact(text.size(), Qt::Uninitialized);
+  QChar* out = compact.data();
   qsizetype size = 0;
   for (const QChar c : text)
-    if (c != u' ') compact[size++] = c;
+    if (c != u' ') out[size++] = c;
   compact.truncate(size);
   return compact;
 }
 
 // "34" + the first `count` characters of the letters + `suffix`, in one allocation.
-QString Key(const QString& letters, qsizetype count, QStringView suffix) {
+QString Key(QStringView letters, qsizetype count, QStringView suffix) {
   const QStringView province(plate::kProvince);
   QString key;
   key.reserve(province.size() + letters.size() + suffix.size());
-  key.append(province).append(QStringView(letters).first(AfterCharacters(letters, count))).append(suffix);
+  key.append(province).append(letters.first(AfterCharacters(letters, count))).append(suffix);
   return key;
+}
+
+// `text` with every occurrence of `run` removed, left to right without overlap.
+QString WithoutOccurrences(QStringView text, QStringView run) {
+  QString rest;
+  rest.reserve(text.size());
+  for (qsizetype from = 0;;) {
+    const qsizetype at = text.indexOf(run, from);
+    rest.append(text.sliced(from, (at < 0 ? text.size() : at) - from));
+    if (at < 0) return rest;
+    from = at + run.size();
+  }
 }
 
 }  // namespace
 
-PlateQuery ParsePlate(QStringView boxText) {
+PlateQuery ParsePlate(const QString& boxText) {
   PlateQuery q;
   q.compact = WithoutBlanks(boxText);
-  q.isIstanbul = q.compact.startsWith(plate::kProvince);
-  q.remainder = q.compact.sliced(AfterCharacters(q.compact, plate::kProvinceLength));
+  const QStringView compact(q.compact);
+  q.isIstanbul = compact.startsWith(QStringView(plate::kProvince));
+  q.remainder = compact.sliced(AfterCharacters(compact, plate::kProvinceLength));
   q.startsWithDigit = !q.remainder.isEmpty() && plate::IsDigit(q.remainder.front().unicode());
 
   qsizetype runStart = q.remainder.size();
@@ -54,23 +70,27 @@ PlateQuery ParsePlate(QStringView boxText) {
   q.digitCount = static_cast<int>(q.digitRun.size());
 
   // Every occurrence of the run goes, also one inside the letters: A1B1 -> AB.
-  q.letterGroup = q.remainder.first(runStart);
-  if (!q.digitRun.isEmpty()) q.letterGroup.remove(q.digitRun);
-  q.letterCount = CharacterCount(q.letterGroup);
+  QStringView letters = q.remainder.first(runStart);
+  if (!q.digitRun.isEmpty() && letters.contains(q.digitRun)) {
+    q.letterText = WithoutOccurrences(letters, q.digitRun);
+    letters = q.letterText;
+  }
+  q.letterGroup = letters;
+  q.letterCount = CharacterCount(letters);
 
   if (!q.isIstanbul || q.startsWithDigit || q.letterCount < 1 || q.letterCount > plate::kMaxLetters) return q;
 
-  if (plate::IsClubSeries(q.letterGroup, q.digitCount)) {
-    if (const char16_t block = plate::BlockDigit(q.digitRun.toInt())) q.letterGroup += QChar(block);
-  }
-
+  // The club series carry their block digit in the first key.
+  const char16_t block = plate::IsClubSeries(letters, q.digitCount) ? plate::BlockDigit(q.digitRun.toInt()) : 0;
   q.keys.reserve(q.letterCount == plate::kMaxLetters ? 3 : 1);
-  q.keys.append(Key(q.letterGroup, q.letterGroup.size(), {}));
+  q.keys.append(Key(letters, letters.size(), block ? QStringView(&block, 1) : QStringView()));
+  q.letterGroup = QStringView(q.keys.front()).sliced(plate::kProvinceLength);
   if (q.letterCount == plate::kMaxLetters) {
     // Whole groups are stored under keys ending in literal "?".
-    q.keys.append(Key(q.letterGroup, 2, u"?"));
-    q.keys.append(Key(q.letterGroup, 1, u"??"));
+    q.keys.append(Key(letters, 2, u"?"));
+    q.keys.append(Key(letters, 1, u"??"));
   }
+  q.letterText.clear();
   return q;
 }
 

@@ -6,6 +6,8 @@
 #include "lookup/Province.h"
 #include "lookup/UpperCase.h"
 
+#include <array>
+
 namespace korvalin {
 
 namespace {
@@ -37,29 +39,56 @@ bool HasBrokenCharacter(QStringView text) {
 
 // "İSTANBUL - KADIKÖY" is shown as the heading "İSTANBUL" over "KADIKÖY";
 // a text without "-" has no heading.
-void Show(PlateAnswer& answer, const QString& text) {
+void Split(const QString& text, QString& heading, QString& district) {
   const qsizetype dash = text.indexOf(u'-');
   if (dash < 0) {
-    answer.district = text;
+    heading.clear();
+    district = text;
   } else {
-    answer.heading = TrimBlanks(QStringView(text).first(dash));
-    answer.district = TrimBlanks(QStringView(text).sliced(dash + 1));
+    heading = TrimBlanks(QStringView(text).first(dash));
+    district = TrimBlanks(QStringView(text).sliced(dash + 1));
   }
+}
+
+// The table holds a few dozen office texts: each is split once per thread,
+// and later answers share the split texts instead of making new ones.
+void Show(PlateAnswer& answer, const QString& text) {
+  struct Shown {
+    QString text, heading, district;
+  };
+  thread_local std::array<Shown, 64> memo;
+  Shown& shown = memo[qHash(text) % memo.size()];
+  if (shown.text.isNull() || shown.text != text) {
+    shown.text = text;
+    Split(text, shown.heading, shown.district);
+  }
+  answer.heading = shown.heading;
+  answer.district = shown.district;
+}
+
+const QString& Unallocated() {
+  static const QString text = QString::fromUtf16(kUnallocated);
+  return text;
 }
 
 // The first key found decides, even when its row has no office. No series
 // has an apostrophe: such a key ends the search unanswered, so it never
 // falls through to the office of a wider group.
 const AllocationRow* Search(PlateAnswer& answer, const AllocationTable& table) {
-  for (const QString& key : answer.query.keys) {
-    answer.keysTried.append(key);
-    if (key.contains(u'\'')) return nullptr;
-    if (const AllocationRow* row = table.FindFirst(key)) {
+  const QStringList& keys = answer.query.keys;
+  const AllocationRow* row = nullptr;
+  qsizetype tried = 0;
+  while (tried < keys.size()) {
+    const QString& key = keys[tried++];
+    if (key.contains(u'\'')) break;
+    if ((row = table.FindFirst(key))) {
       answer.matchedKey = key;
-      return row;
+      break;
     }
   }
-  return nullptr;
+  // All keys tried (the usual case): the list is shared, not copied.
+  answer.keysTried = tried == keys.size() ? keys : keys.first(tried);
+  return row;
 }
 
 void Answer(PlateAnswer& answer, const AllocationTable& table) {
@@ -71,12 +100,12 @@ void Answer(PlateAnswer& answer, const AllocationTable& table) {
   }
   if (row) answer.office = AllocationTable::Column(*row, digits - 1);
   answer.outcome = answer.office ? PlateOutcome::Found : PlateOutcome::NotAllocated;
-  Show(answer, answer.office.value_or(QString::fromUtf16(kUnallocated)));
+  Show(answer, answer.office ? *answer.office : Unallocated());
 }
 
 // Upper-cases and parses; false when the answer is complete without the table.
-bool Prepare(PlateAnswer& answer, QStringView plateText, const QLocale& locale) {
-  answer.plateText = UpperCase(plateText.toString(), locale);
+bool Prepare(PlateAnswer& answer, const QString& plateText, const QLocale& locale) {
+  answer.plateText = UpperCase(plateText, locale);
   if (IsBlank(answer.plateText)) return false;
   answer.query = ParsePlate(answer.plateText);
   answer.provinceCode = ProvinceCode(answer.query.compact);
@@ -100,13 +129,13 @@ bool NeedsTable(const PlateAnswer& answer) {
 
 }  // namespace
 
-PlateAnswer LookupPlate(QStringView plateText, const AllocationTable& table, const QLocale& locale) {
+PlateAnswer LookupPlate(const QString& plateText, const AllocationTable& table, const QLocale& locale) {
   PlateAnswer answer;
   if (Prepare(answer, plateText, locale) && NeedsTable(answer)) Answer(answer, table);
   return answer;
 }
 
-PlateAnswer LookupPlate(QStringView plateText, TableProvider& tables, const QLocale& locale) {
+PlateAnswer LookupPlate(const QString& plateText, TableProvider& tables, const QLocale& locale) {
   PlateAnswer answer;
   if (!Prepare(answer, plateText, locale)) return answer;
   const Result<const AllocationTable*, DataError> table = tables.Table();

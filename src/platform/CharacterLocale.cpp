@@ -1,4 +1,4 @@
-#include "cli/CharacterLocale.h"
+#include "platform/CharacterLocale.h"
 
 #include <QString>
 
