@@ -163,9 +163,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The parser on any text, upper-cased or not.
   CheckKeyShapes(ParsePlate(text), text);
 
-  // The fast upper-casing gives what QLocale gives.
+  // The fast upper-casing gives what QLocale gives, with U+FFFD for a broken
+  // character in every build.
   const QString upper = UpperCase(text, locale);
-  FUZZ_REQUIRE(upper == locale.toUpper(text), text);
+  QString expected = locale.toUpper(text);
+  for (qsizetype i = 0; i < expected.size(); ++i) {
+    if (expected[i].isHighSurrogate() && i + 1 < expected.size() && expected[i + 1].isLowSurrogate())
+      ++i;
+    else if (expected[i].isSurrogate())
+      expected[i] = QChar::ReplacementCharacter;
+  }
+  FUZZ_REQUIRE(upper == expected, text);
 
   const PlateAnswer answer = LookupPlate(text, *fixture.table, locale);
   FUZZ_REQUIRE(answer.plateText == upper, text);
@@ -174,7 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_REQUIRE(answer.outcome == PlateOutcome::Empty && !answer.district && answer.heading.isEmpty(), text);
     return 0;
   }
-  if (HasBrokenCharacter(upper)) {
+  if (HasBrokenCharacter(text)) {
     FUZZ_REQUIRE(answer.outcome == PlateOutcome::InvalidText && !answer.district && answer.heading.isEmpty(), text);
     return 0;
   }
