@@ -21,6 +21,11 @@ struct Failure {
   friend bool operator==(const Failure&, const Failure&) = default;
 };
 
+// Lets `Failure{code, message}` name its domain from the code; compilers
+// without deduction for aggregates (clang before 17) need it spelled out.
+template <typename Code, typename Text>
+Failure(Code, Text) -> Failure<Code>;
+
 // The value of an operation, or the failure of domain Code that kept it from one.
 template <typename T, typename Code>
   requires std::is_enum_v<Code>
