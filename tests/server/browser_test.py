@@ -11,6 +11,7 @@ import tempfile
 import unittest
 
 from selenium import webdriver
+from selenium.common.exceptions import StaleElementReferenceException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -67,6 +68,16 @@ class PageTest(unittest.TestCase):
     def answer(self, driver):
         return (driver.find_element(By.ID, "baslik").text, driver.find_element(By.ID, "ilce").text)
 
+    def wait_for_answer(self, driver, done=lambda answer: answer[1] != ""):
+        """The answer once `done` holds. A form sent without the script loads
+        the page again, so an element found on the old page can be gone when
+        its text is read: it is then looked for again on the new one."""
+        def ready(d):
+            answer = self.answer(d)
+            return answer if done(answer) else None
+        wait = WebDriverWait(driver, 10, ignored_exceptions=(StaleElementReferenceException,))
+        return wait.until(ready)
+
     def check_page(self, javascript):
         driver = browser(javascript, 1280)
         self.addCleanup(driver.quit)
@@ -76,8 +87,7 @@ class PageTest(unittest.TestCase):
         self.assertIn("Plaka", label.text)
         self.assertEqual(driver.find_element(By.ID, "cevap").get_attribute("aria-live"), "polite")
         self.look_up(driver, "gma12", to_end=not javascript)
-        WebDriverWait(driver, 10).until(lambda d: self.answer(d)[1] != "")
-        self.assertEqual(self.answer(driver), ("İSTANBUL", "KAĞITHANE"))
+        self.assertEqual(self.wait_for_answer(driver), ("İSTANBUL", "KAĞITHANE"))
         self.assertEqual(driver.find_element(By.ID, "plaka").get_attribute("value"), "34GMA12")
         return driver
 
@@ -89,7 +99,7 @@ class PageTest(unittest.TestCase):
         box.click()  # selects everything after the province code, as the window does
         box.send_keys("tzg12")
         driver.find_element(By.CSS_SELECTOR, "button[type=submit]").click()
-        WebDriverWait(driver, 10).until(lambda d: self.answer(d)[1] == "Verilmedi")
+        self.wait_for_answer(driver, lambda answer: answer[1] == "Verilmedi")
         self.assertEqual(driver.execute_script("return window.korvalinMarker"), 1)
         self.assertIn("04.04.2012", driver.find_element(By.ID, "not").text)
         origins = driver.execute_script(
@@ -105,8 +115,7 @@ class PageTest(unittest.TestCase):
         self.addCleanup(driver.quit)
         driver.get(self.base)
         self.look_up(driver, "fb1907")
-        WebDriverWait(driver, 10).until(lambda d: self.answer(d)[1] != "")
-        self.assertEqual(self.answer(driver), ("İSTANBUL", "BAĞCILAR"))
+        self.assertEqual(self.wait_for_answer(driver), ("İSTANBUL", "BAĞCILAR"))
         width = driver.execute_script("return window.innerWidth")
         self.assertEqual(width, 360)
         scroll = driver.execute_script("return document.documentElement.scrollWidth")
@@ -120,7 +129,7 @@ class PageTest(unittest.TestCase):
             driver = browser(True, width)
             driver.get(self.base)
             self.look_up(driver, letters)
-            WebDriverWait(driver, 10).until(lambda d: self.answer(d)[1] != "")
+            self.wait_for_answer(driver)
             driver.save_screenshot(os.path.join(folder, f"sunucu-{width}.png"))
             driver.quit()
 
