@@ -1,19 +1,19 @@
 # Windows: the Win32 calls, always in their wide forms.
 target_sources(korvalin_platform PRIVATE
-  win/ConsoleBuffer.h win/console_buffer.cpp
-  win/standard_streams.cpp
-  win/standard_input.cpp
-  win/stop_requests.cpp
-  win/user_locale.cpp
-  win/file_system.cpp
-  win/WinSock.h win/WordBytes.h win/winsock.cpp win/host_network.cpp
-  win/Registry.h win/registry.cpp
-  win/RegistryFinder.h win/system_info_finder.cpp
-  win/terminator.cpp
-  win/FileProbe.h win/file_probe.cpp
-  win/process_starter.cpp)
+  win/ConsoleBuffer.h win/ConsoleBuffer.cpp
+  win/StandardStreams.cpp
+  win/StandardInput.cpp
+  win/StopRequests.cpp
+  win/UserLocale.cpp
+  win/FileSystem.cpp
+  win/WinSock.h win/WordBytes.h win/WinSock.cpp win/HostNetwork.cpp
+  win/Registry.h win/Registry.cpp
+  win/RegistryFinder.h win/RegistryFinder.cpp
+  win/Terminator.cpp
+  win/FileProbe.h win/FileProbe.cpp
+  win/ProcessStarter.cpp)
 target_link_libraries(korvalin_platform PRIVATE ws2_32 advapi32)
 target_sources(korvalin_platform_gui PRIVATE
-  win/desktop_shell_open.cpp
-  win/message_box.cpp)
+  win/DesktopShellOpen.cpp
+  win/ModalMessageBox.cpp)
 target_link_libraries(korvalin_platform_gui PRIVATE shell32 user32)
