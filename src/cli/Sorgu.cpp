@@ -21,11 +21,14 @@
 #include <QCommandLineParser>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <ostream>
 #include <span>
 #include <variant>
+#include <vector>
 
 namespace korvalin {
 
@@ -118,9 +121,6 @@ private:
   // Remembering each key's whole object instead made JSON four times as slow
   // as TSV: every line then read some hundred bytes of its own from memory.
   void AnswerJson(std::string_view input) {
-    scratch_.clear();
-    const std::string_view compact = key_.Compact();
-    AppendJsonAnswerHead(scratch_, input, compact, false);
     const std::string* tail = cache_.Find(key_.Key());
     if (!tail) {
       const PlateAnswer answer = Lookup(input, table_, locale_);
@@ -131,11 +131,79 @@ private:
       tail = &cache_.Store(key_.Key(), std::move(stored));
     }
     const int tried = (*tail)[0] / 4, matched = (*tail)[0] % 4;
+    const std::string_view found = std::string_view(*tail).substr(1);
+    if (key_.HasControl() || key_.HasQuote()) return AnswerEscapedJson(input, tried, matched, found);
+    AnswerPlainJson(input, tried, matched, found);
+  }
+
+  // A line whose text needs no JSON escape; nor then do its compact text and
+  // its keys, made of its bytes, "34" and "?". They are copied between their
+  // quotes into one buffer without looking at each byte, which halved the
+  // time of a JSON batch (callgrind: 578 M instructions for 200,000 plates
+  // with the escaping writer).
+  void AnswerPlainJson(std::string_view input, int tried, int matched, std::string_view found) {
+    const std::string_view compact = key_.Compact();
+    size_t runStart = compact.size();
+    while (runStart > plate::kProvinceLength && plate::IsDigit(compact[runStart - 1])) --runStart;
+    const size_t digits = compact.size() - runStart;
+    // Keys are tried only for a plate of 34 with one to three letters.
+    const std::string_view letters =
+        runStart >= plate::kProvinceLength ? compact.substr(plate::kProvinceLength, runStart - plate::kProvinceLength)
+                                           : std::string_view();
+    // A club number's block follows the letters in the first key.
+    char block = 0;
+    if (tried > 0 && plate::IsClubSeries(letters, static_cast<qsizetype>(digits))) {
+      int number = 0;
+      for (const char c : compact.substr(runStart)) number = number * 10 + (c - '0');
+      block = static_cast<char>(plate::BlockDigit(number));
+    }
+
+    // The fixed text of an object is under 200 bytes.
+    line_.resize(std::max(line_.size(), input.size() + compact.size() + found.size() + 200));
+    char* at = line_.data();
+    const auto put = [&at](std::string_view text) {
+      std::memcpy(at, text.data(), text.size());
+      at += text.size();
+    };
+    // Key i: the letters without their last i, then i question marks.
+    const auto putKey = [&](int i) {
+      put("\"34");
+      put(letters.substr(0, letters.size() - static_cast<size_t>(i)));
+      put(std::string_view("??", static_cast<size_t>(i)));
+      if (i == 0 && block) *at++ = block;
+      *at++ = '"';
+    };
+    put("{\"input\":\"");
+    put(input);
+    put("\",\"compact\":\"");
+    put(compact);
+    put("\",\"keys\":[");
+    for (int i = 0; i < tried; ++i) {
+      if (i) *at++ = ',';
+      putKey(i);
+    }
+    put("],\"matched\":");
+    if (matched)
+      putKey(matched - 1);
+    else
+      put("null");
+    put(",\"digits\":");
+    if (digits >= 10) *at++ = static_cast<char>('0' + digits / 10);
+    *at++ = static_cast<char>('0' + digits % 10);
+    put(found);
+    output_.Append(std::string_view(line_.data(), static_cast<size_t>(at - line_.data())));
+  }
+
+  // The same for a line with characters that JSON escapes.
+  void AnswerEscapedJson(std::string_view input, int tried, int matched, std::string_view found) {
+    scratch_.clear();
+    const std::string_view compact = key_.Compact();
+    AppendJsonAnswerHead(scratch_, input, compact, false);
     const SearchKeys keys(compact);
     AppendJsonAnswerSearch(scratch_, std::span(keys.keys.data(), static_cast<size_t>(tried)),
                            matched ? std::optional(keys.keys[static_cast<size_t>(matched - 1)]) : std::nullopt,
                            keys.digits);
-    scratch_.append(std::string_view(*tail).substr(1));
+    scratch_.append(found);
     output_.Append(scratch_);
   }
 
@@ -213,6 +281,7 @@ private:
   AnswerCache cache_;
   OutputBuffer output_;
   std::string scratch_;
+  std::vector<char> line_;
 };
 
 int ReportFailure(std::ostream& err, const char* what, const QString& why) {

@@ -11,6 +11,7 @@ AsciiPlateKey::AsciiPlateKey(bool dottedI) {
     std::uint16_t entry = static_cast<std::uint16_t>(c);
     if (c >= 'a' && c <= 'z') entry = static_cast<std::uint16_t>(c - ('a' - 'A'));
     if (c < 0x20 || c == '\\' || c == 0x7F) entry |= kControl;
+    if (c == '"') entry |= kQuote;
     if (c == ' ') entry = kSkip;
     if (c >= 0x80 || (c == 'i' && dottedI)) entry = kReject;
     byteClass_[static_cast<size_t>(c)] = entry;
@@ -62,6 +63,7 @@ bool AsciiPlateKey::Read(std::string_view line) {
   keySize_ = keySize;
   compactSize_ = size;
   hasControl_ = (seen & kControl) != 0;
+  hasQuote_ = (seen & kQuote) != 0;
   return true;
 }
 

@@ -34,16 +34,19 @@ public:
   std::string_view Compact() const { return {text_, compactSize_}; }
   // Whether that line holds a control character or a backslash.
   bool HasControl() const { return hasControl_; }
+  // Whether that line holds a double quote.
+  bool HasQuote() const { return hasQuote_; }
 
 private:
   // Per byte: the upper-cased byte, or one of the flags below.
-  enum : std::uint16_t { kSkip = 0x100, kReject = 0x200, kControl = 0x400 };
+  enum : std::uint16_t { kSkip = 0x100, kReject = 0x200, kControl = 0x400, kQuote = 0x800 };
   std::array<std::uint16_t, 256> byteClass_;
   char text_[kMaxLine];
   char key_[kMaxKey];
   size_t keySize_ = 0;
   size_t compactSize_ = 0;
   bool hasControl_ = false;
+  bool hasQuote_ = false;
 };
 
 }  // namespace korvalin

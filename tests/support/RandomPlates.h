@@ -9,10 +9,10 @@ namespace korvalin::test {
 
 // `count` random plate-like lines: mostly "34" and up to eight characters
 // from letters (some lower case, among them i), digits, blanks, tabs, "?",
-// apostrophes and backslashes; a tenth begin with another number instead of
+// double quotes, apostrophes and backslashes; a tenth begin with another number instead of
 // 34, and a quarter end in a club number near the block border of 1000.
 inline std::vector<std::string> RandomPlateLines(QRandomGenerator& random, int count) {
-  const std::string alphabet = "ABCDEFGHIJKLMNOPRSTUVYZabgisz?'\t\\ 0123456789";
+  const std::string alphabet = "ABCDEFGHIJKLMNOPRSTUVYZabgisz?'\"\t\\ 0123456789";
   std::vector<std::string> lines;
   lines.reserve(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
