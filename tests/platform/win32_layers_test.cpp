@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <QThread>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace korvalin {
@@ -23,35 +25,40 @@ const QString kTestKey = QStringLiteral("SOFTWARE\\KorvalinTest");
 
 TEST(Win32Registry, ReadsTheValuesWrittenByRegAdd) {
   SystemRegistry registry;
-  RegistryKey key = 0;
-  const RegistryStatus opened = registry.OpenKey(kLocalMachine, kTestKey, 0, kKeyRead, key);
-  if (opened == RegistryStatus::FileNotFound) GTEST_SKIP() << "no HKLM\\SOFTWARE\\KorvalinTest (scripts/windows-test writes it)";
-  ASSERT_EQ(opened, RegistryStatus::Success);
+  const Result<RegistryKey, RegistryError> key = registry.OpenKey(kLocalMachine, kTestKey, 0, kKeyRead);
+  if (!key && key.error().Is(RegistryError::NotFound))
+    GTEST_SKIP() << "no HKLM\\SOFTWARE\\KorvalinTest (scripts/windows-test writes it)";
+  ASSERT_TRUE(key.ok()) << key.error().message.toStdString();
 
   struct Case {
     const char* name;
-    RegistryStatus status;
+    std::optional<RegistryError> error;  // nothing: read
     quint32 type;
     QByteArray data;
   };
   const Case cases[] = {
-      {"Text", RegistryStatus::Success, kRegSz, QByteArray("C:\\Program Files\\Korvalin\\tool.exe", 34) + '\0'},
-      {"Number", RegistryStatus::Success, kRegDword, QByteArray("\x1E\x00\x00\x00", 4)},
-      {"Empty", RegistryStatus::Success, kRegBinary, QByteArray()},
-      {"Long", RegistryStatus::MoreData, 0, {}},
-      {"Missing", RegistryStatus::FileNotFound, 0, {}},
+      {"Text", std::nullopt, kRegSz, QByteArray("C:\\Program Files\\Korvalin\\tool.exe", 34) + '\0'},
+      {"Number", std::nullopt, kRegDword, QByteArray("\x1E\x00\x00\x00", 4)},
+      {"Empty", std::nullopt, kRegBinary, QByteArray()},
+      {"Long", RegistryError::MoreData, 0, {}},
+      {"Missing", RegistryError::NotFound, 0, {}},
   };
   for (const Case& c : cases) {
-    quint32 type = 0;
-    QByteArray data;
-    EXPECT_EQ(registry.QueryValue(key, QString::fromLatin1(c.name), type, data, 1024), c.status) << c.name;
-    if (c.status != RegistryStatus::Success) continue;
-    EXPECT_EQ(type, c.type) << c.name;
-    EXPECT_EQ(data, c.data) << c.name;
+    const Result<RegistryValue, RegistryError> value = registry.QueryValue(*key, QString::fromLatin1(c.name), 1024);
+    if (c.error) {
+      ASSERT_FALSE(value.ok()) << c.name;
+      EXPECT_EQ(value.error().code, *c.error) << c.name << ": " << value.error().message.toStdString();
+      continue;
+    }
+    ASSERT_TRUE(value.ok()) << c.name << ": " << value.error().message.toStdString();
+    EXPECT_EQ(value->type, c.type) << c.name;
+    EXPECT_EQ(value->data, c.data) << c.name;
   }
-  EXPECT_EQ(registry.CloseKey(key), RegistryStatus::Success);
-  EXPECT_EQ(registry.OpenKey(kLocalMachine, kTestKey + QStringLiteral("\\None"), 0, kKeyRead, key),
-            RegistryStatus::FileNotFound);
+  EXPECT_TRUE(registry.CloseKey(*key).ok());
+  const Result<RegistryKey, RegistryError> none =
+      registry.OpenKey(kLocalMachine, kTestKey + QStringLiteral("\\None"), 0, kKeyRead);
+  ASSERT_FALSE(none.ok());
+  EXPECT_TRUE(none.error().Is(RegistryError::NotFound)) << none.error().message.toStdString();
 }
 
 class Win32Files : public TempDirTest {};

@@ -26,9 +26,9 @@ Result<void, HostNetworkError> WinSockHostNetwork::CheckStartup() {
   // unusable and says so in its result.
   if (!winSock_.IsLoaded()) return {};
 
-  WinSockStartup record;
-  if (winSock_.Startup(RequestedVersion, record) != 0)
-    return EndProcess(QStringLiteral("Winsock.dll is not responding."));
+  const Result<WinSockStartup, WinSockError> started = winSock_.Startup(RequestedVersion);
+  if (!started) return EndProcess(QStringLiteral("Winsock.dll is not responding."));
+  const WinSockStartup& record = *started;
   if (IsOlderThanOneOne(record))
     return EndProcess(QStringLiteral("Windows Sockets version %1.%2 is not supported by winsock.dll ")
                           .arg(LoByte(record.version))
@@ -44,23 +44,26 @@ Result<QByteArray, HostNetworkError> WinSockHostNetwork::Open() {
 
   // Without the library the record keeps version 0 and fails the version test.
   WinSockStartup record;
-  if (winSock_.IsLoaded() && winSock_.Startup(RequestedVersion, record) != 0)
-    return Failure{HostNetworkError::NotStarted, QStringLiteral("WSAStartup failed")};
+  if (winSock_.IsLoaded()) {
+    const Result<WinSockStartup, WinSockError> started = winSock_.Startup(RequestedVersion);
+    if (!started) return Failure{HostNetworkError::NotStarted, QStringLiteral("WSAStartup failed")};
+    record = *started;
+  }
   if (IsOlderThanOneOne(record))
     return Failure{HostNetworkError::VersionTooOld, QStringLiteral("WinSock older than 1.1")};
   if (record.maxSockets < FewestSockets)
     return Failure{HostNetworkError::TooFewSockets, QStringLiteral("WinSock offers no socket")};
 
-  QByteArray buffer(HostNameRoom, '\0');
-  if (winSock_.GetHostName(buffer) == WinSock::SocketError)
-    return Failure{HostNetworkError::NameUnknown, QStringLiteral("gethostname failed")};
+  const Result<QByteArray, WinSockError> buffer = winSock_.GetHostName(HostNameRoom);
+  if (!buffer) return Failure{HostNetworkError::NameUnknown, QStringLiteral("gethostname failed")};
   // The whole buffer is read back; every zero byte in it is dropped.
-  buffer.replace('\0', QByteArray());
-  return buffer;
+  QByteArray hostName = *buffer;
+  hostName.replace('\0', QByteArray());
+  return hostName;
 }
 
 std::optional<std::vector<QByteArray>> WinSockHostNetwork::Resolve(const QByteArray& name) {
-  std::optional<WinSockHostEntry> entry = winSock_.GetHostByName(name);
+  const Result<WinSockHostEntry, WinSockError> entry = winSock_.GetHostByName(name);
   if (!entry) return std::nullopt;
   // The entry's address length says how many bytes of each address count.
   std::vector<QByteArray> addresses;
@@ -69,8 +72,9 @@ std::optional<std::vector<QByteArray>> WinSockHostNetwork::Resolve(const QByteAr
 }
 
 Result<void, HostNetworkError> WinSockHostNetwork::Close() {
-  const int result = winSock_.Cleanup();
-  if (result != 0) return EndProcess(QStringLiteral("Socket error %1 occurred in Cleanup ").arg(result));
+  const Result<void, WinSockError> released = winSock_.Cleanup();
+  if (!released)
+    return EndProcess(QStringLiteral("Socket error %1 occurred in Cleanup ").arg(static_cast<int>(released.error().code)));
   return {};
 }
 

@@ -36,18 +36,27 @@ QByteArray NarrowText(const std::vector<BYTE>& wide, DWORD size) {
   return narrow;
 }
 
-}  // namespace
-
-RegistryStatus SystemRegistry::OpenKey(RegistryKey root, const QString& keyName, quint32 options,
-                                       quint32 access, RegistryKey& key) {
-  HKEY opened = nullptr;
-  const LSTATUS status = RegOpenKeyExW(ToHandle(root), Wide(keyName).c_str(), options, access, &opened);
-  if (status == ERROR_SUCCESS) key = FromHandle(opened);
-  return static_cast<RegistryStatus>(status);
+// A refusal of the registry, by its kind; the message keeps the call and the code.
+Failure<RegistryError> Refusal(const char* call, LSTATUS status) {
+  RegistryError kind = RegistryError::Other;
+  if (status == ERROR_FILE_NOT_FOUND) kind = RegistryError::NotFound;
+  else if (status == ERROR_ACCESS_DENIED) kind = RegistryError::AccessDenied;
+  else if (status == ERROR_MORE_DATA) kind = RegistryError::MoreData;
+  return {kind, QStringLiteral("%1 failed with %2").arg(QLatin1String(call)).arg(status)};
 }
 
-RegistryStatus SystemRegistry::QueryValue(RegistryKey key, const QString& valueName, quint32& type,
-                                          QByteArray& data, qsizetype capacity) {
+}  // namespace
+
+Result<RegistryKey, RegistryError> SystemRegistry::OpenKey(RegistryKey root, const QString& keyName, quint32 options,
+                                                           quint32 access) {
+  HKEY opened = nullptr;
+  const LSTATUS status = RegOpenKeyExW(ToHandle(root), Wide(keyName).c_str(), options, access, &opened);
+  if (status != ERROR_SUCCESS) return Refusal("RegOpenKeyExW", status);
+  return FromHandle(opened);
+}
+
+Result<RegistryValue, RegistryError> SystemRegistry::QueryValue(RegistryKey key, const QString& valueName,
+                                                                qsizetype capacity) {
   // Text is twice as long in UTF-16 as in a single-byte code page; the narrow
   // form is held to `capacity` below.
   std::vector<BYTE> buffer(static_cast<size_t>(capacity) * sizeof(wchar_t));
@@ -55,18 +64,19 @@ RegistryStatus SystemRegistry::QueryValue(RegistryKey key, const QString& valueN
   DWORD valueType = 0;
   const LSTATUS status =
       RegQueryValueExW(ToHandle(key), Wide(valueName).c_str(), nullptr, &valueType, buffer.data(), &size);
-  if (status != ERROR_SUCCESS) return static_cast<RegistryStatus>(status);
+  if (status != ERROR_SUCCESS) return Refusal("RegQueryValueExW", status);
 
   QByteArray value = IsText(valueType) ? NarrowText(buffer, size)
                                        : QByteArray(reinterpret_cast<const char*>(buffer.data()), size);
-  if (value.size() > capacity) return RegistryStatus::MoreData;
-  type = valueType;
-  data = value;
-  return RegistryStatus::Success;
+  if (value.size() > capacity)
+    return Failure{RegistryError::MoreData, QStringLiteral("the value is longer than %1 bytes").arg(capacity)};
+  return RegistryValue{static_cast<quint32>(valueType), value};
 }
 
-RegistryStatus SystemRegistry::CloseKey(RegistryKey key) {
-  return static_cast<RegistryStatus>(RegCloseKey(ToHandle(key)));
+Result<void, RegistryError> SystemRegistry::CloseKey(RegistryKey key) {
+  const LSTATUS status = RegCloseKey(ToHandle(key));
+  if (status != ERROR_SUCCESS) return Refusal("RegCloseKey", status);
+  return {};
 }
 
 }  // namespace korvalin

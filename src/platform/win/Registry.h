@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Result.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -20,43 +22,50 @@ inline constexpr quint32 kRegExpandSz = 2;
 inline constexpr quint32 kRegBinary = 3;
 inline constexpr quint32 kRegDword = 4;
 
-// Results, by the registry's own codes: anything but Success is a failure.
-enum class RegistryStatus : long {
-  Success = 0,
-  FileNotFound = 2,
-  AccessDenied = 5,
-  InvalidHandle = 6,
-  MoreData = 234,
+// Why a registry call failed: a missing key or value, refused access and a
+// value too long for its room each have a code, anything else is Other. The
+// message names the call and the registry's own code.
+enum class RegistryError {
+  NotFound,      // no such key or value
+  AccessDenied,  // the key does not grant the access asked for
+  MoreData,      // the value is longer than the room given
+  Other,
 };
 
-// The registry calls the system-information finder makes, shaped as the API
-// answers them, so that a test can play the registry.
+// A value as read: its type, by the registry's codes, and its bytes.
+struct RegistryValue {
+  quint32 type = 0;
+  QByteArray data;
+};
+
+// The registry calls the system-information finder makes, one each, so that
+// a test can play the registry.
 class Registry {
 public:
   virtual ~Registry() = default;
 
-  // Opens keyName below root with the given option flags and access mask.
-  // On success key receives a handle that must be closed.
-  virtual RegistryStatus OpenKey(RegistryKey root, const QString& keyName, quint32 options,
-                                 quint32 access, RegistryKey& key) = 0;
+  // Opens keyName below root with the given option flags and access mask:
+  // a handle that must be closed.
+  virtual Result<RegistryKey, RegistryError> OpenKey(RegistryKey root, const QString& keyName, quint32 options,
+                                                     quint32 access) = 0;
 
-  // Reads the value valueName of an open key into data, at most capacity
-  // bytes: data receives exactly the bytes written and type the value's type.
-  // A value longer than capacity gives MoreData.
-  virtual RegistryStatus QueryValue(RegistryKey key, const QString& valueName, quint32& type,
-                                    QByteArray& data, qsizetype capacity) = 0;
+  // Reads the value valueName of an open key, at most capacity bytes: the
+  // value's type and exactly the bytes written. A value longer than capacity
+  // gives MoreData.
+  virtual Result<RegistryValue, RegistryError> QueryValue(RegistryKey key, const QString& valueName,
+                                                          qsizetype capacity) = 0;
 
-  virtual RegistryStatus CloseKey(RegistryKey key) = 0;
+  virtual Result<void, RegistryError> CloseKey(RegistryKey key) = 0;
 };
 
 // The host's registry through RegOpenKeyExW, RegQueryValueExW and RegCloseKey.
 class SystemRegistry final : public Registry {
 public:
-  RegistryStatus OpenKey(RegistryKey root, const QString& keyName, quint32 options, quint32 access,
-                         RegistryKey& key) override;
-  RegistryStatus QueryValue(RegistryKey key, const QString& valueName, quint32& type,
-                            QByteArray& data, qsizetype capacity) override;
-  RegistryStatus CloseKey(RegistryKey key) override;
+  Result<RegistryKey, RegistryError> OpenKey(RegistryKey root, const QString& keyName, quint32 options,
+                                             quint32 access) override;
+  Result<RegistryValue, RegistryError> QueryValue(RegistryKey key, const QString& valueName,
+                                                  qsizetype capacity) override;
+  Result<void, RegistryError> CloseKey(RegistryKey key) override;
 };
 
 }  // namespace korvalin

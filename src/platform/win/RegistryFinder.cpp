@@ -32,23 +32,21 @@ Result<QString, KeyValueError> RegistryFinder::GetKeyValue(RegistryKey KeyRoot, 
                                                            const QString& SubKeyRef) {
   // Reading a value needs read rights only; asking for more would fail for
   // every user who may read the key but not change it.
-  RegistryKey key = 0;
-  if (registry_.OpenKey(KeyRoot, KeyName, 0, kKeyRead, key) != RegistryStatus::Success)
-    return Failure{KeyValueError::Failed, QStringLiteral("cannot open %1").arg(KeyName)};
+  const Result<RegistryKey, RegistryError> key = registry_.OpenKey(KeyRoot, KeyName, 0, kKeyRead);
+  if (!key) return Failure{KeyValueError::Failed, QStringLiteral("cannot open %1").arg(KeyName)};
 
-  quint32 type = 0;
-  QByteArray data;
-  const RegistryStatus read = registry_.QueryValue(key, SubKeyRef, type, data, kValueBufferSize);
-  registry_.CloseKey(key);
-  if (read != RegistryStatus::Success)
-    return Failure{KeyValueError::Failed, QStringLiteral("cannot read %1 of %2").arg(SubKeyRef, KeyName)};
+  const Result<RegistryValue, RegistryError> read = registry_.QueryValue(*key, SubKeyRef, kValueBufferSize);
+  // The value is read or not whether the key closes or not.
+  static_cast<void>(registry_.CloseKey(*key));
+  if (!read) return Failure{KeyValueError::Failed, QStringLiteral("cannot read %1 of %2").arg(SubKeyRef, KeyName)};
+  QByteArray data = read->data;
   if (data.isEmpty()) return Failure{KeyValueError::NoData, QStringLiteral("%1 of %2 is empty").arg(SubKeyRef, KeyName)};
 
   // Exactly one terminating zero is dropped; a value stored without one keeps
   // its last byte, one with two keeps the second.
   if (data.back() == '\0') data.chop(1);
-  if (type == kRegSz) return LocalText(data);
-  if (type == kRegDword) return DoubleWordText(data);
+  if (read->type == kRegSz) return LocalText(data);
+  if (read->type == kRegDword) return DoubleWordText(data);
   return QString();
 }
 

@@ -10,29 +10,32 @@ bool SystemWinSock::IsLoaded() const {
   return true;
 }
 
-int SystemWinSock::Startup(quint16 requestedVersion, WinSockStartup& record) {
+Result<WinSockStartup, WinSockError> SystemWinSock::Startup(quint16 requestedVersion) {
   WSADATA data{};
   const int result = WSAStartup(requestedVersion, &data);
-  if (result != 0) return result;
-  record.version = data.wVersion;
-  record.maxSockets = data.iMaxSockets;
-  return 0;
+  if (result != 0)
+    return Failure{static_cast<WinSockError>(result), QStringLiteral("WSAStartup failed with %1").arg(result)};
+  return WinSockStartup{data.wVersion, data.iMaxSockets};
 }
 
-int SystemWinSock::Cleanup() {
-  return WSACleanup() == 0 ? 0 : SocketError;
+Result<void, WinSockError> SystemWinSock::Cleanup() {
+  if (WSACleanup() != 0) return Failure{WinSockError::SocketError, QStringLiteral("WSACleanup failed")};
+  return {};
 }
 
-int SystemWinSock::GetHostName(QByteArray& buffer) {
-  if (buffer.isEmpty()) return SocketError;
-  return gethostname(buffer.data(), static_cast<int>(buffer.size())) == 0 ? 0 : SocketError;
+Result<QByteArray, WinSockError> SystemWinSock::GetHostName(int room) {
+  QByteArray buffer(qMax(room, 0), '\0');
+  if (buffer.isEmpty() || gethostname(buffer.data(), room) != 0)
+    return Failure{WinSockError::SocketError, QStringLiteral("gethostname failed")};
+  return buffer;
 }
 
-std::optional<WinSockHostEntry> SystemWinSock::GetHostByName(const QByteArray& name) {
+Result<WinSockHostEntry, WinSockError> SystemWinSock::GetHostByName(const QByteArray& name) {
   // The entry lives in the layer's own storage until the next call on this
   // thread: everything is copied out at once.
   const hostent* found = gethostbyname(name.constData());
-  if (found == nullptr) return std::nullopt;
+  if (found == nullptr)
+    return Failure{WinSockError::SocketError, QStringLiteral("gethostbyname knows no host %1").arg(QString::fromLocal8Bit(name))};
   WinSockHostEntry entry;
   entry.addressLength = found->h_length;
   if (found->h_addrtype != AF_INET || found->h_addr_list == nullptr) return entry;

@@ -5,10 +5,19 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-#include <optional>
 #include <vector>
 
 namespace korvalin {
+
+// Why a WinSock call failed, by the layer's own numbers: WSAStartup answers a
+// code of its own, the other calls no more than SocketError. A number not
+// named here is kept as it came, for the messages that show it.
+enum class WinSockError : int {
+  SocketError = -1,
+  SystemNotReady = 10091,       // the network subsystem is not ready
+  VersionNotSupported = 10092,  // the version asked for is not offered
+  NotInitialised = 10093,       // no successful start-up before this call
+};
 
 // What WinSock fills in when it starts.
 struct WinSockStartup {
@@ -23,36 +32,35 @@ struct WinSockHostEntry {
   std::vector<QByteArray> addresses;
 };
 
-// The four WinSock calls the host layer makes, shaped as the DLL answers them,
-// so that a test can play the DLL.
+// The four WinSock calls the host layer makes, one each, so that a test can
+// play the DLL.
 class WinSock {
 public:
-  static constexpr int SocketError = -1;
-
   virtual ~WinSock() = default;
 
   // False when the library cannot be loaded at all; none of the calls below
   // may be made then.
   virtual bool IsLoaded() const = 0;
-  // WSAStartup: 0 when the layer started.
-  virtual int Startup(quint16 requestedVersion, WinSockStartup& record) = 0;
-  // WSACleanup: 0 when released, SocketError otherwise.
-  virtual int Cleanup() = 0;
-  // gethostname into buffer (its size is the room given): 0 or SocketError.
-  virtual int GetHostName(QByteArray& buffer) = 0;
-  // gethostbyname, copied out of the layer's storage; nothing when the name
+  // WSAStartup for the version asked for: what the layer says of itself.
+  virtual Result<WinSockStartup, WinSockError> Startup(quint16 requestedVersion) = 0;
+  // WSACleanup.
+  virtual Result<void, WinSockError> Cleanup() = 0;
+  // gethostname into a buffer of `room` zero bytes: the whole buffer as the
+  // call left it, zeros and all.
+  virtual Result<QByteArray, WinSockError> GetHostName(int room) = 0;
+  // gethostbyname, copied out of the layer's storage; a failure when the name
   // cannot be resolved.
-  virtual std::optional<WinSockHostEntry> GetHostByName(const QByteArray& name) = 0;
+  virtual Result<WinSockHostEntry, WinSockError> GetHostByName(const QByteArray& name) = 0;
 };
 
 // The DLL itself.
 class SystemWinSock final : public WinSock {
 public:
   bool IsLoaded() const override;
-  int Startup(quint16 requestedVersion, WinSockStartup& record) override;
-  int Cleanup() override;
-  int GetHostName(QByteArray& buffer) override;
-  std::optional<WinSockHostEntry> GetHostByName(const QByteArray& name) override;
+  Result<WinSockStartup, WinSockError> Startup(quint16 requestedVersion) override;
+  Result<void, WinSockError> Cleanup() override;
+  Result<QByteArray, WinSockError> GetHostName(int room) override;
+  Result<WinSockHostEntry, WinSockError> GetHostByName(const QByteArray& name) override;
 };
 
 // The host's identity through WinSock 1.1. Open first starts the layer once

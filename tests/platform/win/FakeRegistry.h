@@ -27,31 +27,32 @@ public:
   }
   void AddKey(const QString& key, quint32 rights = kKeyRead) { keys_[key].rights = rights; }
 
-  RegistryStatus OpenKey(RegistryKey root, const QString& keyName, quint32 options, quint32 access,
-                         RegistryKey& key) override {
+  Result<RegistryKey, RegistryError> OpenKey(RegistryKey root, const QString& keyName, quint32 options,
+                                             quint32 access) override {
     opens.push_back({root, keyName, options, access});
     const auto found = keys_.constFind(keyName);
-    if (root != kLocalMachine || found == keys_.constEnd()) return RegistryStatus::FileNotFound;
-    if ((access & ~found->rights) != 0) return RegistryStatus::AccessDenied;
-    key = ++lastHandle_;
+    if (root != kLocalMachine || found == keys_.constEnd())
+      return Failure{RegistryError::NotFound, QStringLiteral("no key %1").arg(keyName)};
+    if ((access & ~found->rights) != 0)
+      return Failure{RegistryError::AccessDenied, QStringLiteral("%1 refuses the access").arg(keyName)};
+    const RegistryKey key = ++lastHandle_;
     open_.insert(key, keyName);
-    return RegistryStatus::Success;
+    return key;
   }
 
-  RegistryStatus QueryValue(RegistryKey key, const QString& valueName, quint32& type, QByteArray& data,
-                            qsizetype capacity) override {
-    if (!open_.contains(key)) return RegistryStatus::InvalidHandle;
+  Result<RegistryValue, RegistryError> QueryValue(RegistryKey key, const QString& valueName,
+                                                  qsizetype capacity) override {
+    if (!open_.contains(key)) return Failure{RegistryError::Other, QStringLiteral("key not open")};
     const auto& values = keys_[open_[key]].values;
     const auto value = values.constFind(valueName);
-    if (value == values.constEnd()) return RegistryStatus::FileNotFound;
-    if (value->data.size() > capacity) return RegistryStatus::MoreData;
-    type = value->type;
-    data = value->data;
-    return RegistryStatus::Success;
+    if (value == values.constEnd()) return Failure{RegistryError::NotFound, QStringLiteral("no value %1").arg(valueName)};
+    if (value->data.size() > capacity) return Failure{RegistryError::MoreData, QStringLiteral("too long")};
+    return RegistryValue{value->type, value->data};
   }
 
-  RegistryStatus CloseKey(RegistryKey key) override {
-    return open_.remove(key) ? RegistryStatus::Success : RegistryStatus::InvalidHandle;
+  Result<void, RegistryError> CloseKey(RegistryKey key) override {
+    if (!open_.remove(key)) return Failure{RegistryError::Other, QStringLiteral("key not open")};
+    return {};
   }
 
   struct Open {

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 
 namespace korvalin {
 
@@ -14,59 +15,58 @@ namespace korvalin {
 class FakeWinSock final : public WinSock {
 public:
   struct StartupAnswer {
-    int result = 0;
     quint16 version = 0x0101;
     quint16 maxSockets = 100;
+    std::optional<WinSockError> failure;  // nothing: the layer starts
   };
 
   bool loaded = true;
   std::deque<StartupAnswer> startups{{}, {}};
-  int cleanupResult = 0;
-  int hostNameResult = 0;
+  std::optional<WinSockError> cleanupFailure;
+  std::optional<WinSockError> hostNameFailure;
   QByteArray hostName = "korvalin-host";
   std::optional<WinSockHostEntry> entry = WinSockHostEntry{4, {QByteArray("\xC0\xA8\x01\x14", 4)}};
 
   QStringList calls;
-  bool everyRecordFresh = true;
-  bool everyBufferFresh = true;
   QList<quint16> requestedVersions;
-  QList<qsizetype> bufferSizes;
+  QList<int> hostNameRooms;
   QByteArray lookedUpName;
   // Runs inside the lookup before it answers; a test may hold the lookup there.
   std::function<void()> beforeLookup;
 
   bool IsLoaded() const override { return loaded; }
 
-  int Startup(quint16 requestedVersion, WinSockStartup& record) override {
+  Result<WinSockStartup, WinSockError> Startup(quint16 requestedVersion) override {
     calls << QStringLiteral("Startup");
     requestedVersions << requestedVersion;
-    if (record.version != 0 || record.maxSockets != 0) everyRecordFresh = false;
     const StartupAnswer answer = startups.empty() ? StartupAnswer{} : startups.front();
     if (!startups.empty()) startups.pop_front();
-    record.version = answer.version;
-    record.maxSockets = answer.maxSockets;
-    return answer.result;
+    if (answer.failure) return Failure{*answer.failure, QStringLiteral("WSAStartup failed")};
+    return WinSockStartup{answer.version, answer.maxSockets};
   }
 
-  int Cleanup() override {
+  Result<void, WinSockError> Cleanup() override {
     calls << QStringLiteral("Cleanup");
-    return cleanupResult;
+    if (cleanupFailure) return Failure{*cleanupFailure, QStringLiteral("WSACleanup failed")};
+    return {};
   }
 
-  int GetHostName(QByteArray& buffer) override {
+  // Like the DLL: the name at the start of the room, zeros after it.
+  Result<QByteArray, WinSockError> GetHostName(int room) override {
     calls << QStringLiteral("GetHostName");
-    bufferSizes << buffer.size();
-    if (buffer.count('\0') != buffer.size()) everyBufferFresh = false;
-    if (hostNameResult != 0) return hostNameResult;
+    hostNameRooms << room;
+    if (hostNameFailure) return Failure{*hostNameFailure, QStringLiteral("gethostname failed")};
+    QByteArray buffer(room, '\0');
     buffer.replace(0, qMin(hostName.size(), buffer.size()), hostName.left(buffer.size()));
-    return 0;
+    return buffer;
   }
 
-  std::optional<WinSockHostEntry> GetHostByName(const QByteArray& name) override {
+  Result<WinSockHostEntry, WinSockError> GetHostByName(const QByteArray& name) override {
     if (beforeLookup) beforeLookup();
     calls << QStringLiteral("GetHostByName");
     lookedUpName = name;
-    return entry;
+    if (!entry) return Failure{WinSockError::SocketError, QStringLiteral("gethostbyname knows no host")};
+    return *entry;
   }
 };
 

@@ -77,37 +77,37 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, HostProbeOutcome,
     testing::Values(
         ProbeCase{"check start-up fails",
-                  [](FakeWinSock& s) { s.startups = {{10091, 0, 0}}; },
+                  [](FakeWinSock& s) { s.startups = {{.failure = WinSockError::SystemNotReady}}; },
                   QStringLiteral("Winsock.dll is not responding."), std::nullopt, Calls({"Startup"})},
         ProbeCase{"check finds version 1.0",
-                  [](FakeWinSock& s) { s.startups = {{0, 0x0001, 100}}; },
+                  [](FakeWinSock& s) { s.startups = {{0x0001, 100}}; },
                   QStringLiteral("Windows Sockets version 1.0 is not supported by winsock.dll "), std::nullopt,
                   Calls({"Startup"})},
         ProbeCase{"check finds version 0.9",
-                  [](FakeWinSock& s) { s.startups = {{0, 0x0900, 100}}; },
+                  [](FakeWinSock& s) { s.startups = {{0x0900, 100}}; },
                   QStringLiteral("Windows Sockets version 0.9 is not supported by winsock.dll "), std::nullopt,
                   Calls({"Startup"})},
         ProbeCase{"check finds no sockets",
-                  [](FakeWinSock& s) { s.startups = {{0, 0x0101, 0}}; },
+                  [](FakeWinSock& s) { s.startups = {{0x0101, 0}}; },
                   QStringLiteral("This application requires a minimum of 1 supported sockets."), std::nullopt,
                   Calls({"Startup"})},
         ProbeCase{"library cannot be loaded", [](FakeWinSock& s) { s.loaded = false; }, Ok,
                   QStringLiteral("Bellirli Değil"), Calls({})},
         ProbeCase{"own start-up fails",
-                  [](FakeWinSock& s) { s.startups = {{}, {10091, 0, 0}}; }, Ok,
+                  [](FakeWinSock& s) { s.startups = {{}, {.failure = WinSockError::SystemNotReady}}; }, Ok,
                   QStringLiteral("Belli Değil"), Calls({"Startup", "Startup"})},
         ProbeCase{"own start-up reports version 1.0",
-                  [](FakeWinSock& s) { s.startups = {{}, {0, 0x0001, 100}}; }, Ok,
+                  [](FakeWinSock& s) { s.startups = {{}, {0x0001, 100}}; }, Ok,
                   QStringLiteral("Bellirli Değil"), Calls({"Startup", "Startup"})},
         ProbeCase{"own start-up reports no sockets",
-                  [](FakeWinSock& s) { s.startups = {{}, {0, 0x0101, 0}}; }, Ok,
+                  [](FakeWinSock& s) { s.startups = {{}, {0x0101, 0}}; }, Ok,
                   QStringLiteral("Tesbit Edilemedi"), Calls({"Startup", "Startup"})},
-        ProbeCase{"host name fails", [](FakeWinSock& s) { s.hostNameResult = WinSock::SocketError; }, Ok,
+        ProbeCase{"host name fails", [](FakeWinSock& s) { s.hostNameFailure = WinSockError::SocketError; }, Ok,
                   QStringLiteral("Tesbit Edilemedi"), Calls({"Startup", "Startup", "GetHostName"})},
         ProbeCase{"host name does not resolve", [](FakeWinSock& s) { s.entry.reset(); }, Ok,
                   QStringLiteral("Tesbit Edilemiyor"),
                   Calls({"Startup", "Startup", "GetHostName", "GetHostByName"})},
-        ProbeCase{"release fails after the walk", [](FakeWinSock& s) { s.cleanupResult = -1; },
+        ProbeCase{"release fails after the walk", [](FakeWinSock& s) { s.cleanupFailure = WinSockError::SocketError; },
                   QStringLiteral("Socket error -1 occurred in Cleanup "), std::nullopt,
                   Calls({"Startup", "Startup", "GetHostName", "GetHostByName", "Cleanup"})}),
     [](const testing::TestParamInfo<ProbeCase>& info) {
@@ -132,18 +132,16 @@ TEST(WinSockHostProbe, SuccessReturnsNameAndAddressesAndReleasesTheLayerOnce) {
   EXPECT_EQ(terminator.calls, 0);
 }
 
-TEST(WinSockHostProbe, EveryCallGetsFreshRecordsAndAFreshNameBuffer) {
+TEST(WinSockHostProbe, EveryStartupAsksForOneOneAndTheNameGetsItsRoom) {
   FakeWinSock sockets;
   FakeMessageBox messages;
   FakeTerminator terminator;
-  // A layer that leaves values in the first record must not leak them into the second.
-  sockets.startups = {{0, 0x0202, 65535}, {0, 0x0101, 1}};
+  // Each start-up answers a record of its own; the second is the one judged.
+  sockets.startups = {{0x0202, 65535}, {0x0101, 1}};
   ASSERT_TRUE(Probe(sockets, messages, terminator).ok());
 
-  EXPECT_TRUE(sockets.everyRecordFresh);
-  EXPECT_TRUE(sockets.everyBufferFresh);
   EXPECT_EQ(sockets.requestedVersions, (QList<quint16>{0x0101, 0x0101}));
-  EXPECT_EQ(sockets.bufferSizes, QList<qsizetype>{256});
+  EXPECT_EQ(sockets.hostNameRooms, QList<int>{256});
 }
 
 TEST(WinSockHostProbe, AcceptsVersionsFromOneOneAndAnySocketCount) {
@@ -154,7 +152,7 @@ TEST(WinSockHostProbe, AcceptsVersionsFromOneOneAndAnySocketCount) {
       FakeWinSock sockets;
       FakeMessageBox messages;
   FakeTerminator terminator;
-      sockets.startups = {{0, version, count}, {0, version, count}};
+      sockets.startups = {{version, count}, {version, count}};
       const HostIdentityResult identity = Probe(sockets, messages, terminator);
       ASSERT_TRUE(identity.ok()) << version << " " << count;
       EXPECT_EQ(identity->addressList, QStringLiteral("192.168.1.20")) << version << " " << count;
@@ -239,14 +237,14 @@ TEST(WinSockClose, NamesTheLayersResultInItsMessage) {
   FakeWinSock sockets;
   FakeMessageBox messages;
   FakeTerminator terminator;
-  sockets.cleanupResult = 10093;
+  sockets.cleanupFailure = WinSockError::NotInitialised;
   const Result<void, HostNetworkError> released = WinSockHostNetwork(sockets, messages, terminator).Close();
   ASSERT_FALSE(released.ok());
   EXPECT_TRUE(released.error().Is(HostNetworkError::ProcessEnded));
   EXPECT_EQ(messages.Prompts(), QStringList{QStringLiteral("Socket error 10093 occurred in Cleanup ")});
   EXPECT_EQ(terminator.calls, 1);
 
-  sockets.cleanupResult = 0;
+  sockets.cleanupFailure.reset();
   EXPECT_TRUE(WinSockHostNetwork(sockets, messages, terminator).Close().ok());
   EXPECT_EQ(terminator.calls, 1);
 }
