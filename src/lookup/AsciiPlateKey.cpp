@@ -48,7 +48,10 @@ bool AsciiPlateKey::Read(std::string_view line) {
       // The letters and the number's length decide, and for the club series
       // the number itself (its block).
       keySize = plate::IsClubSeries(letters, static_cast<qsizetype>(digits)) ? size : runStart;
-      std::memcpy(key_, text_, keySize);
+      // At most "34" + three letters + a club number's four digits: a copy
+      // of a fixed length, which the compiler makes two moves, not a call.
+      static_assert(2 + plate::kMaxLetters + plate::kClubDigits + 3 <= kMaxKey);
+      std::memcpy(key_, text_, kMaxKey);
     } else {
       // Another province, or none: the code and whether a letter group of
       // one to three letters follows decide.

@@ -41,8 +41,8 @@ private:
   // Per byte: the upper-cased byte, or one of the flags below.
   enum : std::uint16_t { kSkip = 0x100, kReject = 0x200, kControl = 0x400, kQuote = 0x800 };
   std::array<std::uint16_t, 256> byteClass_;
-  char text_[kMaxLine];
-  char key_[kMaxKey];
+  char text_[kMaxLine] = {};
+  char key_[kMaxKey] = {};
   size_t keySize_ = 0;
   size_t compactSize_ = 0;
   bool hasControl_ = false;

@@ -7,6 +7,8 @@
 #include "lookup/UpperCase.h"
 
 #include <array>
+#include <cstdint>
+#include <tuple>
 
 namespace korvalin {
 
@@ -51,14 +53,21 @@ void Split(const QString& text, QString& heading, QString& district) {
 }
 
 // The table holds a few dozen office texts: each is split once per thread,
-// and later answers share the split texts instead of making new ones.
+// and later answers share the split texts instead of making new ones. The
+// texts come from the table's rows, so the same office is the same
+// characters in memory: the place of its characters finds it, without
+// reading them (the memo's copy keeps them, so no other text can take the
+// place while it is remembered). Another copy of the same text is only
+// split again.
 void Show(PlateAnswer& answer, const QString& text) {
   struct Shown {
     QString text, heading, district;
   };
   thread_local std::array<Shown, 64> memo;
-  Shown& shown = memo[qHash(text) % memo.size()];
-  if (shown.text.isNull() || shown.text != text) {
+  static_assert(std::tuple_size_v<decltype(memo)> == 64);
+  const std::uint64_t place = reinterpret_cast<quintptr>(text.constData());
+  Shown& shown = memo[(place * 0x9E3779B97F4A7C15ull) >> 58];  // the top six bits of a mix of every bit
+  if (shown.text.isNull() || shown.text.constData() != text.constData() || shown.text.size() != text.size()) {
     shown.text = text;
     Split(text, shown.heading, shown.district);
   }

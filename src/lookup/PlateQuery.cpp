@@ -2,6 +2,8 @@
 
 #include "lookup/PlateGrammar.h"
 
+#include <algorithm>
+
 namespace korvalin {
 
 namespace {
@@ -22,23 +24,30 @@ int CharacterCount(QStringView text) {
 }
 
 // The text without blanks; the text itself (shared) when it has none.
+// (Plain loops: a plate is a dozen characters, shorter than what Qt's
+// searches are made for.)
 QString WithoutBlanks(const QString& text) {
-  if (!text.contains(u' ')) return text;
+  const QChar* begin = text.constData();
+  const QChar* end = begin + text.size();
+  const QChar* blank = std::find(begin, end, u' ');
+  if (blank == end) return text;
   QString compact(text.size(), Qt::Uninitialized);
-  QChar* out = compact.data();
-  qsizetype size = 0;
-  for (const QChar c : text)
-    if (c != u' ') out[size++] = c;
-  compact.truncate(size);
+  QChar* out = std::copy(begin, blank, compact.data());
+  out = std::copy_if(blank, end, out, [](QChar c) { return c != u' '; });
+  compact.truncate(out - compact.constData());
   return compact;
 }
 
-// "34" + the first `count` characters of the letters + `suffix`, in one allocation.
+// "34" + the first `count` characters of the letters + `suffix`, written
+// straight into one allocation of the right size.
 QString Key(QStringView letters, qsizetype count, QStringView suffix) {
   const QStringView province(plate::kProvince);
-  QString key;
-  key.reserve(province.size() + letters.size() + suffix.size());
-  key.append(province).append(letters.first(AfterCharacters(letters, count))).append(suffix);
+  const QStringView first = letters.first(AfterCharacters(letters, count));
+  QString key(province.size() + first.size() + suffix.size(), Qt::Uninitialized);
+  QChar* out = key.data();
+  out = std::copy(province.begin(), province.end(), out);
+  out = std::copy(first.begin(), first.end(), out);
+  std::copy(suffix.begin(), suffix.end(), out);
   return key;
 }
 
@@ -60,7 +69,8 @@ PlateQuery ParsePlate(const QString& boxText) {
   PlateQuery q;
   q.compact = WithoutBlanks(boxText);
   const QStringView compact(q.compact);
-  q.isIstanbul = compact.startsWith(QStringView(plate::kProvince));
+  q.isIstanbul = compact.size() >= plate::kProvinceLength && compact[0] == plate::kProvince[0] &&
+                 compact[1] == plate::kProvince[1];
   q.remainder = compact.sliced(AfterCharacters(compact, plate::kProvinceLength));
   q.startsWithDigit = !q.remainder.isEmpty() && plate::IsDigit(q.remainder.front().unicode());
 
@@ -71,7 +81,8 @@ PlateQuery ParsePlate(const QString& boxText) {
 
   // Every occurrence of the run goes, also one inside the letters: A1B1 -> AB.
   QStringView letters = q.remainder.first(runStart);
-  if (!q.digitRun.isEmpty() && letters.contains(q.digitRun)) {
+  if (!q.digitRun.isEmpty() &&
+      std::search(letters.begin(), letters.end(), q.digitRun.begin(), q.digitRun.end()) != letters.end()) {
     q.letterText = WithoutOccurrences(letters, q.digitRun);
     letters = q.letterText;
   }

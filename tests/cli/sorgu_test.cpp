@@ -4,7 +4,6 @@
 #include "platform/CharacterLocale.h"
 #include "cli/LineReader.h"
 #include "cli/MemoryInput.h"
-#include "data/DatabaseResource.h"
 #include "data/AllocationTable.h"
 #include "data/EmbeddedTable.h"
 #include "lookup/AnswerJson.h"
@@ -12,6 +11,7 @@
 #include "version/Version.h"
 
 #include "RandomPlates.h"
+#include "SharedTable.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -33,16 +33,13 @@ struct SorguRun {
   std::string err;
 };
 
-EmbeddedTable& Tables() {
-  static EmbeddedTable tables(LoadDatabaseResource());
-  return tables;
-}
+using test::SharedTables;
 
 SorguRun Sorgu(std::vector<std::string> args, const std::string& input = {},
                const QLocale& locale = QLocale(QLocale::English)) {
   MemoryInput in(input);
   std::ostringstream out, err;
-  const int status = RunSorgu(args, {in, out, err}, Tables(), locale);
+  const int status = RunSorgu(args, {in, out, err}, SharedTables(), locale);
   return {status, out.str(), err.str()};
 }
 
@@ -179,7 +176,7 @@ TEST(Sorgu, Utf16WithAByteOrderMarkIsReadAsText) {
     for (const size_t chunk : {size_t{1}, size_t{3}, SIZE_MAX}) {
       MemoryInput in(input, chunk);
       std::ostringstream out, err;
-      EXPECT_EQ(RunSorgu({"--tsv"}, {in, out, err}, Tables(), QLocale(QLocale::Turkish)), 0);
+      EXPECT_EQ(RunSorgu({"--tsv"}, {in, out, err}, SharedTables(), QLocale(QLocale::Turkish)), 0);
       EXPECT_EQ(out.str(), "34 GMA 12\tİSTANBUL\tKAĞITHANE\tİSTANBUL\n34 ğma 12\t\tVerilmedi\tİSTANBUL\n") << chunk;
     }
   }
@@ -230,7 +227,7 @@ TEST(Sorgu, FailedWritesAreReported) {
     std::ostream out(&disk);
     std::ostringstream err;
     MemoryInput in("34 GMA 12\n");
-    EXPECT_EQ(RunSorgu(args, {in, out, err}, Tables(), QLocale::c()), 1) << args[0];
+    EXPECT_EQ(RunSorgu(args, {in, out, err}, SharedTables(), QLocale::c()), 1) << args[0];
     EXPECT_EQ(err.str(), "korvalin-sorgu: çıktı yazılamadı: aygıtta yer kalmadı\n") << args[0];
   }
 }
@@ -251,7 +248,7 @@ TEST(Sorgu, BrokenDataIsAClearTurkishFailure) {
 TEST(Sorgu, UnreadableInputKeepsTheAnswersAndSaysWhy) {
   MemoryInput in("34 GMA 12\n34 TZG 12\n34 A", 4, Failure<InputError>{InputError::Directory, QStringLiteral(u"bu bir dizin, dosya değil")});
   std::ostringstream out, err;
-  EXPECT_EQ(RunSorgu({"--tsv"}, {in, out, err}, Tables(), QLocale::c()), 1);
+  EXPECT_EQ(RunSorgu({"--tsv"}, {in, out, err}, SharedTables(), QLocale::c()), 1);
   EXPECT_EQ(out.str(), "34 GMA 12\tİSTANBUL\tKAĞITHANE\tİSTANBUL\n34 TZG 12\t\tVerilmedi\tİSTANBUL\n");
   EXPECT_EQ(err.str(), "korvalin-sorgu: standart girdi okunamadı: bu bir dizin, dosya değil\n");
 }
@@ -283,7 +280,7 @@ private:
 TEST(Sorgu, EachLineIsAnsweredBeforeTheNextIsAwaited) {
   std::ostringstream out, err;
   Conversation in({"34 GMA 12\n", "34 TZG", " 12\n"}, out);
-  EXPECT_EQ(RunSorgu({"--tsv"}, {in, out, err}, Tables(), QLocale::c()), 0);
+  EXPECT_EQ(RunSorgu({"--tsv"}, {in, out, err}, SharedTables(), QLocale::c()), 0);
   const std::string first = "34 GMA 12\tİSTANBUL\tKAĞITHANE\tİSTANBUL\n";
   EXPECT_EQ(in.seenBeforeRead,
             (std::vector<std::string>{"", first, first, first + "34 TZG 12\t\tVerilmedi\tİSTANBUL\n"}));
@@ -292,7 +289,7 @@ TEST(Sorgu, EachLineIsAnsweredBeforeTheNextIsAwaited) {
 // Batches answer most lines from remembered answers; every line must still
 // get exactly what the full lookup gives, in every form.
 void ExpectRememberedAnswersEqualFullLookups(const std::vector<std::string>& plates) {
-  const AllocationTable& table = *Tables().Table().value();
+  const AllocationTable& table = test::SharedTable();
   for (const QLocale& locale : {QLocale(QLocale::English), QLocale(QLocale::Turkish)}) {
     SCOPED_TRACE(locale.name().toStdString());
     std::string input;
@@ -409,7 +406,7 @@ TEST(Sorgu, StopsOnRequestWithWholeLines) {
   std::ostringstream out, err;
   int blocks = 0;
   SorguStreams streams{in, out, err, [&blocks] { return ++blocks > 3 ? 143 : 0; }};
-  EXPECT_EQ(RunSorgu({"--tsv"}, streams, Tables(), QLocale::c()), 143);
+  EXPECT_EQ(RunSorgu({"--tsv"}, streams, SharedTables(), QLocale::c()), 143);
   const std::string answered = out.str();
   EXPECT_FALSE(answered.empty());
   EXPECT_LT(answered.size(), input.size());

@@ -7,6 +7,7 @@
 #include "data/EmbeddedTable.h"
 
 #include "ReadOnlyDirectory.h"
+#include "SharedTable.h"
 #include "TempDir.h"
 
 #include <QFile>
@@ -28,15 +29,11 @@ QString Office(const AllocationRow* row, int column) {
   return row ? AllocationTable::Column(*row, column).value_or(QString()) : QString();
 }
 
-const AllocationTable& Embedded() {
-  static EmbeddedTable tables(LoadDatabaseResource());
-  return *tables.Table().value();
-}
 
 class AllocationTableTest : public TempDirTest {};
 
 TEST_F(AllocationTableTest, FindsTheFirstRowWithExactlyTheKey) {
-  const AllocationTable& table = Embedded();
+  const AllocationTable& table = test::SharedTable();
 
   // "?" is an ordinary character, and a prefix of a stored key is not that key.
   const AllocationRow* t = table.FindFirst(QStringLiteral("34T"));
@@ -61,7 +58,7 @@ TEST_F(AllocationTableTest, FindsTheFirstRowWithExactlyTheKey) {
 
 TEST_F(AllocationTableTest, KeysAreValuesNeverSqlText) {
   for (const char* key : {"34A'", "34A' OR '1'='1", "' OR 1=1 --", "34%", "34_", "34A*"})
-    EXPECT_FALSE(Embedded().FindFirst(QString::fromUtf8(key))) << key;
+    EXPECT_FALSE(test::SharedTable().FindFirst(QString::fromUtf8(key))) << key;
 }
 
 // Enough rows, with keys repeated and interleaved, that a sort that is not

@@ -1,10 +1,9 @@
 #include "lookup/AnswerJson.h"
 
 #include "data/AllocationTable.h"
-#include "data/DatabaseResource.h"
-#include "data/EmbeddedTable.h"
 
 #include "QtPrinters.h"
+#include "SharedTable.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,11 +15,7 @@ using namespace Qt::StringLiterals;
 namespace korvalin {
 namespace {
 
-const AllocationTable& SharedTable() {
-  static EmbeddedTable tables(LoadDatabaseResource());
-  static const AllocationTable* table = tables.Table().value();
-  return *table;
-}
+using test::SharedTable;
 
 QJsonObject Parsed(const std::string& json) {
   QJsonParseError error;

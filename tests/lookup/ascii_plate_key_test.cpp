@@ -1,14 +1,13 @@
 #include "lookup/AsciiPlateKey.h"
 
 #include "data/AllocationTable.h"
-#include "data/DatabaseResource.h"
-#include "data/EmbeddedTable.h"
 #include "lookup/AnswerJson.h"
 #include "lookup/LookupPlate.h"
 #include "lookup/PlateQuery.h"
 #include "lookup/UpperCase.h"
 
 #include "QtPrinters.h"
+#include "SharedTable.h"
 #include "RandomPlates.h"
 
 #include <QRandomGenerator>
@@ -23,11 +22,7 @@
 namespace korvalin {
 namespace {
 
-const AllocationTable& SharedTable() {
-  static EmbeddedTable tables(LoadDatabaseResource());
-  static const AllocationTable* table = tables.Table().value();
-  return *table;
-}
+using test::SharedTable;
 
 // Everything of an answer but the line itself: what callers remember under
 // the line's key.

@@ -2,12 +2,11 @@
 
 #include "data/AllocationTable.h"
 #include "data/DatabaseFile.h"
-#include "data/DatabaseResource.h"
-#include "data/EmbeddedTable.h"
 #include "lookup/Province.h"
 
 #include "CaseName.h"
 #include "QtPrinters.h"
+#include "SharedTable.h"
 #include "TempDir.h"
 
 #include <QFile>
@@ -29,11 +28,7 @@ namespace {
 const QLocale kTurkish(QLocale::Turkish, QLocale::Turkey);
 const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 
-const AllocationTable& SharedTable() {
-  static EmbeddedTable tables(LoadDatabaseResource());
-  static const AllocationTable* table = tables.Table().value();
-  return *table;
-}
+using test::SharedTable;
 
 // A provider whose table cannot be opened; counts the requests.
 class BrokenTables final : public TableProvider {

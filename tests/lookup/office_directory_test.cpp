@@ -1,11 +1,10 @@
 #include "lookup/OfficeDirectory.h"
 
 #include "data/AllocationTable.h"
-#include "data/DatabaseResource.h"
-#include "data/EmbeddedTable.h"
 #include "lookup/LookupPlate.h"
 
 #include "QtPrinters.h"
+#include "SharedTable.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +16,7 @@ using namespace Qt::StringLiterals;
 namespace korvalin {
 namespace {
 
-const AllocationTable& SharedTable() {
-  static EmbeddedTable tables(LoadDatabaseResource());
-  static const AllocationTable* table = tables.Table().value();
-  return *table;
-}
+using test::SharedTable;
 
 const OfficeDirectory& Directory() {
   static const OfficeDirectory directory(SharedTable());
