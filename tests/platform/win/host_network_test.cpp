@@ -136,7 +136,7 @@ TEST(WinSockHostProbe, EveryStartupAsksForOneOneAndTheNameGetsItsRoom) {
   FakeWinSock sockets;
   FakeMessageBox messages;
   FakeTerminator terminator;
-  // Each start-up answers a record of its own; the second is the one judged.
+  // Both start-ups ask for 1.1, whatever the layer offers; the name is read into 256 bytes.
   sockets.startups = {{0x0202, 65535}, {0x0101, 1}};
   ASSERT_TRUE(Probe(sockets, messages, terminator).ok());
 
@@ -151,7 +151,7 @@ TEST(WinSockHostProbe, AcceptsVersionsFromOneOneAndAnySocketCount) {
     for (quint16 count : counts) {
       FakeWinSock sockets;
       FakeMessageBox messages;
-  FakeTerminator terminator;
+      FakeTerminator terminator;
       sockets.startups = {{version, count}, {version, count}};
       const HostIdentityResult identity = Probe(sockets, messages, terminator);
       ASSERT_TRUE(identity.ok()) << version << " " << count;
@@ -189,7 +189,7 @@ TEST(WinSockHostProbe, WritesAddressesDottedInEntryOrderWithCrLfBetween) {
   for (const AddressCase& c : cases) {
     FakeWinSock sockets;
     FakeMessageBox messages;
-  FakeTerminator terminator;
+    FakeTerminator terminator;
     sockets.entry = WinSockHostEntry{4, c.addresses};
     const HostIdentityResult identity = Probe(sockets, messages, terminator);
     ASSERT_TRUE(identity.ok());
