@@ -146,9 +146,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QLocale locale = LocaleOf(options);
   const bool asArguments = options & 32;
 
-  // A UTF-16 mark makes the input text of another encoding: the lines are
-  // not the bytes, so only the agreement between the forms is checked.
-  const bool utf16 = !asArguments && (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF"));
+  // A UTF-16 or UTF-32 mark makes the input text of another encoding: the
+  // lines are not the bytes, so only the agreement between the forms is
+  // checked. (The UTF-32 little-endian mark begins like UTF-16's.)
+  const bool otherEncoding = !asArguments && (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF") ||
+                                              text.starts_with(std::string_view("\x00\x00\xFE\xFF", 4)));
   // What each line is, as the reader must see it.
   std::string_view lineText = text;
   if (!asArguments && lineText.starts_with("\xEF\xBB\xBF")) lineText.remove_prefix(3);
@@ -177,7 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string_view> humanLines = OutputLines(human.out, shown);
   FUZZ_REQUIRE(jsonLines.size() == tsvLines.size() && humanLines.size() == tsvLines.size(), shown);
   for (const Run* run : {&tsv, &json, &human}) FUZZ_REQUIRE(IsUtf8(run->out), shown);
-  if (utf16) {
+  if (otherEncoding) {
     for (size_t i = 0; i < tsvLines.size(); ++i) {
       const QJsonObject full = QJsonDocument::fromJson(
           QByteArray(jsonLines[i].data(), static_cast<qsizetype>(jsonLines[i].size()))).object();

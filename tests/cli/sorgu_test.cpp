@@ -187,6 +187,13 @@ TEST(Sorgu, Utf16WithAByteOrderMarkIsReadAsText) {
   EXPECT_EQ(Field(json[0], "status"), QStringLiteral("invalid-text"));
   // A UTF-8 mark is dropped.
   EXPECT_EQ(Sorgu({"--tsv"}, "\xEF\xBB\xBF" "34 GMA 12\n").out, "34 GMA 12\tİSTANBUL\tKAĞITHANE\tİSTANBUL\n");
+  // UTF-32 with its mark is text too, in either byte order.
+  for (const bool littleEndian : {true, false}) {
+    std::string utf32 = littleEndian ? std::string("\xFF\xFE\x00\x00", 4) : std::string("\x00\x00\xFE\xFF", 4);
+    for (const char c : std::string_view("34 GMA 12\n"))
+      utf32 += littleEndian ? std::string{c, '\0', '\0', '\0'} : std::string{'\0', '\0', '\0', c};
+    EXPECT_EQ(Sorgu({"--tsv"}, utf32).out, "34 GMA 12\tİSTANBUL\tKAĞITHANE\tİSTANBUL\n") << littleEndian;
+  }
 }
 
 TEST(Sorgu, UsageErrorsExitWithTwo) {
