@@ -1,8 +1,8 @@
 // korvalin-sorgu: the plate lookup for scripts and batches. It answers from
-// the embedded data in memory and writes no file.
+// the embedded data file in memory and writes no file.
 #include "cli/Sorgu.h"
-#include "data/DatabaseResource.h"
-#include "data/EmbeddedTable.h"
+#include "data/AllocationText.h"
+#include "data/TextTable.h"
 #include "platform/StandardInput.h"
 #include "platform/StandardStreams.h"
 #include "platform/StopRequests.h"
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   korvalin::PrepareStandardStreams();
   QCoreApplication app(argc, argv);  // for the resources
-  korvalin::EmbeddedTable table(korvalin::LoadDatabaseResource());
+  korvalin::TextTable table(korvalin::LoadAllocationText());
   const std::vector<std::string> args = korvalin::CommandLineArguments(argc, argv);
   return korvalin::RunSorgu(args, {*input, std::cout, std::cerr, korvalin::StopRequested}, table,
                             korvalin::UserLocale());

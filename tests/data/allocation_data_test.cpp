@@ -1,10 +1,13 @@
 // Checks the allocation data file against the published allocation lists
 // (tests/data/allocation_lists.txt: the lists by column and district, the series
 // without any office and the rows of the keys that occur twice), and the
-// embedded database against the data file.
+// embedded database and the command line's embedded text against the data file.
 #include "data/AllocationCsv.h"
 #include "data/AllocationReader.h"
+#include "data/AllocationText.h"
 #include "data/DatabaseResource.h"
+#include "data/EmbeddedTable.h"
+#include "data/TextTable.h"
 
 #include "QtPrinters.h"
 
@@ -180,6 +183,27 @@ TEST(AllocationData, EmbeddedDatabaseHoldsTheDataFileInKeyOrder) {
   const auto embedded = ReadAllocationRowsFromImage(LoadDatabaseResource());
   ASSERT_TRUE(embedded) << embedded.error().message.toStdString();
   EXPECT_EQ(embedded.value(), expected);
+}
+
+// The command line answers from the embedded text, the window from the
+// database: both must give the same table, row for row.
+TEST(AllocationData, EmbeddedTextGivesTheDatabasesTable) {
+  TextTable text(LoadAllocationText());
+  EmbeddedTable database(LoadDatabaseResource());
+  const auto fromText = text.Table();
+  const auto fromDatabase = database.Table();
+  ASSERT_TRUE(fromText) << fromText.error().message.toStdString();
+  ASSERT_TRUE(fromDatabase) << fromDatabase.error().message.toStdString();
+  EXPECT_EQ(fromText.value()->Rows(), fromDatabase.value()->Rows());
+  EXPECT_EQ(text.Table().value(), fromText.value());  // opened once
+}
+
+TEST(AllocationData, TextTableSaysWhatIsWrongWithItsText) {
+  TextTable missing{QByteArray()};
+  EXPECT_EQ(missing.Table().error(), (Failure{DataError::MissingImage, QStringLiteral(u"gömülü tablo yok")}));
+  TextTable cut{QByteArray("Plaka,2Rakam,3Rakam,4Rakam,5Rakam\n34A,X\n")};
+  EXPECT_EQ(cut.Table().error(),
+            (Failure{DataError::Malformed, QStringLiteral(u"tablo bozuk: line 2: expected 5 cells, found 2")}));
 }
 
 }  // namespace
