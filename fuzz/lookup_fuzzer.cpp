@@ -112,7 +112,7 @@ std::pair<QString, QString> Shown(const QString& office) {
 }
 
 void CheckKeyShapes(const PlateQuery& q, const QString& text) {
-  const QStringList& keys = q.keys;
+  const QStringList keys = q.keys.toList();
   FUZZ_REQUIRE(keys.size() == 0 || keys.size() == 1 || keys.size() == 3, text);
   for (const QString& key : keys) FUZZ_REQUIRE(key.startsWith(QLatin1String("34")) && key.size() >= 3, text);
   if (keys.size() == 3) {
@@ -195,17 +195,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   QStringList tried;
   const AllocationRow* row = nullptr;
   QString matched;
-  for (const QString& key : q.keys) {
-    tried.append(key);
+  for (const QStringView key : q.keys) {
+    tried.append(key.toString());
     if (key.contains(u'\'')) break;
-    if (const AllocationRow* found = fixture.firstRow.value(key)) {
+    if (const AllocationRow* found = fixture.firstRow.value(key.toString())) {
       row = found;
-      matched = key;
+      matched = key.toString();
       break;
     }
   }
-  FUZZ_REQUIRE(answer.keysTried == tried, text);
-  FUZZ_REQUIRE(answer.matchedKey == matched, text);
+  FUZZ_REQUIRE(answer.keysTried.toList() == tried, text);
+  FUZZ_REQUIRE(answer.MatchedKey() == matched, text);
 
   // The province: the first two characters, when they are 01 to 81.
   const bool codeDigits = q.compact.size() >= 2 && q.compact[0].isDigit() && q.compact[1].isDigit() &&

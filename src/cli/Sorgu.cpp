@@ -124,7 +124,7 @@ private:
     const std::string* tail = cache_.Find(key_.Key());
     if (!tail) {
       const PlateAnswer answer = Lookup(input, table_, locale_);
-      const qsizetype matched = answer.matchedKey.isEmpty() ? -1 : answer.keysTried.indexOf(answer.matchedKey);
+      const qsizetype matched = answer.keyMatched ? answer.keysTried.size() - 1 : -1;
       std::string stored(1, static_cast<char>(answer.keysTried.size() * 4 + matched + 1));
       AppendJsonAnswerTail(stored, answer);
       stored.push_back('\n');

@@ -2,8 +2,10 @@
 
 #include "data/AllocationRow.h"
 
-#include <QHash>
 #include <QString>
+#include <QStringView>
+
+#include <cstdint>
 
 #include <optional>
 #include <vector>
@@ -20,7 +22,7 @@ public:
 
   // The first row whose Plaka equals `key` exactly ("?" is an ordinary
   // character), or null when there is none.
-  const AllocationRow* FindFirst(const QString& key) const;
+  const AllocationRow* FindFirst(QStringView key) const;
 
   // Column 1..4 (2Rakam..5Rakam) of `row`: its office, or nothing when the
   // column is null. Any other index reads as null.
@@ -30,8 +32,13 @@ public:
   const std::vector<AllocationRow>& Rows() const { return rows_; }
 
 private:
+  // An open-addressed index of each key's first row, looked up with a view
+  // (a lookup's keys are not strings of their own): slots hold row numbers,
+  // -1 when empty, and are at least twice as many as the rows.
+  std::size_t SlotOf(QStringView key) const;
+
   std::vector<AllocationRow> rows_;
-  QHash<QString, qsizetype> firstRowOfKey_;
+  std::vector<std::int32_t> firstRowOfKey_;
 };
 
 }  // namespace korvalin

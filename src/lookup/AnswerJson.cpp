@@ -115,12 +115,12 @@ void AppendJsonAnswerTail(std::string& out, const PlateAnswer& answer) {
 
 void AppendJsonAnswerFields(std::string& out, const PlateAnswer& answer) {
   std::vector<QByteArray> keys;
-  for (const QString& key : answer.keysTried) keys.push_back(key.toUtf8());
+  for (const QStringView key : answer.keysTried) keys.push_back(key.toUtf8());
   std::vector<std::string_view> views;
   for (const QByteArray& key : keys) views.emplace_back(key.constData(), static_cast<size_t>(key.size()));
-  const QByteArray matched = answer.matchedKey.toUtf8();
+  const QByteArray matched = answer.MatchedKey().toUtf8();
   AppendJsonAnswerSearch(out, views,
-                         answer.matchedKey.isEmpty()
+                         !answer.keyMatched
                              ? std::nullopt
                              : std::optional(std::string_view(matched.constData(), static_cast<size_t>(matched.size()))),
                          answer.query.digitCount);

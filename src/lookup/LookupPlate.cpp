@@ -84,19 +84,16 @@ const QString& Unallocated() {
 // has an apostrophe: such a key ends the search unanswered, so it never
 // falls through to the office of a wider group.
 const AllocationRow* Search(PlateAnswer& answer, const AllocationTable& table) {
-  const QStringList& keys = answer.query.keys;
+  const SeriesKeys& keys = answer.query.keys;
   const AllocationRow* row = nullptr;
   qsizetype tried = 0;
   while (tried < keys.size()) {
-    const QString& key = keys[tried++];
+    const QStringView key = keys[tried++];
     if (key.contains(u'\'')) break;
-    if ((row = table.FindFirst(key))) {
-      answer.matchedKey = key;
-      break;
-    }
+    if ((row = table.FindFirst(key))) break;
   }
-  // All keys tried (the usual case): the list is shared, not copied.
-  answer.keysTried = tried == keys.size() ? keys : keys.first(tried);
+  answer.keysTried = keys.first(tried);
+  answer.keyMatched = row != nullptr;
   return row;
 }
 

@@ -37,14 +37,17 @@ struct PlateAnswer {
   PlateOutcome outcome = PlateOutcome::Empty;
   QString plateText;                // the typed text, upper-cased
   PlateQuery query;
-  QStringList keysTried;
-  QString matchedKey;               // empty when no key was found
+  SeriesKeys keysTried;
+  bool keyMatched = false;          // the last key tried was found in the table
   std::optional<QString> office;    // the office column of the matched row, when it has one
   QString heading;                  // e.g. "İSTANBUL"; empty when there is no office
   std::optional<QString> district;  // e.g. "KADIKÖY" or "Verilmedi"; nothing: left as it was
   std::optional<Failure<DataError>> tableError;  // why the table could not be opened, when it could not
   int provinceCode = 0;             // 1-81 when the text begins with a province code, otherwise 0
   QString province;                 // that province's name ("İSTANBUL", "ANKARA"), or empty
+
+  // The key that was found, or an empty view when none was.
+  QStringView MatchedKey() const { return keyMatched ? keysTried.back() : QStringView(); }
 };
 
 inline constexpr char16_t kUnallocated[] = u"Verilmedi";

@@ -38,19 +38,6 @@ QString WithoutBlanks(const QString& text) {
   return compact;
 }
 
-// "34" + the first `count` characters of the letters + `suffix`, written
-// straight into one allocation of the right size.
-QString Key(QStringView letters, qsizetype count, QStringView suffix) {
-  const QStringView province(plate::kProvince);
-  const QStringView first = letters.first(AfterCharacters(letters, count));
-  QString key(province.size() + first.size() + suffix.size(), Qt::Uninitialized);
-  QChar* out = key.data();
-  out = std::copy(province.begin(), province.end(), out);
-  out = std::copy(first.begin(), first.end(), out);
-  std::copy(suffix.begin(), suffix.end(), out);
-  return key;
-}
-
 // `text` with every occurrence of `run` removed, left to right without overlap.
 QString WithoutOccurrences(QStringView text, QStringView run) {
   QString rest;
@@ -64,6 +51,22 @@ QString WithoutOccurrences(QStringView text, QStringView run) {
 }
 
 }  // namespace
+
+void SeriesKeys::append(QStringView letters, QStringView suffix) {
+  const QStringView province(plate::kProvince);
+  Q_ASSERT(count_ < kMaxKeys && province.size() + letters.size() + suffix.size() <= kMaxKeyLength);
+  auto& text = text_[count_];
+  char16_t* out = std::copy(province.utf16(), province.utf16() + province.size(), text.data());
+  out = std::copy(letters.utf16(), letters.utf16() + letters.size(), out);
+  out = std::copy(suffix.utf16(), suffix.utf16() + suffix.size(), out);
+  length_[count_++] = static_cast<std::uint8_t>(out - text.data());
+}
+
+QStringList SeriesKeys::toList() const {
+  QStringList list;
+  for (const QStringView key : *this) list.append(key.toString());
+  return list;
+}
 
 PlateQuery ParsePlate(const QString& boxText) {
   PlateQuery q;
@@ -91,17 +94,19 @@ PlateQuery ParsePlate(const QString& boxText) {
 
   if (!q.isIstanbul || q.startsWithDigit || q.letterCount < 1 || q.letterCount > plate::kMaxLetters) return q;
 
-  // The club series carry their block digit in the first key.
+  // The club series carry their block digit in the first key, and in the
+  // letter group.
   const char16_t block = plate::IsClubSeries(letters, q.digitCount) ? plate::BlockDigit(q.digitRun.toInt()) : 0;
-  q.keys.reserve(q.letterCount == plate::kMaxLetters ? 3 : 1);
-  q.keys.append(Key(letters, letters.size(), block ? QStringView(&block, 1) : QStringView()));
-  q.letterGroup = QStringView(q.keys.front()).sliced(plate::kProvinceLength);
+  q.keys.append(letters, block ? QStringView(&block, 1) : QStringView());
+  if (block) {
+    q.letterText = letters.toString() + QChar(block);
+    q.letterGroup = q.letterText;
+  }
   if (q.letterCount == plate::kMaxLetters) {
     // Whole groups are stored under keys ending in literal "?".
-    q.keys.append(Key(letters, 2, u"?"));
-    q.keys.append(Key(letters, 1, u"??"));
+    q.keys.append(letters.first(AfterCharacters(letters, 2)), u"?");
+    q.keys.append(letters.first(AfterCharacters(letters, 1)), u"??");
   }
-  q.letterText.clear();
   return q;
 }
 

@@ -58,7 +58,7 @@ TEST_P(Answers, GiveHeadingAndDistrict) {
   const Shown& c = GetParam();
   const PlateAnswer answer = LookupPlate(QString::fromUtf16(c.typed), SharedTable(), kTurkish);
   EXPECT_EQ(answer.outcome, c.outcome);
-  EXPECT_EQ(answer.keysTried, QString::fromUtf16(c.keysTried).split(u' ', Qt::SkipEmptyParts));
+  EXPECT_EQ(answer.keysTried.toList(), QString::fromUtf16(c.keysTried).split(u' ', Qt::SkipEmptyParts));
   EXPECT_EQ(answer.heading, QString::fromUtf16(c.heading));
   if (c.district)
     EXPECT_EQ(answer.district, QString::fromUtf16(c.district));
@@ -192,12 +192,12 @@ TEST(LookupPlate, UpperCasesTheText) {
   // Under a Turkish locale a dotted i becomes İ, which names no series.
   const PlateAnswer turkish = LookupPlate(QStringLiteral("34 ia 12"), SharedTable(), kTurkish);
   EXPECT_EQ(turkish.plateText, QStringLiteral(u"34 İA 12"));
-  EXPECT_EQ(turkish.matchedKey, QString());
+  EXPECT_TRUE(turkish.MatchedKey().isEmpty());
   EXPECT_EQ(turkish.district, QStringLiteral("Verilmedi"));
 
   const PlateAnswer english = LookupPlate(QStringLiteral("34 ia 12"), SharedTable(), kEnglish);
   EXPECT_EQ(english.plateText, QStringLiteral("34 IA 12"));
-  EXPECT_EQ(english.matchedKey, QStringLiteral("34IA"));  // listed without an office
+  EXPECT_EQ(english.MatchedKey(), QStringLiteral("34IA"));  // listed without an office
   EXPECT_EQ(english.district, QStringLiteral("Verilmedi"));
 }
 
@@ -227,12 +227,12 @@ TEST(LookupPlate, BrokenCharacterIsInvalidTextNeverADistrict) {
 
 TEST(LookupPlate, ReportsWhatWasFound) {
   const PlateAnswer found = LookupPlate(QStringLiteral("34 GMX 12"), SharedTable(), kTurkish);
-  EXPECT_EQ(found.matchedKey, QStringLiteral("34GM?"));
+  EXPECT_EQ(found.MatchedKey(), QStringLiteral("34GM?"));
   EXPECT_EQ(found.office, QStringLiteral(u"İSTANBUL - FATİH"));
   EXPECT_EQ(found.query.digitCount, 2);
 
   const PlateAnswer listedEmpty = LookupPlate(QStringLiteral("34 TZG 12"), SharedTable(), kTurkish);
-  EXPECT_EQ(listedEmpty.matchedKey, QStringLiteral("34TZG"));
+  EXPECT_EQ(listedEmpty.MatchedKey(), QStringLiteral("34TZG"));
   EXPECT_FALSE(listedEmpty.office);
 }
 

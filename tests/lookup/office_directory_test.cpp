@@ -80,7 +80,7 @@ TEST(OfficeDirectory, AgreesWithTheLookupOverTheWholeTable) {
   const auto ask = [&](const QString& plate) {
     const PlateAnswer answer = LookupPlate(plate, SharedTable(), QLocale::c());
     if (answer.outcome != PlateOutcome::Found) return;
-    const std::pair<QString, int> series(answer.matchedKey, answer.query.digitCount);
+    const std::pair<QString, int> series(answer.MatchedKey().toString(), answer.query.digitCount);
     EXPECT_TRUE(listed[*answer.office].contains(series)) << plate.toStdString();
     answered[*answer.office].insert(series);
   };

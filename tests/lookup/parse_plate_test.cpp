@@ -27,7 +27,7 @@ TEST_P(ParsePlateCases, GivesKeysInOrder) {
   EXPECT_EQ(q.digitRun, QString::fromUtf16(c.digitRun));
   EXPECT_EQ(q.digitCount, q.digitRun.size());
   EXPECT_EQ(q.letterGroup, QString::fromUtf16(c.letterGroup));
-  EXPECT_EQ(q.keys, QString::fromUtf16(c.keys).split(u' ', Qt::SkipEmptyParts));
+  EXPECT_EQ(q.keys.toList(), QString::fromUtf16(c.keys).split(u' ', Qt::SkipEmptyParts));
 }
 
 INSTANTIATE_TEST_SUITE_P(
