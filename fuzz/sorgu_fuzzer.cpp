@@ -18,6 +18,7 @@
 
 #include "cli/MemoryInput.h"
 #include "cli/Sorgu.h"
+#include "common/ByteSink.h"
 #include "data/DatabaseResource.h"
 #include "data/EmbeddedTable.h"
 
@@ -30,8 +31,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <sstream>
-#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,7 +100,7 @@ struct Run {
 Run Sorgu(const std::vector<std::string>& args, std::string_view input, size_t chunk,
           const QLocale& locale) {
   MemoryInput in(input, chunk);
-  std::ostringstream out, err;
+  StringSink out, err;
   const int status = RunSorgu(args, {in, out, err}, Tables(), locale);
   const QString shown = QString::fromUtf8(input.data(), static_cast<qsizetype>(input.size()));
   FUZZ_REQUIRE(status == 0, shown);

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "common/ByteSink.h"
+
 #include <cerrno>
 #include <cstring>
 #include <memory>
-#include <ostream>
 #include <string_view>
 
 namespace korvalin {
 
-// Collects output and hands it to the stream in large writes that end at a
+// Collects output and hands it to the sink in large writes that end at a
 // line's end, so that whatever stops the program, what it wrote ends with a
 // whole line (only a single line longer than the buffer is written in
 // parts). Once a write has failed, everything later is dropped and
@@ -17,7 +18,7 @@ class OutputBuffer {
 public:
   static constexpr size_t kFlushSize = 1 << 16;
 
-  explicit OutputBuffer(std::ostream& out) : out_(out), data_(new char[kFlushSize]) {}
+  explicit OutputBuffer(ByteSink& out) : out_(out), data_(new char[kFlushSize]) {}
 
   void Append(std::string_view text) {
     if (size_ + text.size() > kFlushSize) return AppendAfterFlush(text);
@@ -31,7 +32,7 @@ public:
     return !Failed();
   }
 
-  bool Failed() const { return !out_; }
+  bool Failed() const { return failed_; }
   // The system's error number of the failed write, 0 when it gave none.
   int ErrorNumber() const { return errorNumber_; }
 
@@ -57,14 +58,15 @@ private:
   void Write(std::string_view text) {
     if (Failed()) return;
     errno = 0;
-    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out_.flush();
-    if (Failed()) errorNumber_ = errno;
+    if (out_.Write(text)) return;
+    failed_ = true;
+    errorNumber_ = errno;
   }
 
-  std::ostream& out_;
+  ByteSink& out_;
   std::unique_ptr<char[]> data_;
   size_t size_ = 0;
+  bool failed_ = false;
   int errorNumber_ = 0;
 };
 

@@ -25,7 +25,6 @@
 #include <array>
 #include <cstring>
 #include <optional>
-#include <ostream>
 #include <span>
 #include <variant>
 #include <vector>
@@ -94,7 +93,7 @@ std::string_view WithoutCutCharacter(std::string_view text) {
 // plates without, against the time of TSV with).
 class Query {
 public:
-  Query(Format format, std::ostream& out, const AllocationTable& table, const QLocale& locale)
+  Query(Format format, ByteSink& out, const AllocationTable& table, const QLocale& locale)
       : format_(format), table_(table), locale_(locale), key_(UpperCasesToDottedI(locale)), output_(out) {}
 
   void Answer(const InputLine& line) {
@@ -284,12 +283,12 @@ private:
   std::vector<char> line_;
 };
 
-int ReportFailure(std::ostream& err, const char* what, const QString& why) {
-  err << kProgram << what << ": " << why.toStdString() << '\n';
+int ReportFailure(ByteSink& err, const char* what, const QString& why) {
+  err.Write(kProgram + std::string(what) + ": " + why.toStdString() + '\n');
   return 1;
 }
 
-int OutputFailure(std::ostream& err, const OutputBuffer& output) {
+int OutputFailure(ByteSink& err, const OutputBuffer& output) {
   const int number = output.ErrorNumber();
   return ReportFailure(err, "çıktı yazılamadı", number ? SystemErrorText(number) : QStringLiteral(u"akış hatası"));
 }
@@ -301,8 +300,8 @@ int WriteText(SorguStreams streams, std::string_view text) {
   return output.Flush() ? 0 : OutputFailure(streams.err, output);
 }
 
-int UsageError(std::ostream& err, const std::string& what) {
-  err << kProgram << what << "\nYardım için: korvalin-sorgu --help\n";
+int UsageError(ByteSink& err, const std::string& what) {
+  err.Write(kProgram + what + "\nYardım için: korvalin-sorgu --help\n");
   return 2;
 }
 

@@ -3,12 +3,12 @@
 #include <QLocale>
 
 #include <functional>
-#include <iosfwd>
 #include <string>
 #include <vector>
 
 namespace korvalin {
 
+class ByteSink;
 class InputSource;
 class TableProvider;
 
@@ -21,8 +21,8 @@ class TableProvider;
 // Every plate is answered as a freshly opened window would answer it.
 struct SorguStreams {
   InputSource& in;
-  std::ostream& out;
-  std::ostream& err;
+  ByteSink& out;
+  ByteSink& err;
   // Asked between blocks of input: 0 while the run may go on, otherwise the
   // exit status that the request to stop calls for (130 for an interrupt,
   // 143 for a termination). Lines answered before it are written whole.

@@ -10,22 +10,18 @@
 
 #include <QCoreApplication>
 
-#include <iostream>
-
 int main(int argc, char** argv) {
   // Both asked before anything opens a file, which could take a closed
   // descriptor's number.
   const std::unique_ptr<korvalin::InputSource> input = korvalin::OpenStandardInput();
   if (!korvalin::StandardOutputOpen()) {
-    std::cerr << "korvalin-sorgu: çıktı yazılamadı: standart çıktı kapalı\n";
+    korvalin::StandardError().Write("korvalin-sorgu: çıktı yazılamadı: standart çıktı kapalı\n");
     return 1;
   }
   korvalin::WatchStopRequests();
-  std::ios::sync_with_stdio(false);
-  korvalin::PrepareStandardStreams();
   QCoreApplication app(argc, argv);  // for the resources
   korvalin::TextTable table(korvalin::LoadAllocationText());
   const std::vector<std::string> args = korvalin::CommandLineArguments(argc, argv);
-  return korvalin::RunSorgu(args, {*input, std::cout, std::cerr, korvalin::StopRequested}, table,
-                            korvalin::UserLocale());
+  return korvalin::RunSorgu(args, {*input, korvalin::StandardOutput(), korvalin::StandardError(), korvalin::StopRequested},
+                            table, korvalin::UserLocale());
 }

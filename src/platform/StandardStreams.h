@@ -1,11 +1,13 @@
 #pragma once
 
+#include "common/ByteSink.h"
+
 #include <string>
 #include <vector>
 
 namespace korvalin {
 
-// What a command-line program needs of its process beyond the C++ streams.
+// What a command-line program needs of its process for its text.
 // The arguments after the program name, as UTF-8 text.
 std::vector<std::string> CommandLineArguments(int argc, char** argv);
 
@@ -14,9 +16,9 @@ std::vector<std::string> CommandLineArguments(int argc, char** argv);
 // could otherwise take the closed descriptor's place.
 bool StandardOutputOpen();
 
-// Makes std::cin, std::cout and std::cerr carry bytes unchanged (no newline
-// translation), and lets UTF-8 written to std::cout or std::cerr show as text
-// when that stream is a console window. Call once, before any I/O.
-void PrepareStandardStreams();
+// Standard output and standard error, written unbuffered and unchanged (no
+// newline translation); UTF-8 written to a console window shows as text.
+ByteSink& StandardOutput();
+ByteSink& StandardError();
 
 }  // namespace korvalin

@@ -1,4 +1,5 @@
 #include "cli/Sorgu.h"
+#include "common/ByteSink.h"
 
 #include "cli/AnswerFormat.h"
 #include "platform/CharacterLocale.h"
@@ -22,7 +23,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <map>
-#include <sstream>
 
 namespace korvalin {
 namespace {
@@ -38,7 +38,7 @@ using test::SharedTables;
 SorguRun Sorgu(std::vector<std::string> args, const std::string& input = {},
                const QLocale& locale = QLocale(QLocale::English)) {
   MemoryInput in(input);
-  std::ostringstream out, err;
+  StringSink out, err;
   const int status = RunSorgu(args, {in, out, err}, SharedTables(), locale);
   return {status, out.str(), err.str()};
 }
@@ -175,7 +175,7 @@ TEST(Sorgu, Utf16WithAByteOrderMarkIsReadAsText) {
     // However the bytes are split across reads.
     for (const size_t chunk : {size_t{1}, size_t{3}, SIZE_MAX}) {
       MemoryInput in(input, chunk);
-      std::ostringstream out, err;
+      StringSink out, err;
       EXPECT_EQ(RunSorgu({"--tsv"}, {in, out, err}, SharedTables(), QLocale(QLocale::Turkish)), 0);
       EXPECT_EQ(out.str(), "34 GMA 12\tİSTANBUL\tKAĞITHANE\tİSTANBUL\n34 ğma 12\t\tVerilmedi\tİSTANBUL\n") << chunk;
     }
@@ -214,25 +214,20 @@ TEST(Sorgu, UsageErrorsExitWithTwo) {
                                           VersionText().toStdString() + "), tablo tarihi 04.04.2012\n");
 }
 
-// An output stream that refuses every write, as a full disk does.
-class FullDisk : public std::streambuf {
-protected:
-  int_type overflow(int_type) override {
+// An output that refuses every write, as a full disk does.
+class FullDisk final : public ByteSink {
+public:
+  bool Write(std::string_view) override {
     errno = ENOSPC;
-    return traits_type::eof();
-  }
-  std::streamsize xsputn(const char*, std::streamsize) override {
-    errno = ENOSPC;
-    return 0;
+    return false;
   }
 };
 
 TEST(Sorgu, FailedWritesAreReported) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--help"}, {"--version"}, {"34 GMA 12"}, {"--tsv"}}) {
-    FullDisk disk;
-    std::ostream out(&disk);
-    std::ostringstream err;
+    FullDisk out;
+    StringSink err;
     MemoryInput in("34 GMA 12\n");
     EXPECT_EQ(RunSorgu(args, {in, out, err}, SharedTables(), QLocale::c()), 1) << args[0];
     EXPECT_EQ(err.str(), "korvalin-sorgu: çıktı yazılamadı: aygıtta yer kalmadı\n") << args[0];
@@ -242,19 +237,19 @@ TEST(Sorgu, FailedWritesAreReported) {
 TEST(Sorgu, BrokenDataIsAClearTurkishFailure) {
   EmbeddedTable broken{QByteArray("garbage")};
   MemoryInput in("34 A 12\n");
-  std::ostringstream out, err;
+  StringSink out, err;
   EXPECT_EQ(RunSorgu({"--tsv"}, {in, out, err}, broken, QLocale::c()), 1);
   EXPECT_EQ(out.str(), "");
   EXPECT_EQ(err.str(), "korvalin-sorgu: plaka verisi okunamadı: veritabanı eksik: 7 bayt, sayfa boyu 4096\n");
   EmbeddedTable missing{QByteArray()};
-  std::ostringstream none, why;
+  StringSink none, why;
   EXPECT_EQ(RunSorgu({"34 A 12"}, {in, none, why}, missing, QLocale::c()), 1);
   EXPECT_EQ(why.str(), "korvalin-sorgu: plaka verisi okunamadı: gömülü veritabanı yok\n");
 }
 
 TEST(Sorgu, UnreadableInputKeepsTheAnswersAndSaysWhy) {
   MemoryInput in("34 GMA 12\n34 TZG 12\n34 A", 4, Failure<InputError>{InputError::Directory, QStringLiteral(u"bu bir dizin, dosya değil")});
-  std::ostringstream out, err;
+  StringSink out, err;
   EXPECT_EQ(RunSorgu({"--tsv"}, {in, out, err}, SharedTables(), QLocale::c()), 1);
   EXPECT_EQ(out.str(), "34 GMA 12\tİSTANBUL\tKAĞITHANE\tİSTANBUL\n34 TZG 12\t\tVerilmedi\tİSTANBUL\n");
   EXPECT_EQ(err.str(), "korvalin-sorgu: standart girdi okunamadı: bu bir dizin, dosya değil\n");
@@ -264,7 +259,7 @@ TEST(Sorgu, UnreadableInputKeepsTheAnswersAndSaysWhy) {
 // the reader waits for more input, every answer so far has been written.
 class Conversation final : public InputSource {
 public:
-  Conversation(std::vector<std::string> lines, const std::ostringstream& out) : lines_(std::move(lines)), out_(out) {}
+  Conversation(std::vector<std::string> lines, const StringSink& out) : lines_(std::move(lines)), out_(out) {}
 
   Result<size_t, InputError> Read(char* buffer, size_t size) override {
     seenBeforeRead.push_back(out_.str());
@@ -281,11 +276,11 @@ public:
 private:
   std::vector<std::string> lines_;
   size_t next_ = 0;
-  const std::ostringstream& out_;
+  const StringSink& out_;
 };
 
 TEST(Sorgu, EachLineIsAnsweredBeforeTheNextIsAwaited) {
-  std::ostringstream out, err;
+  StringSink out, err;
   Conversation in({"34 GMA 12\n", "34 TZG", " 12\n"}, out);
   EXPECT_EQ(RunSorgu({"--tsv"}, {in, out, err}, SharedTables(), QLocale::c()), 0);
   const std::string first = "34 GMA 12\tİSTANBUL\tKAĞITHANE\tİSTANBUL\n";
@@ -410,7 +405,7 @@ TEST(Sorgu, StopsOnRequestWithWholeLines) {
   std::string input;
   for (int i = 0; i < 20000; ++i) input += "34 GMA 12\n";
   MemoryInput in(input, 4096);
-  std::ostringstream out, err;
+  StringSink out, err;
   int blocks = 0;
   SorguStreams streams{in, out, err, [&blocks] { return ++blocks > 3 ? 143 : 0; }};
   EXPECT_EQ(RunSorgu({"--tsv"}, streams, SharedTables(), QLocale::c()), 143);

@@ -1,15 +1,17 @@
 #include "platform/StandardStreams.h"
 
-#include "platform/win/ConsoleBuffer.h"
+#include "platform/win/ConsoleSink.h"
 
 #include <windows.h>
 
 #include <shellapi.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
-#include <iostream>
+#include <memory>
 
 namespace korvalin {
 namespace {
@@ -22,15 +24,32 @@ std::string Utf8(const wchar_t* text) {
   return utf8;
 }
 
-bool IsConsole(DWORD stream) {
-  DWORD mode = 0;
-  return GetConsoleMode(GetStdHandle(stream), &mode) != 0;
-}
+// Writes to a C runtime descriptor in binary mode (no newline translation);
+// the runtime turns a failure into errno.
+class DescriptorSink final : public ByteSink {
+public:
+  explicit DescriptorSink(int descriptor) : descriptor_(descriptor) { _setmode(descriptor, _O_BINARY); }
 
-void ShowOnConsole(std::ostream& stream, DWORD which) {
-  if (!IsConsole(which)) return;
-  // Never freed: the stream writes through it until the process has ended.
-  stream.rdbuf(new ConsoleBuffer(GetStdHandle(which)));
+  bool Write(std::string_view bytes) override {
+    while (!bytes.empty()) {
+      const unsigned piece = static_cast<unsigned>(std::min<std::size_t>(bytes.size(), 1u << 30));
+      const int written = _write(descriptor_, bytes.data(), piece);
+      if (written <= 0) return false;
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+  }
+
+private:
+  int descriptor_;
+};
+
+// A console shows the text as characters; anything else takes the bytes.
+std::unique_ptr<ByteSink> SinkFor(DWORD stream, FILE* file) {
+  const HANDLE handle = GetStdHandle(stream);
+  DWORD mode = 0;
+  if (GetConsoleMode(handle, &mode)) return std::make_unique<ConsoleSink>(handle);
+  return std::make_unique<DescriptorSink>(_fileno(file));
 }
 
 }  // namespace
@@ -52,12 +71,14 @@ bool StandardOutputOpen() {
   return output != nullptr && output != INVALID_HANDLE_VALUE;
 }
 
-void PrepareStandardStreams() {
-  _setmode(_fileno(stdin), _O_BINARY);
-  _setmode(_fileno(stdout), _O_BINARY);
-  _setmode(_fileno(stderr), _O_BINARY);
-  ShowOnConsole(std::cout, STD_OUTPUT_HANDLE);
-  ShowOnConsole(std::cerr, STD_ERROR_HANDLE);
+ByteSink& StandardOutput() {
+  static const std::unique_ptr<ByteSink> output = SinkFor(STD_OUTPUT_HANDLE, stdout);
+  return *output;
+}
+
+ByteSink& StandardError() {
+  static const std::unique_ptr<ByteSink> error = SinkFor(STD_ERROR_HANDLE, stderr);
+  return *error;
 }
 
 }  // namespace korvalin

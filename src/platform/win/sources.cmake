@@ -1,6 +1,6 @@
 # Windows: the Win32 calls, always in their wide forms.
 target_sources(korvalin_platform PRIVATE
-  win/ConsoleBuffer.h win/ConsoleBuffer.cpp
+  win/ConsoleSink.h win/ConsoleSink.cpp
   win/StandardStreams.cpp
   win/StandardInput.cpp
   win/StopRequests.cpp

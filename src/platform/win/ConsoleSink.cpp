@@ -1,11 +1,12 @@
-#include "platform/win/ConsoleBuffer.h"
+#include "platform/win/ConsoleSink.h"
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cerrno>
+
 namespace korvalin {
 namespace {
-
-constexpr std::size_t kFlushSize = 1 << 14;
 
 // Length of the longest prefix of `text` that ends on a character boundary.
 std::size_t WholeCharacters(const std::string& text) {
@@ -20,28 +21,8 @@ std::size_t WholeCharacters(const std::string& text) {
 
 }  // namespace
 
-ConsoleBuffer::~ConsoleBuffer() {
-  if (!pending_.empty()) WriteWhole();
-}
-
-ConsoleBuffer::int_type ConsoleBuffer::overflow(int_type c) {
-  if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-  pending_.push_back(traits_type::to_char_type(c));
-  if (pending_.size() >= kFlushSize && !WriteWhole()) return traits_type::eof();
-  return c;
-}
-
-std::streamsize ConsoleBuffer::xsputn(const char* text, std::streamsize count) {
-  pending_.append(text, static_cast<std::size_t>(count));
-  if (pending_.size() >= kFlushSize && !WriteWhole()) return 0;
-  return count;
-}
-
-int ConsoleBuffer::sync() {
-  return WriteWhole() ? 0 : -1;
-}
-
-bool ConsoleBuffer::WriteWhole() {
+bool ConsoleSink::Write(std::string_view bytes) {
+  pending_.append(bytes);
   const std::size_t whole = WholeCharacters(pending_);
   if (whole == 0) return true;
   const int units = MultiByteToWideChar(CP_UTF8, 0, pending_.data(), static_cast<int>(whole), nullptr, 0);
@@ -51,8 +32,12 @@ bool ConsoleBuffer::WriteWhole() {
   const wchar_t* from = wide.data();
   DWORD left = static_cast<DWORD>(wide.size());
   while (left > 0) {
+    // Older consoles refuse very long writes: pieces of 8,192 units.
     DWORD written = 0;
-    if (!WriteConsoleW(console_, from, left, &written, nullptr) || written == 0) return false;
+    if (!WriteConsoleW(console_, from, std::min<DWORD>(left, 8192), &written, nullptr) || written == 0) {
+      errno = EIO;
+      return false;
+    }
     from += written;
     left -= written;
   }
