@@ -8,11 +8,11 @@ namespace korvalin {
 
 AsciiPlateKey::AsciiPlateKey(bool dottedI) {
   for (int c = 0; c < 256; ++c) {
-    std::uint16_t entry = static_cast<std::uint16_t>(c);
-    if (c >= 'a' && c <= 'z') entry = static_cast<std::uint16_t>(c - ('a' - 'A'));
+    std::uint32_t entry = static_cast<std::uint32_t>(c) | kKeep;
+    if (c >= 'a' && c <= 'z') entry = static_cast<std::uint32_t>(c - ('a' - 'A')) | kKeep;
     if (c < 0x20 || c == '\\' || c == 0x7F) entry |= kControl;
     if (c == '"') entry |= kQuote;
-    if (c == ' ') entry = kSkip;
+    if (c == ' ') entry = 0;
     if (c >= 0x80 || (c == 'i' && dottedI)) entry = kReject;
     byteClass_[static_cast<size_t>(c)] = entry;
   }
@@ -20,13 +20,13 @@ AsciiPlateKey::AsciiPlateKey(bool dottedI) {
 
 bool AsciiPlateKey::Read(std::string_view line) {
   if (line.size() > kMaxLine) return false;
-  std::uint16_t seen = 0;
+  std::uint32_t seen = 0;
   size_t size = 0;
   for (const char c : line) {
-    const std::uint16_t entry = byteClass_[static_cast<unsigned char>(c)];
+    const std::uint32_t entry = byteClass_[static_cast<unsigned char>(c)];
     seen |= entry;
     text_[size] = static_cast<char>(entry);
-    size += (entry & kSkip) == 0;
+    size += entry >> 31;
   }
   if (seen & kReject) return false;
 

@@ -38,9 +38,11 @@ public:
   bool HasQuote() const { return hasQuote_; }
 
 private:
-  // Per byte: the upper-cased byte, or one of the flags below.
-  enum : std::uint16_t { kSkip = 0x100, kReject = 0x200, kControl = 0x400, kQuote = 0x800 };
-  std::array<std::uint16_t, 256> byteClass_;
+  // Per byte: the upper-cased byte and the flags below. kKeep, set for
+  // every byte but a blank, is the top bit: the count of kept bytes adds it
+  // with one shift.
+  enum : std::uint32_t { kReject = 0x200, kControl = 0x400, kQuote = 0x800, kKeep = 0x80000000 };
+  std::array<std::uint32_t, 256> byteClass_;
   char text_[kMaxLine] = {};
   char key_[kMaxKey] = {};
   size_t keySize_ = 0;
