@@ -88,6 +88,17 @@ TEST(Sorgu, TsvEscapesControlCharactersSoEveryLineHasThreeCells) {
             "34 A\\x01 12\t\tVerilmedi\tİSTANBUL\n");
 }
 
+// The cells are encoded as Qt encodes UTF-8, for every length of a
+// character, and a lone surrogate becomes "?".
+TEST(Sorgu, TsvCellsAreTheirTextInUtf8) {
+  PlateAnswer answer;
+  answer.heading = QStringLiteral(u"İSTANBUL");
+  answer.district = QStringLiteral(u"A€") + QString::fromUcs4(U"\U0001D538") + QChar(0xD800) + u'Z';
+  answer.province = QString(QChar(0xDC00));
+  EXPECT_EQ(TsvAnswer(answer), "\tİSTANBUL\tA€\xF0\x9D\x94\xB8?Z\t?\n");
+  EXPECT_EQ(TsvAnswer(PlateAnswer{}), "\t\t\t\n");
+}
+
 TEST(Sorgu, JsonDescribesTheLookup) {
   const SorguRun run = Sorgu({"--json", "34 gmx 12", "34 TZG 12"});
   ASSERT_EQ(run.status, 0);
