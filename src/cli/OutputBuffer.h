@@ -26,6 +26,15 @@ public:
     size_ += text.size();
   }
 
+  // Room for `size` bytes (at most kFlushSize) after what is held, to be
+  // written in place and kept with Commit(size): a line formed there is not
+  // copied once more. Null once a write has failed.
+  char* Room(size_t size) {
+    if (size_ + size > kFlushSize) MakeRoom(size);
+    return Failed() ? nullptr : data_.get() + size_;
+  }
+  void Commit(size_t size) { size_ += size; }
+
   bool Flush() {
     Write(std::string_view(data_.get(), size_));
     size_ = 0;
@@ -53,6 +62,19 @@ private:
     std::memmove(data_.get(), data_.get() + lineEnd + 1, size_);
     if (size_ + text.size() > kFlushSize) return AppendAfterFlush(text);
     Append(text);
+  }
+
+  // Writes the whole lines held, and everything held when the begun line
+  // and `size` would still not fit.
+  void MakeRoom(size_t size) {
+    const std::string_view held(data_.get(), size_);
+    const size_t lineEnd = held.rfind('\n');
+    if (lineEnd != std::string_view::npos) {
+      Write(held.substr(0, lineEnd + 1));
+      size_ = held.size() - lineEnd - 1;
+      std::memmove(data_.get(), data_.get() + lineEnd + 1, size_);
+    }
+    if (size_ + size > kFlushSize) Flush();
   }
 
   void Write(std::string_view text) {

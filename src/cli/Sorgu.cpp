@@ -157,9 +157,11 @@ private:
       block = static_cast<char>(plate::BlockDigit(number));
     }
 
-    // The fixed text of an object is under 200 bytes.
-    line_.resize(std::max(line_.size(), input.size() + compact.size() + found.size() + 200));
-    char* at = line_.data();
+    // The fixed text of an object is under 200 bytes; a keyed line is short.
+    const size_t room = input.size() + compact.size() + found.size() + 200;
+    char* const line = output_.Room(room);
+    if (!line) return;
+    char* at = line;
     const auto put = [&at](std::string_view text) {
       std::memcpy(at, text.data(), text.size());
       at += text.size();
@@ -190,7 +192,7 @@ private:
     if (digits >= 10) *at++ = static_cast<char>('0' + digits / 10);
     *at++ = static_cast<char>('0' + digits % 10);
     put(found);
-    output_.Append(std::string_view(line_.data(), static_cast<size_t>(at - line_.data())));
+    output_.Commit(static_cast<size_t>(at - line));
   }
 
   // The same for a line with characters that JSON escapes.
@@ -280,7 +282,6 @@ private:
   AnswerCache cache_;
   OutputBuffer output_;
   std::string scratch_;
-  std::vector<char> line_;
 };
 
 int ReportFailure(ByteSink& err, const char* what, const QString& why) {

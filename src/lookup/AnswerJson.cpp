@@ -74,8 +74,9 @@ void AppendJsonString(std::string& out, std::string_view utf8) {
 }
 
 void AppendJsonString(std::string& out, QStringView text) {
-  const QByteArray utf8 = text.toUtf8();
-  AppendJsonString(out, std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+  thread_local std::string utf8;
+  EncodeUtf8(text, utf8);
+  AppendJsonString(out, utf8);
 }
 
 void AppendJsonAnswerHead(std::string& out, std::string_view input, std::string_view compact, bool inputTruncated) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QStringView>
+
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace korvalin {
@@ -34,5 +37,11 @@ inline size_t Utf8SequenceLength(std::string_view text) {
     if ((byte(i) & 0xC0) != 0x80) return 0;
   return length;
 }
+
+// `text` as UTF-8 in `out` (its old content gone), written straight into a
+// string that keeps its room: a lone surrogate becomes "?", as Qt's own
+// conversion writes it. Answers are a few words each, and a QByteArray and
+// a string of their own for each made half of the time of a new answer.
+void EncodeUtf8(QStringView text, std::string& out);
 
 }  // namespace korvalin
