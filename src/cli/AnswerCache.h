@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lookup/AsciiPlateKey.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,10 +21,10 @@ class AnswerCache {
 public:
   AnswerCache();
 
-  // The answer stored under `key`, or null.
-  const std::string* Find(std::string_view key) const;
-  // Stores `answer` under `key`.
-  const std::string& Store(std::string_view key, std::string answer);
+  // The answer stored under the key last read by `key`, or null.
+  const std::string* Find(const AsciiPlateKey& key) const;
+  // Stores `answer` under the key last read by `key`.
+  const std::string& Store(const AsciiPlateKey& key, std::string answer);
 
 private:
   // Bounds memory on any input: at most this many keys, and answers of at
@@ -41,7 +43,7 @@ private:
     std::uint16_t rest = 0;
   };
 
-  static bool Pack(std::string_view key, Slot& packed);
+  static bool Pack(const AsciiPlateKey& key, Slot& packed);
   size_t SlotOf(const Slot& key) const;
   void Grow();
   void Clear();

@@ -107,8 +107,8 @@ public:
       AppendEscaped(input);
     else
       output_.Append(input);
-    const std::string* answer = cache_.Find(key_.Key());
-    output_.Append(answer ? *answer : cache_.Store(key_.Key(), Form(Lookup(input, table_, locale_))));
+    const std::string* answer = cache_.Find(key_);
+    output_.Append(answer ? *answer : cache_.Store(key_, Form(Lookup(input, table_, locale_))));
   }
 
   OutputBuffer& Output() { return output_; }
@@ -120,14 +120,14 @@ private:
   // Remembering each key's whole object instead made JSON four times as slow
   // as TSV: every line then read some hundred bytes of its own from memory.
   void AnswerJson(std::string_view input) {
-    const std::string* tail = cache_.Find(key_.Key());
+    const std::string* tail = cache_.Find(key_);
     if (!tail) {
       const PlateAnswer answer = Lookup(input, table_, locale_);
       const qsizetype matched = answer.keyMatched ? answer.keysTried.size() - 1 : -1;
       std::string stored(1, static_cast<char>(answer.keysTried.size() * 4 + matched + 1));
       AppendJsonAnswerTail(stored, answer);
       stored.push_back('\n');
-      tail = &cache_.Store(key_.Key(), std::move(stored));
+      tail = &cache_.Store(key_, std::move(stored));
     }
     const int tried = (*tail)[0] / 4, matched = (*tail)[0] % 4;
     const std::string_view found = std::string_view(*tail).substr(1);
