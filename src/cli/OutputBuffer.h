@@ -49,18 +49,9 @@ private:
   // The rare case, kept out of Append so that Append stays small enough to
   // inline: writes the whole lines held and keeps the begun one.
   void AppendAfterFlush(std::string_view text) {
-    const std::string_view held(data_.get(), size_);
-    const size_t lineEnd = held.rfind('\n');
-    if (lineEnd == std::string_view::npos) {  // one line longer than the buffer
-      if (!Flush()) return;
-      if (text.size() > kFlushSize) return Write(text);
-      return Append(text);
-    }
-    Write(held.substr(0, lineEnd + 1));
+    MakeRoom(text.size());
     if (Failed()) return;
-    size_ = held.size() - lineEnd - 1;
-    std::memmove(data_.get(), data_.get() + lineEnd + 1, size_);
-    if (size_ + text.size() > kFlushSize) return AppendAfterFlush(text);
+    if (text.size() > kFlushSize) return Write(text);  // one line longer than the buffer
     Append(text);
   }
 
