@@ -8,7 +8,12 @@ Target amd64-unicode
 ; Drawn sharp on high-density screens; the pictures come at 1x and 2x.
 ManifestDPIAware true
 RequestExecutionLevel admin
+; One LZMA stream for all files, with a window wide enough to hold both
+; programs, so that what the command line shares with the window (Qt Core
+; above all) is found in the window's copy: 1.4 MB less than with the
+; default 8 MB window.
 SetCompressor /SOLID lzma
+SetCompressorDictSize 32
 
 !include "MUI2.nsh"
 !include "LogicLib.nsh"
