@@ -11,6 +11,12 @@ endif()
 # Programs carry their runtime (libgcc, libstdc++, winpthread) and Qt inside:
 # they import only the system's own DLLs.
 target_link_options(korvalin_flags INTERFACE -static $<$<CONFIG:Release>:-s>)
+# Each program carries all of its code, so a release build is optimised for
+# size, as scripts/windows-sdk builds its Qt (0.09 MB less in
+# korvalin-sorgu.exe, 0.06 MB in korvalin.exe). Link-time
+# optimisation is not used: MinGW-w64's GCC 12 stops with an internal error
+# on our templates.
+target_compile_options(korvalin_flags INTERFACE $<$<CONFIG:Release>:-Os>)
 # Wide Win32 API by default; no min/max macros from windows.h.
 target_compile_definitions(korvalin_flags INTERFACE UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN)
 
