@@ -51,7 +51,14 @@ korvalin_wine_stop() {
 # korvalin_windows_configure SDK: the cross build in build-windows/, with its
 # tests (run through Wine) and without benchmarks. CI sets KORVALIN_WERROR=ON.
 korvalin_windows_configure() {
-  cmake -S . -B build-windows -G Ninja \
+  # A build folder made with another SDK keeps that SDK's Qt in its cache:
+  # it is configured afresh.
+  local fresh=()
+  if [ -f build-windows/CMakeCache.txt ] &&
+     [ "$(sed -n 's/^KORVALIN_WINDOWS_SDK:[A-Z]*=//p' build-windows/CMakeCache.txt)" != "$1" ]; then
+    fresh=(--fresh)
+  fi
+  cmake "${fresh[@]}" -S . -B build-windows -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-toolchain.cmake" \
     -DKORVALIN_WINDOWS_SDK="$1" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
