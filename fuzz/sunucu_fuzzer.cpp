@@ -1,9 +1,11 @@
-// Fuzzes the server's request path: the bytes are one or more HTTP requests
-// on one connection, read by the HTTP library's parser and routed into the
-// lookup exactly as on a socket. Checks that
+// Fuzzes the server's conversation with one client: the bytes are what the
+// client sends (one or more requests, whole or not), read by the same
+// HttpExchange that serves a socket. The first byte chooses the size of the
+// pieces the rest arrives in. Checks that
+// - the answers are the same whether the bytes arrive whole or in pieces;
 // - every answer is a well-formed status line with a status the server uses
-//   (never 500: no exception escapes a handler);
-// - every answer carries the content security policy and nosniff;
+//   (never 500), a Date, the content security policy and nosniff, and a
+//   body as long as its Content-Length says;
 // - every error answer is a JSON object with "error" and "message" (the
 //   page's own 400 is the page).
 #include "FuzzCheck.h"
@@ -11,17 +13,14 @@
 #include "data/DatabaseResource.h"
 #include "data/EmbeddedTable.h"
 #include "server/Api.h"
+#include "server/HttpExchange.h"
 #include "server/PlateService.h"
-
-#include <httplib.h>
 
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <set>
 #include <string>
 #include <string_view>
@@ -30,98 +29,87 @@ using namespace korvalin;
 
 namespace {
 
-// The library's request parser, reachable from a test.
-class FuzzServer : public httplib::Server {
-public:
-  using httplib::Server::process_request;
-};
-
-// A connection whose client sent `input` and then closed.
-class MemoryStream final : public httplib::Stream {
-public:
-  explicit MemoryStream(std::string_view input) : input_(input) {}
-
-  bool is_readable() const override { return !input_.empty(); }
-  bool is_writable() const override { return true; }
-  ssize_t read(char* ptr, size_t size) override {
-    const size_t n = std::min(size, input_.size());
-    std::memcpy(ptr, input_.data(), n);
-    input_.remove_prefix(n);
-    return static_cast<ssize_t>(n);
-  }
-  ssize_t write(const char* ptr, size_t size) override {
-    output.append(ptr, size);
-    return static_cast<ssize_t>(size);
-  }
-  void get_remote_ip_and_port(std::string& ip, int& port) const override {
-    ip = "127.0.0.1";
-    port = 40000;
-  }
-  void get_local_ip_and_port(std::string& ip, int& port) const override {
-    ip = "127.0.0.1";
-    port = 8034;
-  }
-  socket_t socket() const override { return INVALID_SOCKET; }
-  bool AtEnd() const { return input_.empty(); }
-
-  std::string output;
-
-private:
-  std::string_view input_;
-};
-
-FuzzServer& Server() {
-  static EmbeddedTable tables(LoadDatabaseResource());
-  static const PlateService service(*tables.Table().value(), QLocale(QLocale::Turkish, QLocale::Turkey));
-  static const Api api(service, ServerLimits{}, "https://ornek.com.tr");
-  static FuzzServer server;
-  static const bool installed = (api.Install(server), true);
-  (void)installed;
-  return server;
+const ServerLimits& Limits() {
+  static const ServerLimits limits = [] {
+    ServerLimits small;  // limits small enough for the fuzzer's inputs to reach
+    small.maxTargetBytes = 256;
+    small.maxHeaderBytes = 512;
+    small.maxHeaderCount = 8;
+    small.maxBodyBytes = 1024;
+    small.maxBatchLines = 16;
+    small.keepAliveRequests = 8;
+    return small;
+  }();
+  return limits;
 }
 
-// Checks the one answer a request got (after an interim "100 Continue").
-void CheckAnswer(std::string_view out, const QString& input) {
-  static const std::set<int> statuses{200, 204, 400, 404, 405, 408, 413, 414, 416, 431};
+const Api& TheApi() {
+  static EmbeddedTable tables(LoadDatabaseResource());
+  static const PlateService service(*tables.Table().value(), QLocale(QLocale::Turkish, QLocale::Turkey));
+  static const Api api(service, Limits(), "https://ornek.com.tr");
+  return api;
+}
+
+// All that the client hears when it sends `bytes` in pieces of `piece` and
+// then closes its side; Date lines and interim answers are left out, as
+// they may differ.
+std::string Conversation(std::string_view bytes, std::size_t piece) {
+  HttpExchange exchange(TheApi(), Limits());
+  for (std::size_t at = 0; at < bytes.size() && !exchange.Closing(); at += piece)
+    exchange.Received(bytes.substr(at, piece));
+  exchange.Ended();
+  std::string out = exchange.Output();
+  // "100 Continue" comes only when the body has not come with the head.
   constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
-  if (out.substr(0, kContinue.size()) == kContinue) out.remove_prefix(kContinue.size());
-  if (out.empty()) return;  // nothing was read: the connection ended
-  FUZZ_REQUIRE(out.substr(0, 9) == "HTTP/1.1 " && out.size() >= 12, input);
-  const int status = std::stoi(std::string(out.substr(9, 3)));
-  FUZZ_REQUIRE(statuses.count(status) == 1, input);
-  const size_t headEnd = out.find("\r\n\r\n");
-  FUZZ_REQUIRE(headEnd != std::string_view::npos, input);
-  const std::string_view head = out.substr(0, headEnd + 2);
-  FUZZ_REQUIRE(head.find("\r\nContent-Security-Policy: default-src 'self'") != std::string_view::npos, input);
-  FUZZ_REQUIRE(head.find("\r\nX-Content-Type-Options: nosniff\r\n") != std::string_view::npos, input);
-  const std::string_view body = out.substr(headEnd + 4);
-  if (body.empty()) return;  // a HEAD request, or a 204
-  size_t length = 0;
-  if (const size_t at = head.find("\r\nContent-Length: "); at != std::string_view::npos)
-    length = std::stoul(std::string(head.substr(at + 18, head.find("\r\n", at + 18) - at - 18)));
-  FUZZ_REQUIRE(body.size() == length, input);
-  // The page answers a plate it cannot read in the page itself (HTML).
-  if (status >= 400 && head.find("\r\nContent-Type: text/html") != std::string_view::npos) {
-    FUZZ_REQUIRE(body.find("<html lang=\"tr\">") != std::string_view::npos, input);
-  } else if (status >= 400) {
-    const QJsonObject error = QJsonDocument::fromJson(QByteArray(body.data(), static_cast<qsizetype>(body.size()))).object();
-    FUZZ_REQUIRE(error.value(QStringLiteral("error")).isString(), input);
-    FUZZ_REQUIRE(error.value(QStringLiteral("message")).isString(), input);
+  for (std::size_t at; (at = out.find(kContinue)) != std::string::npos;) out.erase(at, kContinue.size());
+  for (std::size_t at; (at = out.find("\r\nDate: ")) != std::string::npos;) {
+    FUZZ_REQUIRE(out.compare(out.find("\r\n", at + 2) - 4, 4, " GMT") == 0, QString());
+    out.erase(at, out.find("\r\n", at + 2) - at);
+  }
+  return out;
+}
+
+// Checks the answers in `out`, one after another. `bodies`: each answer's
+// body follows it (false when a HEAD was sent: its answer's Content-Length
+// is not followed by a body, so only the first answer is checked).
+void CheckAnswers(std::string_view out, bool bodies, const QString& input) {
+  static const std::set<int> statuses{200, 204, 304, 400, 404, 405, 408, 413, 414, 415, 431, 501};
+  while (!out.empty()) {
+    FUZZ_REQUIRE(out.substr(0, 9) == "HTTP/1.1 " && out.size() >= 12, input);
+    const int status = std::stoi(std::string(out.substr(9, 3)));
+    FUZZ_REQUIRE(statuses.count(status) == 1, input);
+    const size_t headEnd = out.find("\r\n\r\n");
+    FUZZ_REQUIRE(headEnd != std::string_view::npos, input);
+    const std::string_view lines = out.substr(0, headEnd + 2);
+    FUZZ_REQUIRE(lines.find("\r\nContent-Security-Policy: default-src 'self'") != std::string_view::npos, input);
+    FUZZ_REQUIRE(lines.find("\r\nX-Content-Type-Options: nosniff\r\n") != std::string_view::npos, input);
+    if (!bodies) return;
+    size_t length = 0;
+    if (const size_t at = lines.find("\r\nContent-Length: "); at != std::string_view::npos)
+      length = std::stoul(std::string(lines.substr(at + 18, lines.find("\r\n", at + 18) - at - 18)));
+    FUZZ_REQUIRE(out.size() >= headEnd + 4 + length, input);
+    const std::string_view body = out.substr(headEnd + 4, length);
+    if (status >= 400 && lines.find("\r\nContent-Type: text/html") != std::string_view::npos) {
+      FUZZ_REQUIRE(body.find("<html lang=\"tr\">") != std::string_view::npos, input);
+    } else if (status >= 400) {
+      const QJsonObject error =
+          QJsonDocument::fromJson(QByteArray(body.data(), static_cast<qsizetype>(body.size()))).object();
+      FUZZ_REQUIRE(error.value(QStringLiteral("error")).isString(), input);
+      FUZZ_REQUIRE(error.value(QStringLiteral("message")).isString(), input);
+    }
+    out.remove_prefix(headEnd + 4 + length);
   }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  MemoryStream stream(bytes);
+  if (size == 0) return 0;
+  const std::size_t piece = data[0] % 32 + 1;
+  const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
   const QString input = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-  for (int request = 0; request < 16 && !stream.AtEnd(); ++request) {
-    bool closed = false;
-    const bool answered = Server().process_request(stream, false, closed, nullptr);
-    CheckAnswer(stream.output, input);
-    stream.output.clear();
-    if (!answered || closed) break;
-  }
+  const std::string whole = Conversation(bytes, std::string_view::npos);
+  FUZZ_REQUIRE(Conversation(bytes, piece) == whole, input);
+  CheckAnswers(whole, bytes.find("HEAD") == std::string_view::npos, input);
   return 0;
 }

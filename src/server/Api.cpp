@@ -1,12 +1,10 @@
 #include "server/Api.h"
 
+#include "server/Favicon.h"
 #include "server/OpenApi.h"
 #include "server/PlateService.h"
-#include "server/RequestProgress.h"
 #include "server/WebPage.h"
 #include "version/Version.h"
-
-#include <httplib.h>
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -30,6 +28,7 @@ constexpr std::array kRoutes{
     Route{"/", "GET"},
     Route{"/stil.css", "GET"},
     Route{"/sorgu.js", "GET"},
+    Route{"/favicon.ico", "GET"},
     Route{"/saglik", "GET"},
     Route{"/api/v1/plaka", "GET"},
     Route{"/api/v1/plakalar", "POST"},
@@ -48,193 +47,145 @@ bool IsApiPath(const std::string& path) {
   return path.rfind("/api/", 0) == 0;
 }
 
-// Headers the library adds to a request for its handlers; not sent by the client.
-bool IsLibraryHeader(const std::string& name) {
-  return name == "REMOTE_ADDR" || name == "REMOTE_PORT" || name == "LOCAL_ADDR" || name == "LOCAL_PORT";
-}
-
 std::string Json(const QJsonObject& object) {
   return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
 }
 
-bool HasBody(const httplib::Request& req) {
-  return req.has_header("Transfer-Encoding") ||
-         (req.has_header("Content-Length") && req.get_header_value("Content-Length") != "0");
+HttpResponse Content(std::string body, const char* contentType) {
+  HttpResponse response;
+  response.contentType = contentType;
+  response.body = std::move(body);
+  return response;
 }
 
-std::string Kib(std::size_t bytes) {
-  if (bytes % (1024 * 1024) == 0) return std::to_string(bytes / (1024 * 1024)) + " MiB";
-  return std::to_string(bytes / 1024) + " KiB";
+// A batch is a text, one plate a line: as text/plain, or as the form type
+// that curl's --data and --data-binary send by default (read as the text
+// itself, not as form fields). No type at all is read as text too.
+bool IsBatchType(std::string_view contentType) {
+  std::string type(contentType.substr(0, contentType.find(';')));
+  while (!type.empty() && (type.back() == ' ' || type.back() == '\t')) type.pop_back();
+  std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return type.empty() || type == "text/plain" || type == "application/x-www-form-urlencoded";
 }
 
 }  // namespace
 
-std::string Api::ErrorJson(const char* code, const std::string& message) {
+std::string ErrorJson(const char* code, const std::string& message) {
   return Json(QJsonObject{{QStringLiteral("error"), QString::fromUtf8(code)},
                           {QStringLiteral("message"), QString::fromStdString(message)}});
 }
 
-void SetError(httplib::Response& res, int status, const char* code, const std::string& message) {
-  res.status = status;
-  res.set_content(Api::ErrorJson(code, message), kJson);
+HttpResponse ErrorResponse(int status, const char* code, const std::string& message) {
+  HttpResponse response = Content(ErrorJson(code, message), kJson);
+  response.status = status;
+  return response;
 }
 
 Api::Api(const PlateService& service, ServerLimits limits, std::string allowedOrigin)
-    : service_(service), limits_(limits), allowedOrigin_(std::move(allowedOrigin)) {}
-
-void Api::Install(httplib::Server& server) const {
-  server.set_default_headers({
-      {"Content-Security-Policy", "default-src 'self'; base-uri 'none'; form-action 'self'; frame-ancestors 'none'"},
-      {"X-Content-Type-Options", "nosniff"},
-      {"Referrer-Policy", "no-referrer"},
-  });
-  server.set_payload_max_length(limits_.maxBodyBytes);
-  server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
-    return AnswerHead(req, res) ? httplib::Server::HandlerResponse::Handled
-                                : httplib::Server::HandlerResponse::Unhandled;
-  });
-  // Requests with a body are routed once it is read (or refused: 413).
-  const auto route = [this](const httplib::Request& req, httplib::Response& res) { AnswerRoute(req, res); };
-  server.Post(".*", route);
-  server.Put(".*", route);
-  server.Patch(".*", route);
-  server.Delete(".*", route);
-  server.set_error_handler([this](const httplib::Request& req, httplib::Response& res) {
-    FillError(req, res);
-  });
-  server.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
-    SetError(res, 500, "internal", "Sunucuda beklenmeyen bir hata oldu.");
-  });
+    : service_(service), limits_(limits), allowedOrigin_(std::move(allowedOrigin)) {
+  commonHeaders_ =
+      "Content-Security-Policy: default-src 'self'; base-uri 'none'; form-action 'self'; frame-ancestors 'none'\r\n"
+      "X-Content-Type-Options: nosniff\r\n"
+      "Referrer-Policy: no-referrer\r\n";
+  // One allowed origin is named on every answer, whatever the request: the
+  // browser compares it with the page's own, and an answer the server gives
+  // before it has read a request (503, 414, ...) carries it too.
+  if (!allowedOrigin_.empty()) commonHeaders_ += "Access-Control-Allow-Origin: " + allowedOrigin_ + "\r\n";
+  tableETag_ = "W/\"" + PlateService::TableDate() + "-" + VersionNumber().toStdString() + "\"";
 }
 
-bool Api::AnswerHead(const httplib::Request& req, httplib::Response& res) const {
-  // No partial answers: the library would cut a JSON body (an error's too)
-  // to the asked range. The request is the library's own, writable object.
-  const_cast<httplib::Request&>(req).ranges.clear();
-  std::size_t count = 0;
-  std::size_t bytes = 0;
-  for (const auto& [name, value] : req.headers) {
-    if (IsLibraryHeader(name)) continue;
-    ++count;
-    bytes += name.size() + value.size() + 4;  // "name: value\r\n"
-  }
-  if (count > limits_.maxHeaderCount || bytes > limits_.maxHeaderBytes) {
-    if (RequestProgress* progress = CurrentRequestProgress(); progress && HasBody(req)) progress->closeAfter = true;
-    SetError(res, 431, "headers-too-large",
-             "İstek başlıkları çok büyük: en çok " + std::to_string(limits_.maxHeaderCount) + " başlık ve " +
-                 Kib(limits_.maxHeaderBytes) + ".");
-    return true;
-  }
-  // The library reads the body of these methods before their handler runs.
-  if (req.method == "POST" || req.method == "PUT" || req.method == "PATCH" || req.method == "DELETE") return false;
-  // Any other method's body would stay unread on the connection.
-  if (HasBody(req)) {
-    if (RequestProgress* progress = CurrentRequestProgress()) progress->closeAfter = true;
-    SetError(res, 400, "unexpected-body", req.method + " isteği gövde taşımaz.");
-    return true;
-  }
-  return AnswerRoute(req, res);
-}
-
-bool Api::AnswerRoute(const httplib::Request& req, httplib::Response& res) const {
-  AddCors(req, res);
-  const Route* route = FindRoute(req.path);
-  if (!route) {
-    SetError(res, 404, "not-found", "Bu adreste bir şey yok: " + req.path);
-    return true;
-  }
+std::optional<HttpResponse> Api::AnswerHead(const HttpRequest& request, bool hasBody) const {
+  const Route* route = FindRoute(request.path);
+  if (!route) return ErrorResponse(404, "not-found", "Bu adreste bir şey yok: " + request.path);
   const bool get = route->method == std::string_view("GET");
-  const bool allowed = req.method == route->method || (get && req.method == "HEAD");
+  const bool allowed = request.method == route->method || (get && request.method == "HEAD");
   if (!allowed) {
     const std::string allow = get ? "GET, HEAD" : route->method;
-    if (req.method == "OPTIONS" && !allowedOrigin_.empty() && IsApiPath(req.path)) {
-      res.status = 204;  // the browser's preflight for a cross-origin call
-      res.set_header("Access-Control-Allow-Methods", allow);
-      res.set_header("Access-Control-Allow-Headers", "Content-Type");
-      res.set_header("Access-Control-Max-Age", "600");
-      return true;
+    if (request.method == "OPTIONS" && !allowedOrigin_.empty() && IsApiPath(request.path)) {
+      HttpResponse preflight;  // the browser's question before a cross-origin call
+      preflight.status = 204;
+      preflight.headers.Add("Access-Control-Allow-Methods", allow);
+      preflight.headers.Add("Access-Control-Allow-Headers", "Content-Type");
+      preflight.headers.Add("Access-Control-Max-Age", "600");
+      return preflight;
     }
-    res.set_header("Allow", allow);
-    SetError(res, 405, "method-not-allowed", "Bu adres yalnız " + allow + " kabul eder.");
-    return true;
+    HttpResponse refused = ErrorResponse(405, "method-not-allowed", "Bu adres yalnız " + allow + " kabul eder.");
+    refused.headers.Add("Allow", allow);
+    return refused;
   }
-  if (req.path == "/api/v1/plakalar") {
-    AnswerBatch(req, res);
-    return true;
+  if (!get) {
+    if (!IsBatchType(request.headers.Get("Content-Type")))
+      return ErrorResponse(415, "unsupported-media-type",
+                           "Plakalar düz metin olarak gönderilir (text/plain), satır başına bir plaka.");
+    return std::nullopt;  // the body comes next
   }
-
-  if (req.path == "/") {
-    AnswerPage(req, res);
-  } else if (req.path == "/stil.css") {
-    res.set_content(std::string(PageStyle()), "text/css; charset=utf-8");
-    res.set_header("Cache-Control", "max-age=3600");
-  } else if (req.path == "/sorgu.js") {
-    res.set_content(std::string(PageScript()), "text/javascript; charset=utf-8");
-    res.set_header("Cache-Control", "max-age=3600");
-  } else if (req.path == "/saglik") {
-    AnswerHealth(res);
-  } else if (req.path == "/api/v1/plaka") {
-    AnswerPlate(req, res);
-  } else if (req.path == "/api/v1/buro") {
-    AnswerOffice(req, res);
-  } else if (req.path == "/api/v1/burolar") {
-    AnswerOffices(res);
-  } else if (req.path == "/api/v1/openapi.json") {
-    res.set_content(std::string(OpenApiDocument()), kJson);
-  }
-  return true;
+  if (hasBody) return ErrorResponse(400, "unexpected-body", request.method + " isteği gövde taşımaz.");
+  return AnswerRoute(request);
 }
 
-void Api::AddCors(const httplib::Request& req, httplib::Response& res) const {
-  if (allowedOrigin_.empty() || !IsApiPath(req.path)) return;
-  res.set_header("Vary", "Origin");
-  if (req.get_header_value("Origin") == allowedOrigin_)
-    res.set_header("Access-Control-Allow-Origin", allowedOrigin_);
+HttpResponse Api::Answer(const HttpRequest& request) const {
+  return AnswerRoute(request);
 }
 
-void Api::AnswerPage(const httplib::Request& req, httplib::Response& res) const {
+HttpResponse Api::AnswerRoute(const HttpRequest& request) const {
+  const std::string& path = request.path;
+  if (path == "/api/v1/plakalar") return AnswerBatch(request);
+  if (path == "/saglik") return AnswerHealth();
+  if (path == "/api/v1/plaka") return AnswerPlate(request);
+  if (path == "/api/v1/buro") return AnswerOffice(request);
+
+  HttpResponse response;
+  if (path == "/") {
+    response = AnswerPage(request);
+  } else if (path == "/stil.css") {
+    response = Content(std::string(PageStyle()), "text/css; charset=utf-8");
+  } else if (path == "/sorgu.js") {
+    response = Content(std::string(PageScript()), "text/javascript; charset=utf-8");
+  } else if (path == "/favicon.ico") {
+    response = Content(std::string(FaviconIco()), "image/x-icon");
+  } else if (path == "/api/v1/burolar") {
+    response = Content(service_.OfficesJson(), kJson);
+  } else {
+    response = Content(std::string(OpenApiDocument()), kJson);
+  }
+  response.fromTable = response.status == 200;
+  return response;
+}
+
+HttpResponse Api::AnswerPage(const HttpRequest& request) const {
   PageModel page;
   page.tableDate = service_.TableDate();
-  if (req.has_param("plaka")) {
-    const std::string plate = req.get_param_value("plaka");
-    if (!IsUtf8(plate)) {
-      res.status = 400;
+  HttpResponse response;
+  if (const std::optional<std::string> plate = request.Param("plaka")) {
+    if (!IsUtf8(*plate)) {
+      response.status = 400;
       page.error = "Plaka geçerli bir metin değil (UTF-8 olmayan bayt).";
     } else {
-      page.plate = plate;
-      page.answer = service_.Answer(QString::fromStdString(plate));
+      page.plate = *plate;
+      page.answer = service_.Answer(QString::fromStdString(*plate));
     }
   }
-  res.set_content(RenderPage(page), "text/html; charset=utf-8");
+  response.contentType = "text/html; charset=utf-8";
+  response.body = RenderPage(page);
+  return response;
 }
 
-void Api::AnswerPlate(const httplib::Request& req, httplib::Response& res) const {
-  if (!req.has_param("q")) {
-    SetError(res, 400, "missing-query", "q parametresi gerekli, örneğin /api/v1/plaka?q=34%20ABC%2012");
-    return;
-  }
-  const std::string plate = req.get_param_value("q");
-  if (!IsUtf8(plate)) {
-    SetError(res, 400, "invalid-utf8", "q geçerli bir metin değil: UTF-8 olmayan bayt var.");
-    return;
-  }
-  res.set_content(service_.AnswerJson(plate), kJson);
+HttpResponse Api::AnswerPlate(const HttpRequest& request) const {
+  const std::optional<std::string> plate = request.Param("q");
+  if (!plate) return ErrorResponse(400, "missing-query", "q parametresi gerekli, örneğin /api/v1/plaka?q=34%20ABC%2012");
+  if (!IsUtf8(*plate)) return ErrorResponse(400, "invalid-utf8", "q geçerli bir metin değil: UTF-8 olmayan bayt var.");
+  HttpResponse response = Content(service_.AnswerJson(*plate), kJson);
+  response.fromTable = true;
+  return response;
 }
 
-void Api::AnswerBatch(const httplib::Request& req, httplib::Response& res) const {
-  const std::string_view body = req.body;
-  if (!IsUtf8(body)) {
-    SetError(res, 400, "invalid-utf8", "Gövde geçerli bir metin değil: UTF-8 olmayan bayt var.");
-    return;
-  }
+HttpResponse Api::AnswerBatch(const HttpRequest& request) const {
+  const std::string_view body = request.body;
+  if (!IsUtf8(body)) return ErrorResponse(400, "invalid-utf8", "Gövde geçerli bir metin değil: UTF-8 olmayan bayt var.");
   // One plate a line; a final newline ends the last line and opens none.
-  std::size_t lines = std::count(body.begin(), body.end(), '\n');
+  std::size_t lines = static_cast<std::size_t>(std::count(body.begin(), body.end(), '\n'));
   if (!body.empty() && body.back() != '\n') ++lines;
-  if (lines > limits_.maxBatchLines) {
-    SetError(res, 413, "too-many-lines",
-             "Bir istekte en çok " + std::to_string(limits_.maxBatchLines) + " plaka sorulabilir.");
-    return;
-  }
+  if (lines > limits_.maxBatchLines) return ErrorResponse(413, "too-many-lines", TooManyLinesMessage(limits_));
   std::string out;
   std::size_t start = 0;
   while (start < body.size()) {
@@ -245,67 +196,36 @@ void Api::AnswerBatch(const httplib::Request& req, httplib::Response& res) const
     out.append(service_.AnswerJson(line)).push_back('\n');
     start = end + 1;
   }
-  res.set_content(out, kJsonLines);
+  HttpResponse response = Content(std::move(out), kJsonLines);
+  response.fromTable = true;
+  return response;
 }
 
-void Api::AnswerHealth(httplib::Response& res) const {
-  res.set_header("Cache-Control", "no-store");
-  res.set_content(Json(QJsonObject{{QStringLiteral("status"), QStringLiteral("ok")},
-                                   {QStringLiteral("version"), VersionNumber()},
-                                   {QStringLiteral("table_date"), QString::fromStdString(service_.TableDate())}}),
-                  kJson);
+HttpResponse Api::AnswerHealth() const {
+  HttpResponse response =
+      Content(Json(QJsonObject{{QStringLiteral("status"), QStringLiteral("ok")},
+                               {QStringLiteral("version"), VersionNumber()},
+                               {QStringLiteral("table_date"), QString::fromStdString(service_.TableDate())}}),
+              kJson);
+  response.headers.Add("Cache-Control", "no-store");
+  return response;
 }
 
-void Api::AnswerOffice(const httplib::Request& req, httplib::Response& res) const {
-  if (!req.has_param("ad")) {
-    SetError(res, 400, "missing-name", "ad parametresi gerekli, örneğin /api/v1/buro?ad=kadıköy");
-    return;
-  }
-  const std::string name = req.get_param_value("ad");
-  if (!IsUtf8(name)) {
-    SetError(res, 400, "invalid-utf8", "ad geçerli bir metin değil: UTF-8 olmayan bayt var.");
-    return;
-  }
-  const QString text = QString::fromStdString(name);
+HttpResponse Api::AnswerOffice(const HttpRequest& request) const {
+  const std::optional<std::string> name = request.Param("ad");
+  if (!name) return ErrorResponse(400, "missing-name", "ad parametresi gerekli, örneğin /api/v1/buro?ad=kadıköy");
+  if (!IsUtf8(*name)) return ErrorResponse(400, "invalid-utf8", "ad geçerli bir metin değil: UTF-8 olmayan bayt var.");
+  const QString text = QString::fromStdString(*name);
   if (const std::optional<std::string> office = service_.OfficeJson(text)) {
-    res.set_content(*office, kJson);
-    return;
+    HttpResponse response = Content(*office, kJson);
+    response.fromTable = true;
+    return response;
   }
   const QStringList closest = service_.ClosestOffices(text);
-  SetError(res, 404, "unknown-office",
-           "Böyle bir büro yok: " + name +
-               (closest.isEmpty() ? std::string(".") : ". En yakınları: " + closest.join(QStringLiteral(", ")).toStdString() + "."));
-}
-
-void Api::AnswerOffices(httplib::Response& res) const {
-  res.set_content(service_.OfficesJson(), kJson);
-}
-
-void Api::FillError(const httplib::Request& req, httplib::Response& res) const {
-  if (!res.body.empty()) return;  // answered here already
-  const RequestProgress* progress = CurrentRequestProgress();
-  if (progress && progress->timedOut) {
-    res.status = 408;
-    res.set_header("Connection", "close");
-    SetError(res, 408, "timeout", "İstek zamanında gelmedi; bağlantı kapatılıyor.");
-    return;
-  }
-  // The library sets the path only once the request line has been read whole.
-  if (res.status == 400 && progress && !progress->headComplete && !req.path.empty()) {
-    // The request line was read but its headers were not: too long a
-    // header line, or past the head's byte budget.
-    SetError(res, 431, "headers-too-large",
-             "İstek başlıkları çok büyük: en çok " + std::to_string(limits_.maxHeaderCount) + " başlık ve " +
-                 Kib(limits_.maxHeaderBytes) + ".");
-    return;
-  }
-  switch (res.status) {
-    case 413: SetError(res, 413, "body-too-large", "İstek gövdesi çok büyük: en çok " + Kib(limits_.maxBodyBytes) + "."); break;
-    case 414: SetError(res, 414, "uri-too-long", "Adres çok uzun: en çok 8 KiB."); break;
-    case 404: SetError(res, 404, "not-found", "Bu adreste bir şey yok."); break;
-    case 400: SetError(res, 400, "bad-request", "İstek anlaşılamadı."); break;
-    default: SetError(res, res.status, "error", "İstek yanıtlanamadı."); break;
-  }
+  return ErrorResponse(404, "unknown-office",
+                       "Böyle bir büro yok: " + *name +
+                           (closest.isEmpty() ? std::string(".")
+                                              : ". En yakınları: " + closest.join(QStringLiteral(", ")).toStdString() + "."));
 }
 
 }  // namespace korvalin

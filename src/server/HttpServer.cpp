@@ -1,319 +1,359 @@
 #include "server/HttpServer.h"
 
 #include "server/Api.h"
-#include "server/RequestProgress.h"
+#include "server/HttpExchange.h"
 
-#include <httplib.h>
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/write.hpp>
 
-#include <arpa/inet.h>
-#include <netdb.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <algorithm>
 #include <array>
-#include <condition_variable>
-#include <deque>
+#include <csignal>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace korvalin {
 
+namespace asio = boost::asio;
+using tcp = asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+using boost::system::error_code;
+
 namespace {
 
-thread_local RequestProgress* currentProgress = nullptr;
-// Set on the thread that turns away connections past the cap.
-thread_local bool turningAway = false;
+// How long, and how much, a closing connection's late bytes are read and
+// dropped: closing with bytes unread would reset the connection, and the
+// client could lose the answer just sent.
+constexpr std::chrono::milliseconds kLingerTime{1000};
+constexpr std::size_t kLingerBytes = 256 * 1024;
+// A refused connection hears its 503 within this.
+constexpr std::chrono::milliseconds kRefusalTime{1000};
+// Accepting pauses this long when the process is out of descriptors.
+constexpr std::chrono::milliseconds kAcceptPause{50};
 
-using Clock = std::chrono::steady_clock;
+// What a new connection may do.
+enum class Admission { Serve, Refuse, Drop };
 
-int MillisecondsUntil(Clock::time_point deadline) {
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-  return left <= 0 ? 0 : static_cast<int>(std::min<long long>(left, 60000));
-}
-
-bool WaitFor(int fd, short events, int timeoutMs) {
-  pollfd entry{fd, events, 0};
-  int result;
-  do {
-    result = ::poll(&entry, 1, timeoutMs);
-  } while (result < 0 && errno == EINTR);
-  return result > 0 && (entry.revents & (events | POLLHUP | POLLERR));
-}
-
-void AddressOf(int fd, bool peer, std::string& ip, int& port) {
-  sockaddr_storage address{};
-  socklen_t length = sizeof(address);
-  auto* raw = reinterpret_cast<sockaddr*>(&address);
-  if ((peer ? ::getpeername(fd, raw, &length) : ::getsockname(fd, raw, &length)) != 0) return;
-  std::array<char, NI_MAXHOST> host{};
-  std::array<char, NI_MAXSERV> service{};
-  if (::getnameinfo(raw, length, host.data(), host.size(), service.data(), service.size(),
-                    NI_NUMERICHOST | NI_NUMERICSERV) == 0) {
-    ip = host.data();
-    port = std::atoi(service.data());
-  }
-}
-
-// One client connection as the library's parser reads it: buffered, and
-// bounded per request by a deadline and, for the head, a byte budget.
-class ConnectionStream final : public httplib::Stream {
+// Open connections, in all and by client address.
+class ConnectionCounts {
 public:
-  ConnectionStream(int fd, const ServerLimits& limits) : fd_(fd), limits_(limits) {}
+  explicit ConnectionCounts(const ServerLimits& limits) : limits_(limits) {}
 
-  // Waits up to the keep-alive time for the next request to begin.
-  bool WaitForRequest() {
-    return buffered() > 0 || WaitFor(fd_, POLLIN, static_cast<int>(limits_.keepAliveTimeout.count()));
-  }
-
-  void BeginRequest(RequestProgress& progress) {
-    progress_ = &progress;
-    deadline_ = Clock::now() + limits_.headTimeout;
-    // Request line (the library answers 414 past 8 KiB) and headers, with
-    // room for the line ends.
-    budget_ = 8192 + limits_.maxHeaderBytes + 1024;
-  }
-
-  // The head has been read: the body gets its own time and the library's
-  // body limit.
-  void BeginBody() {
-    progress_->headComplete = true;
-    deadline_ = Clock::now() + limits_.bodyTimeout;
-    budget_ = SIZE_MAX;
-  }
-
-  bool is_readable() const override {
-    return buffered() > 0 || WaitFor(fd_, POLLIN, MillisecondsUntil(deadline_));
-  }
-  bool is_writable() const override {
-    return WaitFor(fd_, POLLOUT, static_cast<int>(limits_.writeTimeout.count()));
-  }
-
-  ssize_t read(char* ptr, size_t size) override {
-    if (budget_ == 0) {
-      if (progress_) progress_->headTooLarge = true;
-      return -1;
+  // `perAddress`: set when the address's own cap refused it.
+  Admission Admit(const std::string& address, bool& perAddress) {
+    std::lock_guard lock(mutex_);
+    std::size_t& fromAddress = byAddress_[address];
+    perAddress = fromAddress >= limits_.maxConnectionsPerAddress;
+    if (!perAddress && open_ < limits_.maxConnections) {
+      ++open_;
+      ++fromAddress;
+      return Admission::Serve;
     }
-    if (buffered() == 0 && !Fill()) return -1;
-    const size_t n = std::min({size, buffered(), budget_});
-    std::copy_n(buffer_.data() + begin_, n, ptr);
-    begin_ += n;
-    if (budget_ != SIZE_MAX) budget_ -= n;
-    return static_cast<ssize_t>(n);
+    if (fromAddress == 0) byAddress_.erase(address);
+    if (refusing_ < limits_.turnAwayConnections) {
+      ++refusing_;
+      return Admission::Refuse;
+    }
+    return Admission::Drop;
   }
 
-  ssize_t write(const char* ptr, size_t size) override {
-    if (!is_writable()) return -1;
-    ssize_t sent;
-    do {
-      sent = ::send(fd_, ptr, size, MSG_NOSIGNAL);
-    } while (sent < 0 && errno == EINTR);
-    return sent;
+  void Release(const std::string& address, Admission admission) {
+    std::lock_guard lock(mutex_);
+    if (admission == Admission::Refuse) {
+      --refusing_;
+    } else if (admission == Admission::Serve) {
+      --open_;
+      const auto entry = byAddress_.find(address);
+      if (entry != byAddress_.end() && --entry->second == 0) byAddress_.erase(entry);
+    }
   }
-
-  void get_remote_ip_and_port(std::string& ip, int& port) const override { AddressOf(fd_, true, ip, port); }
-  void get_local_ip_and_port(std::string& ip, int& port) const override { AddressOf(fd_, false, ip, port); }
-  socket_t socket() const override { return fd_; }
 
 private:
-  size_t buffered() const { return end_ - begin_; }
-
-  bool Fill() {
-    if (!WaitFor(fd_, POLLIN, MillisecondsUntil(deadline_))) {
-      if (progress_ && Clock::now() >= deadline_) progress_->timedOut = true;
-      return false;
-    }
-    ssize_t n;
-    do {
-      n = ::recv(fd_, buffer_.data(), buffer_.size(), 0);
-    } while (n < 0 && errno == EINTR);
-    if (n <= 0) return false;
-    begin_ = 0;
-    end_ = static_cast<size_t>(n);
-    return true;
-  }
-
-  int fd_;
   const ServerLimits& limits_;
-  RequestProgress* progress_ = nullptr;
-  Clock::time_point deadline_ = Clock::now();
-  size_t budget_ = 0;
-  std::array<char, 4096> buffer_{};
-  size_t begin_ = 0;
-  size_t end_ = 0;
-};
-
-// A fixed set of workers and a bounded count of connections. A connection
-// past the cap goes to one extra thread that answers 503 and closes it, so
-// the accepting thread never blocks and a flood costs no more workers.
-class BoundedPool final : public httplib::TaskQueue {
-public:
-  BoundedPool(size_t workers, size_t cap) : cap_(cap) {
-    for (size_t i = 0; i < workers; ++i) threads_.emplace_back([this] { Work(false); });
-    threads_.emplace_back([this] { Work(true); });
-  }
-
-  void enqueue(std::function<void()> fn) override {
-    {
-      std::lock_guard lock(mutex_);
-      if (open_ < cap_) {
-        ++open_;
-        jobs_.push_back(std::move(fn));
-      } else {
-        refused_.push_back(std::move(fn));
-      }
-    }
-    wake_.notify_all();
-  }
-
-  void shutdown() override {
-    {
-      std::lock_guard lock(mutex_);
-      stopping_ = true;
-    }
-    wake_.notify_all();
-    for (std::thread& thread : threads_) thread.join();
-  }
-
-private:
-  void Work(bool refusing) {
-    turningAway = refusing;
-    for (;;) {
-      std::function<void()> job;
-      {
-        std::unique_lock lock(mutex_);
-        std::deque<std::function<void()>>& queue = refusing ? refused_ : jobs_;
-        wake_.wait(lock, [&] { return stopping_ || !queue.empty(); });
-        if (queue.empty()) return;  // stopping, and nothing left
-        job = std::move(queue.front());
-        queue.pop_front();
-      }
-      job();
-      if (!refusing) {
-        std::lock_guard lock(mutex_);
-        --open_;
-      }
-    }
-  }
-
-  const size_t cap_;
   std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<std::function<void()>> jobs_;
-  std::deque<std::function<void()>> refused_;
-  size_t open_ = 0;
-  bool stopping_ = false;
-  std::vector<std::thread> threads_;
+  std::size_t open_ = 0;
+  std::size_t refusing_ = 0;
+  std::unordered_map<std::string, std::size_t> byAddress_;
 };
 
-class LimitedServer final : public httplib::Server {
+// One connection. Waits for the socket to be readable and reads what is
+// there into a buffer of the thread's, so that an idle connection holds no
+// buffer; answers go out as soon as a request is complete. One timer keeps
+// the deadline of whatever the connection waits for.
+class Connection : public std::enable_shared_from_this<Connection> {
 public:
-  explicit LimitedServer(const ServerLimits& limits) : limits_(limits) {
-    new_task_queue = [this] { return new BoundedPool(limits_.workers, limits_.maxConnections); };
-    // The library's default also sets SO_REUSEPORT, which would let a second
-    // copy share the port silently; a port in use must be an error.
-    set_socket_options([](socket_t sock) {
-      const int yes = 1;
-      ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
-    });
-    // Advertised in the Keep-Alive header; Serve() keeps to them.
-    set_keep_alive_max_count(limits_.keepAliveRequests);
-    set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(limits_.keepAliveTimeout).count());
-  }
+  Connection(tcp::socket socket, const Api& api, const ServerLimits& limits, ConnectionCounts& counts,
+             std::string address, Admission admission)
+      : socket_(std::move(socket)),
+        timer_(socket_.get_executor()),
+        exchange_(api, limits),
+        limits_(limits),
+        counts_(counts),
+        address_(std::move(address)),
+        admission_(admission) {}
 
-  // The library listens with a backlog of 5: a burst of new connections
-  // would overflow it and wait for the client's SYN to be sent again (1 s
-  // and more). Listening again on the bound socket widens it.
-  void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+  ~Connection() { counts_.Release(address_, admission_); }
+
+  tcp::socket::executor_type Executor() { return socket_.get_executor(); }
+
+  void Start(bool refusedPerAddress) {
+    error_code ignored;
+    socket_.non_blocking(true, ignored);
+    socket_.set_option(tcp::no_delay(true), ignored);
+    ArmTimer();
+    if (admission_ == Admission::Refuse) {
+      exchange_.Refuse(refusedPerAddress);
+      SetDeadline(kRefusalTime);
+      Flush();
+      return;
+    }
+    SetDeadline(limits_.headTimeout);  // the first request, from the first byte
+    WaitForBytes();
+  }
 
 private:
-  bool process_and_close_socket(socket_t sock) override {
-    if (turningAway) {
-      TurnAway(sock);
-      Linger(sock, std::chrono::milliseconds(0));  // this thread must not wait on anyone
-    } else if (Serve(sock)) {
-      Linger(sock, std::chrono::milliseconds(1000));
+  enum class State { Reading, Writing, Lingering, Closed };
+
+  void SetDeadline(std::chrono::milliseconds time) {
+    deadline_ = Clock::now() + time;
+    // The pending wait ends at its own time and waits again until the
+    // deadline; only a deadline earlier than that needs a new wait.
+    if (deadline_ < timer_.expiry()) ArmTimer();
+  }
+
+  void ArmTimer() {
+    timer_.expires_at(deadline_ == Clock::time_point() ? Clock::now() + limits_.headTimeout : deadline_);
+    timer_.async_wait([self = shared_from_this()](error_code error) {
+      if (!error) self->OnTimer();
+    });
+  }
+
+  void OnTimer() {
+    if (state_ == State::Closed) return;
+    if (Clock::now() < deadline_) {
+      ArmTimer();
+      return;
     }
-    ::shutdown(sock, SHUT_RDWR);
-    ::close(sock);
-    return true;
+    if (state_ != State::Reading) {
+      Close();  // a client that takes no answer, or lingers too long
+      return;
+    }
+    timedOut_ = true;
+    error_code ignored;
+    socket_.cancel(ignored);  // the wait for bytes ends, and reports the time out
   }
 
-  // Closing a socket with unread bytes resets the connection, and the client
-  // may lose the answer just sent: the answer is finished first, and what
-  // the client still sends is read and dropped for a moment.
-  static void Linger(int sock, std::chrono::milliseconds time) {
-    ::shutdown(sock, SHUT_WR);
-    const auto until = Clock::now() + time;
-    std::array<char, 4096> sink{};
-    std::size_t dropped = 0;
-    while (dropped < 256 * 1024 && WaitFor(sock, POLLIN, MillisecondsUntil(until))) {
-      const ssize_t n = ::recv(sock, sink.data(), sink.size(), 0);
-      if (n <= 0) break;
-      dropped += static_cast<std::size_t>(n);
+  void WaitForBytes() {
+    state_ = State::Reading;
+    socket_.async_wait(tcp::socket::wait_read, [self = shared_from_this()](error_code error) { self->OnReadable(error); });
+  }
+
+  void OnReadable(error_code error) {
+    if (state_ == State::Closed) return;
+    if (timedOut_) {
+      timedOut_ = false;
+      exchange_.TimedOut();
+    } else if (error) {
+      Close();
+      return;
+    } else {
+      const HttpExchange::Phase before = exchange_.CurrentPhase();
+      if (!ReadAvailable()) return;
+      UpdateDeadline(before);
+    }
+    Flush();
+  }
+
+  // Reads what the socket holds into the exchange; false when the
+  // connection failed and was closed.
+  bool ReadAvailable() {
+    thread_local std::array<char, 64 * 1024> buffer;
+    for (;;) {
+      error_code error;
+      const std::size_t n = socket_.read_some(asio::buffer(buffer), error);
+      if (error == asio::error::would_block || error == asio::error::try_again) return true;
+      if (error == asio::error::eof) {
+        exchange_.Ended();
+        return true;
+      }
+      if (error) {
+        Close();
+        return false;
+      }
+      exchange_.Received(std::string_view(buffer.data(), n));
+      // Answers go out before more is read: a client that sends without
+      // reading cannot make them pile up.
+      if (n < buffer.size() || exchange_.Closing() || !exchange_.Output().empty()) return true;
     }
   }
 
-  // Serves requests until the connection ends; true when it ends with bytes
-  // of the client's left unread.
-  bool Serve(int sock) {
-    // The library writes an answer's head and body separately: without this,
-    // Nagle's algorithm holds the body back until the client acknowledges
-    // the head, some 40 ms with delayed acknowledgements.
-    const int yes = 1;
-    ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
-    ConnectionStream stream(sock, limits_);
-    for (size_t served = 0; served < limits_.keepAliveRequests && is_running(); ++served) {
-      if (!stream.WaitForRequest()) break;
-      RequestProgress progress;
-      stream.BeginRequest(progress);
-      currentProgress = &progress;
-      bool closedByClient = false;
-      const bool last = served + 1 == limits_.keepAliveRequests;
-      const bool answered = process_request(stream, last, closedByClient,
-                                            [&](httplib::Request&) { stream.BeginBody(); });
-      currentProgress = nullptr;
-      // A request whose head was not read whole leaves the connection at an
-      // unknown place: it is closed after the answer.
-      if (!answered || closedByClient) return false;
-      if (!progress.headComplete || progress.closeAfter) return true;
+  // A new phase gets its own time; within a phase the deadline stands, so
+  // that a client cannot stretch a request by sending a byte at a time. The
+  // first request's head has the time from the connection's start.
+  void UpdateDeadline(HttpExchange::Phase before) {
+    const HttpExchange::Phase now = exchange_.CurrentPhase();
+    const std::size_t answered = exchange_.Answered();
+    if (now == before && answered == answeredAtDeadline_) return;
+    const bool firstHeadBegun = answered == 0 && before == HttpExchange::Phase::Idle && now == HttpExchange::Phase::Head;
+    answeredAtDeadline_ = answered;
+    if (firstHeadBegun) return;
+    switch (now) {
+      case HttpExchange::Phase::Idle: SetDeadline(limits_.keepAliveTimeout); break;
+      case HttpExchange::Phase::Head: SetDeadline(limits_.headTimeout); break;
+      case HttpExchange::Phase::Body: SetDeadline(limits_.bodyTimeout); break;
     }
-    return false;
   }
 
-  // Past the connection cap: a short answer, without reading the request.
-  void TurnAway(int sock) {
-    const std::string body = Api::ErrorJson("busy", "Sunucu şu an çok meşgul; biraz sonra yeniden deneyin.");
-    const std::string answer = "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json; charset=utf-8\r\n"
-                               "Retry-After: 1\r\nConnection: close\r\nContent-Length: " +
-                               std::to_string(body.size()) + "\r\n\r\n" + body;
-    if (WaitFor(sock, POLLOUT, 1000)) (void)::send(sock, answer.data(), answer.size(), MSG_NOSIGNAL);
+  // Sends what the exchange has to say, then reads on, or closes.
+  void Flush() {
+    std::string& output = exchange_.Output();
+    while (!output.empty()) {
+      error_code error;
+      const std::size_t sent = socket_.write_some(asio::buffer(output), error);
+      if (error == asio::error::would_block || error == asio::error::try_again) {
+        // The client reads slowly: the rest goes when it can, in time.
+        state_ = State::Writing;
+        SetDeadline(limits_.writeTimeout);
+        pending_ = std::move(output);
+        output.clear();
+        asio::async_write(socket_, asio::buffer(pending_),
+                          [self = shared_from_this()](error_code writeError, std::size_t) {
+                            self->pending_.clear();
+                            if (self->state_ == State::Closed) return;
+                            if (writeError) {
+                              self->Close();
+                              return;
+                            }
+                            self->AfterWrite();
+                          });
+        return;
+      }
+      if (error) {
+        Close();
+        return;
+      }
+      output.erase(0, sent);
+    }
+    AfterWrite();
   }
 
+  void AfterWrite() {
+    if (exchange_.Closing()) {
+      Linger();
+      return;
+    }
+    if (state_ == State::Writing) {
+      state_ = State::Reading;
+      SetDeadline(limits_.keepAliveTimeout);
+    }
+    WaitForBytes();
+  }
+
+  void Linger() {
+    state_ = State::Lingering;
+    error_code ignored;
+    socket_.shutdown(tcp::socket::shutdown_send, ignored);
+    SetDeadline(kLingerTime);
+    DropLateBytes();
+  }
+
+  void DropLateBytes() {
+    socket_.async_wait(tcp::socket::wait_read, [self = shared_from_this()](error_code error) {
+      if (self->state_ == State::Closed) return;
+      if (error) {
+        self->Close();
+        return;
+      }
+      thread_local std::array<char, 16 * 1024> sink;
+      for (;;) {
+        error_code readError;
+        const std::size_t n = self->socket_.read_some(asio::buffer(sink), readError);
+        if (readError == asio::error::would_block || readError == asio::error::try_again) break;
+        self->dropped_ += n;
+        if (readError || self->dropped_ >= kLingerBytes) {
+          self->Close();
+          return;
+        }
+      }
+      self->DropLateBytes();
+    });
+  }
+
+  void Close() {
+    state_ = State::Closed;
+    error_code ignored;
+    timer_.cancel();
+    socket_.close(ignored);
+  }
+
+  tcp::socket socket_;
+  asio::steady_timer timer_;
+  HttpExchange exchange_;
   const ServerLimits& limits_;
+  ConnectionCounts& counts_;
+  const std::string address_;
+  const Admission admission_;
+  State state_ = State::Reading;
+  Clock::time_point deadline_{};
+  std::size_t answeredAtDeadline_ = 0;
+  bool timedOut_ = false;
+  std::string pending_;  // an answer being written in the background
+  std::size_t dropped_ = 0;
 };
 
 }  // namespace
 
-RequestProgress* CurrentRequestProgress() {
-  return currentProgress;
-}
-
-void SetCurrentRequestProgress(RequestProgress* progress) {
-  currentProgress = progress;
-}
-
 class HttpServer::Impl {
 public:
-  Impl(const Api& api, ServerLimits limits) : limits(limits), server(this->limits) {
-    api.Install(server);
+  Impl(const Api& api, ServerLimits limits)
+      : api(api), limits(limits), counts(this->limits), acceptor(asio::make_strand(context)), pause(acceptor.get_executor()) {}
+
+  void Accept() {
+    acceptor.async_accept(asio::make_strand(context), [this](error_code error, tcp::socket socket) {
+      if (error == asio::error::operation_aborted || !acceptor.is_open()) return;
+      if (error) {
+        // Out of descriptors, or a connection reset before it was taken:
+        // wait a moment rather than spin.
+        pause.expires_after(kAcceptPause);
+        pause.async_wait([this](error_code pauseError) {
+          if (!pauseError) Accept();
+        });
+        return;
+      }
+      Admit(std::move(socket));
+      Accept();
+    });
   }
+
+  void Admit(tcp::socket socket) {
+    error_code error;
+    const tcp::endpoint peer = socket.remote_endpoint(error);
+    if (error) return;  // gone already
+    std::string address = peer.address().to_string();
+    bool perAddress = false;
+    const Admission admission = counts.Admit(address, perAddress);
+    if (admission == Admission::Drop) return;  // closed as it goes out of scope
+    auto connection =
+        std::make_shared<Connection>(std::move(socket), api, limits, counts, std::move(address), admission);
+    // Everything of a connection happens on its own strand, its start too.
+    asio::dispatch(connection->Executor(), [connection, perAddress] { connection->Start(perAddress); });
+  }
+
+  const Api& api;
   ServerLimits limits;
-  LimitedServer server;
+  ConnectionCounts counts;
+  asio::io_context context;
+  tcp::acceptor acceptor;
+  asio::steady_timer pause;
+  std::optional<asio::signal_set> signals;
   int port = 0;
 };
 
@@ -321,12 +361,31 @@ HttpServer::HttpServer(const Api& api, ServerLimits limits) : impl_(std::make_un
 
 HttpServer::~HttpServer() = default;
 
-bool HttpServer::Bind(const std::string& address, int port) {
-  const bool bound = port == 0 ? (port = impl_->server.bind_to_any_port(address)) > 0
-                               : impl_->server.bind_to_port(address, port);
-  if (!bound) return false;
-  impl_->port = port;
-  impl_->server.WidenBacklog();
+bool HttpServer::Bind(const std::string& address, int port, std::string* error) {
+  const auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  error_code code;
+  const asio::ip::address ip = asio::ip::make_address(address, code);
+  if (code) return fail("bir IP adresi değil");
+  const tcp::endpoint endpoint(ip, static_cast<unsigned short>(port));
+  tcp::acceptor& acceptor = impl_->acceptor;
+  acceptor.open(endpoint.protocol(), code);
+  if (code) return fail(code.message());
+#ifndef _WIN32
+  // Lets a restarted server bind while old connections wait out TIME_WAIT.
+  // (On Windows the same option would let two servers share a port.)
+  acceptor.set_option(tcp::acceptor::reuse_address(true), code);
+#endif
+  acceptor.bind(endpoint, code);
+  if (!code) acceptor.listen(asio::socket_base::max_listen_connections, code);
+  if (code) {
+    const std::string why = code.message();
+    acceptor.close(code);
+    return fail(why);
+  }
+  impl_->port = acceptor.local_endpoint(code).port();
   return true;
 }
 
@@ -334,12 +393,32 @@ int HttpServer::Port() const {
   return impl_->port;
 }
 
+void HttpServer::StopOnTerminationSignals() {
+  impl_->signals.emplace(impl_->context, SIGINT, SIGTERM);
+  impl_->signals->async_wait([this](error_code error, int) {
+    if (!error) Stop();
+  });
+}
+
 bool HttpServer::Serve() {
-  return impl_->server.listen_after_bind();
+  if (!impl_->acceptor.is_open()) return false;
+  asio::post(impl_->acceptor.get_executor(), [this] { impl_->Accept(); });
+  std::size_t threads = impl_->limits.threads;
+  if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+  std::vector<std::thread> others;
+  for (std::size_t i = 1; i < threads; ++i) others.emplace_back([this] { impl_->context.run(); });
+  impl_->context.run();
+  for (std::thread& thread : others) thread.join();
+  return true;
 }
 
 void HttpServer::Stop() {
-  impl_->server.stop();
+  asio::post(impl_->acceptor.get_executor(), [this] {
+    error_code ignored;
+    impl_->acceptor.close(ignored);
+    if (impl_->signals) impl_->signals->cancel(ignored);
+  });
+  impl_->context.stop();
 }
 
 }  // namespace korvalin

@@ -9,19 +9,26 @@ namespace korvalin {
 
 class Api;
 
-// The HTTP server: cpp-httplib's parser and routing over connections that
-// this class bounds in time, bytes and number (see ServerLimits). Serves
-// until Stop().
+// The HTTP server: connections driven by events on a few threads (an idle or
+// slow connection costs a socket and a little memory, never a thread),
+// bounded in time, bytes and number by ServerLimits, each conversation an
+// HttpExchange. Serves until Stop().
 class HttpServer {
 public:
   HttpServer(const Api& api, ServerLimits limits);
   ~HttpServer();
+  HttpServer(const HttpServer&) = delete;
+  HttpServer& operator=(const HttpServer&) = delete;
 
-  // Binds the address; false (with errno set) when it cannot. Port 0 picks a
-  // free port, which Port() then tells.
-  bool Bind(const std::string& address, int port);
+  // Binds a numeric address; false, with `error` telling why, when it
+  // cannot. Port 0 picks a free port, which Port() then tells.
+  bool Bind(const std::string& address, int port, std::string* error = nullptr);
   int Port() const;
-  // Accepts and serves until Stop() is called from another thread.
+  // From now on an interrupt or a termination request (SIGINT, SIGTERM)
+  // stops the server as Stop() does.
+  void StopOnTerminationSignals();
+  // Accepts and serves until Stop() is called (from any thread); false when
+  // it could not serve.
   bool Serve();
   void Stop();
 

@@ -2,27 +2,57 @@
 
 #include <chrono>
 #include <cstddef>
+#include <string>
 
 namespace korvalin {
 
-// What one client may ask of the HTTP server. The request line's 8 KiB is
-// the HTTP library's own limit (answered 414); the rest is enforced here,
-// as tight as nginx's defaults or tighter.
+// Everything one client, or all of them together, may ask of the HTTP
+// server: sizes, counts, times and connections. The engine enforces each of
+// them for every framing (a length, chunks, none) and every media type, and
+// each answer that refuses a request names the limit it hit (the messages
+// below). As tight as nginx's defaults or tighter.
 struct ServerLimits {
-  std::size_t maxHeaderBytes = 16 * 1024;  // all header lines together (431)
+  std::size_t maxTargetBytes = 8 * 1024;   // the request line's target (414)
+  std::size_t maxHeaderBytes = 16 * 1024;  // the header lines together (431)
   std::size_t maxHeaderCount = 64;         // (431)
-  std::size_t maxBodyBytes = 1024 * 1024;  // (413)
+  std::size_t maxBodyBytes = 1024 * 1024;  // after chunks are joined (413)
   std::size_t maxBatchLines = 10000;       // plates in one batch (413)
-  // A request's head must arrive within headTimeout of its first byte being
-  // awaited, its body within bodyTimeout after the head: a client that
-  // trickles bytes is closed within their sum.
+
+  // A connection's first request must begin within headTimeout, a later one
+  // within keepAliveTimeout of the answer before it (or the connection is
+  // closed without a word). Once begun, a request's head must arrive whole
+  // within headTimeout, its body within bodyTimeout after the head (408).
   std::chrono::milliseconds headTimeout{10000};
   std::chrono::milliseconds bodyTimeout{20000};
-  std::chrono::milliseconds keepAliveTimeout{5000};  // idle time between requests
-  std::chrono::milliseconds writeTimeout{5000};
-  std::size_t keepAliveRequests = 1000;  // requests on one connection
-  std::size_t workers = 64;              // connections served at once
-  std::size_t maxConnections = 512;      // served and waiting; past it: 503 and close
+  std::chrono::milliseconds keepAliveTimeout{5000};
+  // An answer must be taken by the client within this.
+  std::chrono::milliseconds writeTimeout{10000};
+  // Requests on one connection; the last one's answer closes it.
+  std::size_t keepAliveRequests = 1000;
+
+  // Open connections from one client address, and from all together. Past
+  // either, a connection is answered 503 and closed; a few more are let in
+  // to hear that (turnAwayConnections), any beyond those are closed at once.
+  std::size_t maxConnectionsPerAddress = 256;
+  std::size_t maxConnections = 8192;
+  std::size_t turnAwayConnections = 256;
+
+  // Threads that run the connections; 0: one per processor.
+  std::size_t threads = 0;
+
+  // The head's bytes as the parser bounds them: the request line (its target
+  // and some room for the method and version) and the header lines.
+  std::size_t HeadBytes() const { return maxTargetBytes + 64 + maxHeaderBytes; }
 };
+
+// The Turkish messages of the answers that refuse a request for a limit;
+// each names the limit.
+std::string TargetTooLongMessage(const ServerLimits& limits);
+std::string HeadersTooLargeMessage(const ServerLimits& limits);
+std::string BodyTooLargeMessage(const ServerLimits& limits);
+std::string TooManyLinesMessage(const ServerLimits& limits);
+std::string HeadTimeoutMessage(const ServerLimits& limits);
+std::string BodyTimeoutMessage(const ServerLimits& limits);
+std::string BusyMessage(const ServerLimits& limits, bool perAddress);
 
 }  // namespace korvalin

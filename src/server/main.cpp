@@ -4,6 +4,7 @@
 // written or served from disk.
 #include "data/DatabaseResource.h"
 #include "data/EmbeddedTable.h"
+#include "platform/OpenFiles.h"
 #include "server/Api.h"
 #include "server/HttpServer.h"
 #include "server/McpServer.h"
@@ -13,57 +14,42 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <csignal>
-#include <cstring>
 #include <iostream>
-#include <pthread.h>
-#include <thread>
 
 namespace {
 
-// SIGINT and SIGTERM are taken by one thread that stops the server; the
-// serving threads never see them.
-sigset_t StopSignals() {
-  sigset_t signals;
-  sigemptyset(&signals);
-  sigaddset(&signals, SIGINT);
-  sigaddset(&signals, SIGTERM);
-  return signals;
-}
-
 int ServeHttp(const korvalin::ServerOptions& options, const korvalin::PlateService& service) {
-  const korvalin::ServerLimits limits;
+  korvalin::ServerLimits limits;
+  // Every connection, served or refused, holds a descriptor; some are kept
+  // for the program's own files.
+  const std::size_t descriptors = korvalin::RaiseOpenFileLimit();
+  const std::size_t room = descriptors > 256 ? descriptors - 64 : descriptors / 2;
+  limits.turnAwayConnections = std::min(limits.turnAwayConnections, room / 8);
+  limits.maxConnections = std::min(limits.maxConnections, room - limits.turnAwayConnections);
   const korvalin::Api api(service, limits, options.allowedOrigin);
   korvalin::HttpServer server(api, limits);
-  if (!server.Bind(options.address, options.port)) {
-    std::cerr << "korvalin-sunucu: " << options.address << ':' << options.port
-              << " dinlenemiyor: " << std::strerror(errno) << '\n';
+  std::string error;
+  if (!server.Bind(options.address, options.port, &error)) {
+    std::cerr << "korvalin-sunucu: " << options.address << ':' << options.port << " dinlenemiyor: " << error << '\n';
     return 1;
   }
   const std::string host = options.address.find(':') == std::string::npos ? options.address : '[' + options.address + ']';
   std::cout << "korvalin-sunucu: http://" << host << ':' << server.Port() << "/ adresinde dinliyor" << std::endl;
-
-  const sigset_t signals = StopSignals();
-  std::thread stopper([&server, signals] {
-    int received = 0;
-    sigwait(&signals, &received);
-    server.Stop();
-  });
-  const bool served = server.Serve();
-  // Serve() also ends when the listening socket fails; wake the stopper then.
-  pthread_kill(stopper.native_handle(), SIGTERM);
-  stopper.join();
-  return served ? 0 : 1;
+  server.StopOnTerminationSignals();
+  return server.Serve() ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+#ifdef SIGPIPE
+  // A client or a reader gone away is an error to report, not a signal that
+  // ends the program.
   std::signal(SIGPIPE, SIG_IGN);
-  const sigset_t signals = StopSignals();
-  pthread_sigmask(SIG_BLOCK, &signals, nullptr);  // inherited by every thread started later
-
+#endif
   QCoreApplication app(argc, argv);  // for the embedded data
   const korvalin::ParsedOptions parsed =
       korvalin::ParseServerOptions(std::vector<std::string>(argv + 1, argv + argc));

@@ -23,11 +23,13 @@ const AllocationTable& OpenTable(EmbeddedTable& tables) {
 
 }  // namespace
 
-TestServer::TestServer(ServerLimits limits, std::string allowedOrigin)
+TestApi::TestApi(ServerLimits limits, std::string allowedOrigin)
     : tables_(LoadDatabaseResource()),
       service_(OpenTable(tables_), QLocale(QLocale::Turkish, QLocale::Turkey)),
-      api_(service_, limits, std::move(allowedOrigin)),
-      server_(api_, limits) {
+      api_(service_, limits, std::move(allowedOrigin)) {}
+
+TestServer::TestServer(ServerLimits limits, std::string allowedOrigin)
+    : api_(limits, std::move(allowedOrigin)), server_(api_.api(), limits) {
   if (!server_.Bind("127.0.0.1", 0)) throw std::runtime_error("no loopback port to bind");
   thread_ = std::thread([this] { server_.Serve(); });
 }
@@ -37,23 +39,43 @@ TestServer::~TestServer() {
   thread_.join();
 }
 
-int Connect(int port) {
+int Connect(int port, const char* from) {
   const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in local{};
+  local.sin_family = AF_INET;
+  ::inet_pton(AF_INET, from, &local.sin_addr);
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_port = htons(static_cast<uint16_t>(port));
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof(local)) != 0 ||
+      ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
     ::close(fd);
     return -1;
   }
   return fd;
 }
 
-RawReply Exchange(int port, const std::string& request, int timeoutMs) {
+RawReply ParseReply(const std::string& data) {
   RawReply reply;
+  const std::size_t end = data.find("\r\n\r\n");
+  reply.head = data.substr(0, end);
+  if (end != std::string::npos) reply.body = data.substr(end + 4);
+  if (data.rfind("HTTP/1.1 ", 0) == 0 && data.size() >= 12) reply.status = std::stoi(data.substr(9, 3));
+  return reply;
+}
+
+std::string Header(const RawReply& reply, const std::string& name) {
+  const std::string key = "\r\n" + name + ": ";
+  const std::size_t at = reply.head.find(key);
+  if (at == std::string::npos) return {};
+  const std::size_t begin = at + key.size();
+  return reply.head.substr(begin, reply.head.find("\r\n", begin) - begin);
+}
+
+RawReply Exchange(int port, const std::string& request, int timeoutMs) {
   const int fd = Connect(port);
-  if (fd < 0) return reply;
+  if (fd < 0) return {};
   std::size_t sent = 0;
   while (sent < request.size()) {
     const ssize_t n = ::send(fd, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
@@ -61,6 +83,7 @@ RawReply Exchange(int port, const std::string& request, int timeoutMs) {
     sent += static_cast<std::size_t>(n);
   }
   std::string data;
+  bool closed = false;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
@@ -70,16 +93,14 @@ RawReply Exchange(int port, const std::string& request, int timeoutMs) {
     char buffer[8192];
     const ssize_t n = ::recv(fd, buffer, sizeof(buffer), 0);
     if (n <= 0) {
-      reply.closed = true;
+      closed = true;
       break;
     }
     data.append(buffer, static_cast<std::size_t>(n));
   }
   ::close(fd);
-  const std::size_t end = data.find("\r\n\r\n");
-  reply.head = data.substr(0, end);
-  if (end != std::string::npos) reply.body = data.substr(end + 4);
-  if (data.rfind("HTTP/1.1 ", 0) == 0 && data.size() >= 12) reply.status = std::stoi(data.substr(9, 3));
+  RawReply reply = ParseReply(data);
+  reply.closed = closed;
   return reply;
 }
 

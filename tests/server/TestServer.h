@@ -11,8 +11,20 @@
 
 namespace korvalin::test {
 
+// The API over the embedded table, as the program builds it.
+class TestApi {
+public:
+  explicit TestApi(ServerLimits limits = {}, std::string allowedOrigin = {});
+  const Api& api() const { return api_; }
+
+private:
+  EmbeddedTable tables_;
+  PlateService service_;
+  Api api_;
+};
+
 // The HTTP server over the embedded table, serving on a free loopback port
-// on a thread of its own until destroyed.
+// on threads of its own until destroyed.
 class TestServer {
 public:
   explicit TestServer(ServerLimits limits = {}, std::string allowedOrigin = {});
@@ -21,9 +33,7 @@ public:
   int Port() const { return server_.Port(); }
 
 private:
-  EmbeddedTable tables_;
-  PlateService service_;
-  Api api_;
+  TestApi api_;
   HttpServer server_;
   std::thread thread_;
 };
@@ -38,7 +48,15 @@ struct RawReply {
 };
 RawReply Exchange(int port, const std::string& request, int timeoutMs = 5000);
 
-// A connected socket to the server, or -1.
-int Connect(int port);
+// Splits the bytes of an answer (the first, when several follow) into a reply.
+RawReply ParseReply(const std::string& data);
+
+// The value of header `name` in a reply's head; empty when absent.
+std::string Header(const RawReply& reply, const std::string& name);
+
+// A connected socket to the server, or -1. `from`: the loopback address the
+// client speaks from (127.0.0.1 to 127.255.255.254), so that tests can be
+// several clients.
+int Connect(int port, const char* from = "127.0.0.1");
 
 }  // namespace korvalin::test

@@ -3,6 +3,7 @@ target_sources(korvalin_platform PRIVATE
   unix/StandardStreams.cpp
   unix/StandardInput.cpp
   unix/StopRequests.cpp
+  unix/OpenFiles.cpp
   unix/UserLocale.cpp
   unix/FileSystem.cpp
   unix/HostNetwork.cpp

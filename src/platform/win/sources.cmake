@@ -4,6 +4,7 @@ target_sources(korvalin_platform PRIVATE
   win/StandardStreams.cpp
   win/StandardInput.cpp
   win/StopRequests.cpp
+  win/OpenFiles.cpp
   win/UserLocale.cpp
   win/FileSystem.cpp
   win/WinSock.h win/WordBytes.h win/WinSock.cpp win/HostNetwork.cpp

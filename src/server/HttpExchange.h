@@ -1,0 +1,74 @@
+#pragma once
+
+#include "server/HttpMessage.h"
+#include "server/ServerLimits.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace korvalin {
+
+class Api;
+
+// One connection's conversation, without sockets or clocks: the bytes the
+// client sent go in, the answers come out, in order. Frames requests as RFC
+// 9112 does (a length, chunks, or no body), enforces ServerLimits on each,
+// and closes the conversation where a request leaves the connection at an
+// unknown place. The engine moves the bytes and keeps the time: it tells
+// when the phase's time ran out, and when the client closed its side.
+class HttpExchange {
+public:
+  // What the conversation waits for, each with its own time (ServerLimits).
+  enum class Phase {
+    Idle,  // the next request's first byte
+    Head,  // the rest of a request's head
+    Body,  // a request's body
+  };
+
+  HttpExchange(const Api& api, const ServerLimits& limits);
+  ~HttpExchange();
+  HttpExchange(const HttpExchange&) = delete;
+  HttpExchange& operator=(const HttpExchange&) = delete;
+
+  // Bytes from the client. Every request they complete is answered at once.
+  void Received(std::string_view bytes);
+  // The client will send nothing more: a request it left unfinished gets 400.
+  void Ended();
+  // The current phase's time ran out: 408 for an unfinished request, a
+  // quiet end for an idle connection.
+  void TimedOut();
+  // Refuses the connection before reading it (503): too many connections,
+  // from its address (`perAddress`) or in all.
+  void Refuse(bool perAddress);
+
+  // The answers not yet sent; the engine takes and sends them.
+  std::string& Output() { return output_; }
+  Phase CurrentPhase() const;
+  // No further request will be read: once Output() is sent, the connection
+  // closes (what the client still sends is dropped).
+  bool Closing() const { return closing_; }
+  // Requests answered so far.
+  std::size_t Answered() const { return answered_; }
+
+private:
+  struct Request;
+  void Process();
+  void StartRequest();
+  // Checks a head just read; answers it when it needs no body.
+  void CheckHead();
+  void FailParse(int error);
+  void Respond(const HttpResponse& response, bool close);
+  void Fail(int status, const char* code, const std::string& message);
+
+  const Api& api_;
+  const ServerLimits& limits_;
+  std::unique_ptr<Request> request_;  // the request being read, if any
+  std::string input_;                 // received, not yet parsed
+  std::size_t consumed_ = 0;          // of input_, parsed already
+  std::string output_;
+  std::size_t answered_ = 0;
+  bool closing_ = false;
+};
+
+}  // namespace korvalin

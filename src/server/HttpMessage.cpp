@@ -1,0 +1,203 @@
+#include "server/HttpMessage.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+
+namespace korvalin {
+
+namespace {
+
+char Lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameText(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+// Calls `each` with every comma-separated element of a header value, trimmed.
+template <typename Each>
+void ForEachElement(std::string_view list, Each each) {
+  while (!list.empty()) {
+    const std::size_t comma = list.find(',');
+    const std::string_view element = Trim(list.substr(0, comma));
+    if (!element.empty() && each(element)) return;
+    if (comma == std::string_view::npos) return;
+    list.remove_prefix(comma + 1);
+  }
+}
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  c = Lower(c);
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// Percent-decodes `text`; in a query a '+' is a space. A '%' that starts no
+// escape stays as it is, as browsers send it.
+std::string Decode(std::string_view text, bool query) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const int high = c == '%' && i + 2 < text.size() ? HexValue(text[i + 1]) : -1;
+    const int low = high >= 0 ? HexValue(text[i + 2]) : -1;
+    if (low >= 0) {
+      out.push_back(static_cast<char>(high * 16 + low));
+      i += 2;
+    } else if (query && c == '+') {
+      out.push_back(' ');
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+void HttpHeaders::Set(std::string_view name, std::string value) {
+  fields_.erase(std::remove_if(fields_.begin(), fields_.end(), [&](const auto& field) { return SameText(field.first, name); }),
+                fields_.end());
+  fields_.emplace_back(std::string(name), std::move(value));
+}
+
+std::string_view HttpHeaders::Get(std::string_view name) const {
+  for (const auto& [key, value] : fields_)
+    if (SameText(key, name)) return value;
+  return {};
+}
+
+bool HttpHeaders::Has(std::string_view name) const {
+  return Count(name) > 0;
+}
+
+std::size_t HttpHeaders::Count(std::string_view name) const {
+  return static_cast<std::size_t>(
+      std::count_if(fields_.begin(), fields_.end(), [&](const auto& field) { return SameText(field.first, name); }));
+}
+
+std::optional<std::string> HttpRequest::Param(std::string_view name) const {
+  for (const auto& [key, value] : query)
+    if (key == name) return value;
+  return std::nullopt;
+}
+
+bool HttpRequest::ParseTarget() {
+  if (target.empty() || target.front() != '/') return false;
+  const std::size_t mark = target.find('?');
+  path = Decode(std::string_view(target).substr(0, mark), false);
+  query.clear();
+  if (mark == std::string::npos) return true;
+  std::string_view rest = std::string_view(target).substr(mark + 1);
+  while (!rest.empty()) {
+    const std::size_t amp = rest.find('&');
+    const std::string_view pair = rest.substr(0, amp);
+    if (!pair.empty()) {
+      const std::size_t equals = pair.find('=');
+      query.emplace_back(Decode(pair.substr(0, equals), true),
+                         equals == std::string_view::npos ? std::string() : Decode(pair.substr(equals + 1), true));
+    }
+    if (amp == std::string_view::npos) break;
+    rest.remove_prefix(amp + 1);
+  }
+  return true;
+}
+
+bool IsCompressible(std::string_view contentType) {
+  const std::string_view type = contentType.substr(0, contentType.find(';'));
+  return type.rfind("text/", 0) == 0 || type == "application/json" || type == "application/x-ndjson" ||
+         type == "image/svg+xml";
+}
+
+std::string_view ReasonPhrase(int status) {
+  switch (status) {
+    case 100: return "Continue";
+    case 200: return "OK";
+    case 204: return "No Content";
+    case 304: return "Not Modified";
+    case 400: return "Bad Request";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 408: return "Request Timeout";
+    case 413: return "Content Too Large";
+    case 414: return "URI Too Long";
+    case 415: return "Unsupported Media Type";
+    case 431: return "Request Header Fields Too Large";
+    case 500: return "Internal Server Error";
+    case 501: return "Not Implemented";
+    case 503: return "Service Unavailable";
+    default: return "Unknown";
+  }
+}
+
+bool ETagMatches(std::string_view list, std::string_view etag) {
+  const auto opaque = [](std::string_view tag) { return tag.rfind("W/", 0) == 0 ? tag.substr(2) : tag; };
+  bool matched = false;
+  ForEachElement(list, [&](std::string_view element) {
+    matched = element == "*" || opaque(element) == opaque(etag);
+    return matched;
+  });
+  return matched;
+}
+
+bool AcceptsCoding(std::string_view list, std::string_view coding) {
+  bool accepted = false;
+  ForEachElement(list, [&](std::string_view element) {
+    const std::size_t semicolon = element.find(';');
+    const std::string_view name = Trim(element.substr(0, semicolon));
+    if (!SameText(name, coding) && name != "*") return false;
+    accepted = true;
+    if (semicolon != std::string_view::npos) {
+      // "q=0", "q=0.0", "q=0.000": refused.
+      std::string_view weight = Trim(element.substr(semicolon + 1));
+      if (weight.size() >= 2 && Lower(weight[0]) == 'q' && weight[1] == '=') {
+        weight.remove_prefix(2);
+        accepted = weight.find_first_not_of("0.") != std::string_view::npos;
+      }
+    }
+    return SameText(name, coding);  // an exact name decides; "*" may be overruled
+  });
+  return accepted;
+}
+
+std::string HttpDate() {
+  // The text changes once a second: each thread keeps the last one it made.
+  thread_local std::int64_t cachedSecond = -1;
+  thread_local std::array<char, 32> cached{};
+  const std::int64_t now =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  if (now != cachedSecond) {
+    // Days since 1970-01-01 to a civil date (proleptic Gregorian).
+    const std::int64_t days = now / 86400;
+    const std::int64_t secondOfDay = now % 86400;
+    const std::int64_t z = days + 719468;
+    const std::int64_t era = z / 146097;
+    const std::int64_t dayOfEra = z - era * 146097;
+    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const std::int64_t mp = (5 * dayOfYear + 2) / 153;
+    const int day = static_cast<int>(dayOfYear - (153 * mp + 2) / 5 + 1);
+    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    const int year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
+    static constexpr const char* kDays[] = {"Thu", "Fri", "Sat", "Sun", "Mon", "Tue", "Wed"};
+    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::snprintf(cached.data(), cached.size(), "%s, %02d %s %04d %02d:%02d:%02d GMT", kDays[days % 7], day,
+                  kMonths[month - 1], year, static_cast<int>(secondOfDay / 3600), static_cast<int>(secondOfDay / 60 % 60),
+                  static_cast<int>(secondOfDay % 60));
+    cachedSecond = now;
+  }
+  return cached.data();
+}
+
+}  // namespace korvalin

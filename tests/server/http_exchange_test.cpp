@@ -1,0 +1,398 @@
+// One connection's conversation without sockets: framing as RFC 9112 has
+// it, every limit on both sides of its value, and the headers every answer
+// carries.
+#include "TestServer.h"
+#include "server/HttpExchange.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <vector>
+
+namespace korvalin::test {
+namespace {
+
+// The answers in `output`, split by their Content-Length. `headOnly`: the
+// answers to HEAD requests, whose length is not followed by a body.
+std::vector<RawReply> SplitAnswers(const std::string& output, bool headOnly = false) {
+  std::vector<RawReply> replies;
+  std::size_t at = 0;
+  while (at < output.size()) {
+    const std::size_t end = output.find("\r\n\r\n", at);
+    if (end == std::string::npos) break;
+    RawReply reply = ParseReply(output.substr(at, end + 4 - at));
+    const std::string length = Header(reply, "Content-Length");
+    const std::size_t bodySize = headOnly || length.empty() ? 0 : std::stoul(length);
+    reply.body = output.substr(end + 4, bodySize);
+    replies.push_back(reply);
+    at = end + 4 + bodySize;
+  }
+  return replies;
+}
+
+std::string Get(const std::string& target, const std::string& headers = {}) {
+  return "GET " + target + " HTTP/1.1\r\nHost: x\r\n" + headers + "\r\n";
+}
+
+std::string Post(const std::string& body, const std::string& headers = "Content-Type: text/plain\r\n") {
+  return "POST /api/v1/plakalar HTTP/1.1\r\nHost: x\r\n" + headers + "Content-Length: " + std::to_string(body.size()) +
+         "\r\n\r\n" + body;
+}
+
+std::string Chunked(const std::string& body, std::size_t chunk = 4096) {
+  std::string out = "POST /api/v1/plakalar HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n";
+  for (std::size_t at = 0; at < body.size(); at += chunk) {
+    const std::string piece = body.substr(at, chunk);
+    char size[32];
+    std::snprintf(size, sizeof(size), "%zx\r\n", piece.size());
+    out += size + piece + "\r\n";
+  }
+  return out + "0\r\n\r\n";
+}
+
+std::string ErrorCode(const RawReply& reply) {
+  return QJsonDocument::fromJson(QByteArray::fromStdString(reply.body)).object().value(u"error").toString().toStdString();
+}
+
+class ExchangeTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { shared_ = new TestApi(); }
+  static void TearDownTestSuite() {
+    delete shared_;
+    shared_ = nullptr;
+  }
+
+  // Sends `bytes` in pieces of `piece` bytes on one connection; `end`: the
+  // client then closes its side.
+  std::vector<RawReply> Talk(const std::string& bytes, std::size_t piece = std::string::npos, bool end = false) {
+    exchange_ = std::make_unique<HttpExchange>(Api(), limits_);
+    for (std::size_t at = 0; at < bytes.size(); at += piece) exchange_->Received(std::string_view(bytes).substr(at, piece));
+    if (end) exchange_->Ended();
+    return SplitAnswers(exchange_->Output(), bytes.rfind("HEAD ", 0) == 0);
+  }
+  RawReply One(const std::string& bytes) {
+    const std::vector<RawReply> replies = Talk(bytes);
+    EXPECT_EQ(replies.size(), 1u) << exchange_->Output().substr(0, 400);
+    return replies.empty() ? RawReply{} : replies.front();
+  }
+
+  const korvalin::Api& Api() {
+    if (own_) return own_->api();
+    return shared_->api();
+  }
+  // Limits that the API must know as well (the batch's lines).
+  void UseOwnApi(std::string allowedOrigin = {}) { own_ = std::make_unique<TestApi>(limits_, std::move(allowedOrigin)); }
+
+  ServerLimits limits_;
+  std::unique_ptr<HttpExchange> exchange_;
+
+private:
+  static TestApi* shared_;
+  std::unique_ptr<TestApi> own_;
+};
+TestApi* ExchangeTest::shared_ = nullptr;
+
+// Framing that two parsers could read two ways is refused, and the
+// connection closes: what follows it is never answered as a request.
+TEST_F(ExchangeTest, AmbiguousFramingIsRefusedAndCloses) {
+  struct Case {
+    const char* what;
+    std::string head;
+    int status;
+  };
+  const std::string post = "POST /api/v1/plakalar HTTP/1.1\r\nHost: x\r\n";
+  const Case cases[] = {
+      {"a length beside chunks", post + "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n", 400},
+      {"chunks beside a length", post + "Transfer-Encoding: chunked\r\nContent-Length: 5\r\n", 400},
+      {"two lengths that differ", post + "Content-Length: 5\r\nContent-Length: 6\r\n", 400},
+      {"a length that is no number", post + "Content-Length: 5a\r\n", 400},
+      {"a negative length", post + "Content-Length: -5\r\n", 400},
+      {"a coding that is not chunked", post + "Transfer-Encoding: gzip\r\n", 400},
+      {"chunked, then another coding", post + "Transfer-Encoding: chunked, gzip\r\n", 400},
+      {"a coding before chunked", post + "Transfer-Encoding: gzip, chunked\r\n", 501},
+      {"chunks in HTTP/1.0", "POST /api/v1/plakalar HTTP/1.0\r\nTransfer-Encoding: chunked\r\n", 400},
+      {"an unknown method", "BREW /saglik HTTP/1.1\r\nHost: x\r\n", 501},
+      {"no request line", "merhaba\r\n", 400},
+      {"a target that is no path", "GET * HTTP/1.1\r\nHost: x\r\n", 400},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RawReply reply = One(c.head + "\r\n" + "0\r\n\r\n" + Get("/saglik"));
+    EXPECT_EQ(reply.status, c.status) << reply.head;
+    EXPECT_FALSE(ErrorCode(reply).empty());
+    EXPECT_EQ(Header(reply, "Connection"), "close");
+    EXPECT_TRUE(exchange_->Closing());
+  }
+}
+
+TEST_F(ExchangeTest, APostWithoutALengthHasAnEmptyBodyAnsweredAtOnce) {
+  const RawReply reply = One("POST /api/v1/plakalar HTTP/1.1\r\nHost: x\r\n\r\n");
+  EXPECT_EQ(reply.status, 200);
+  EXPECT_EQ(reply.body, "");
+  EXPECT_FALSE(exchange_->Closing());
+}
+
+TEST_F(ExchangeTest, TheTargetsLengthOnBothSidesOfItsLimit) {
+  const auto target = [&](std::size_t size) { return "/api/v1/plaka?q=" + std::string(size - 16, 'A'); };
+  EXPECT_EQ(One(Get(target(limits_.maxTargetBytes))).status, 200);
+  EXPECT_EQ(One(Get(target(limits_.maxTargetBytes + 1))).status, 414);
+  // A request line longer than the whole head may be is still too long a
+  // target, whole or in pieces, with headers or none.
+  const std::string huge = "GET /" + std::string(30 * 1024, 'a');
+  EXPECT_EQ(One(huge).status, 414);
+  EXPECT_EQ(Talk(huge, 1000).front().status, 414);
+  EXPECT_EQ(One(huge + " HTTP/1.1\r\nHost: x\r\n\r\n").status, 414);
+}
+
+TEST_F(ExchangeTest, HeadersOnBothSidesOfTheirLimits) {
+  std::string fields;  // Host and 63 more: 64 in all
+  for (std::size_t i = 1; i < limits_.maxHeaderCount; ++i) fields += "X-" + std::to_string(i) + ": 1\r\n";
+  EXPECT_EQ(One(Get("/saglik", fields)).status, 200);
+  EXPECT_EQ(One(Get("/saglik", fields + "X-Son: 1\r\n")).status, 431);
+
+  // Counted as "name: value" and the line end: "Host: x" takes 9 bytes,
+  // "X-Dolgu: " and its line end 11 more.
+  const auto filler = [&](std::size_t bytes) { return "X-Dolgu: " + std::string(bytes - 20, 'a') + "\r\n"; };
+  EXPECT_EQ(One(Get("/saglik", filler(limits_.maxHeaderBytes))).status, 200);
+  const RawReply over = One(Get("/saglik", filler(limits_.maxHeaderBytes + 1)));
+  EXPECT_EQ(over.status, 431);
+  EXPECT_NE(over.body.find("16 KiB"), std::string::npos) << over.body;  // names the limit
+}
+
+TEST_F(ExchangeTest, ARequestCutOffGets400AndAnIdleEndGetsNothing) {
+  EXPECT_EQ(Talk("GET /saglik HTTP/1.1\r\nHost:", std::string::npos, true).front().status, 400);
+  EXPECT_EQ(ErrorCode(Talk("GET /saglik HTTP/1.1\r\nHost:", std::string::npos, true).front()), "incomplete-request");
+  EXPECT_EQ(Talk(Post("34 GMA 12\n").substr(0, 80), std::string::npos, true).front().status, 400);
+  EXPECT_TRUE(Talk("", std::string::npos, true).empty());
+  EXPECT_TRUE(exchange_->Closing());
+}
+
+TEST_F(ExchangeTest, TimeOutsAnswer408OnlyForAnUnfinishedRequest) {
+  Talk("GET /saglik HTTP/1.1\r\n");
+  exchange_->TimedOut();
+  RawReply reply = SplitAnswers(exchange_->Output()).at(0);
+  EXPECT_EQ(reply.status, 408);
+  EXPECT_NE(reply.body.find("10 saniye"), std::string::npos) << reply.body;
+
+  const std::string post = Post("34 GMA 12\n");
+  Talk(post.substr(0, post.size() - 3));
+  EXPECT_EQ(exchange_->CurrentPhase(), HttpExchange::Phase::Body);
+  exchange_->TimedOut();
+  reply = SplitAnswers(exchange_->Output()).at(0);
+  EXPECT_EQ(reply.status, 408);
+  EXPECT_NE(reply.body.find("20 saniye"), std::string::npos) << reply.body;
+
+  Talk(Get("/saglik"));
+  exchange_->Output().clear();
+  exchange_->TimedOut();
+  EXPECT_EQ(exchange_->Output(), "");
+  EXPECT_TRUE(exchange_->Closing());
+}
+
+TEST_F(ExchangeTest, BatchMediaTypes) {
+  struct Case {
+    const char* type;
+    int status;
+  };
+  const Case cases[] = {
+      {"", 200},
+      {"Content-Type: text/plain\r\n", 200},
+      {"Content-Type: text/plain; charset=utf-8\r\n", 200},
+      {"Content-Type: application/x-www-form-urlencoded\r\n", 200},  // curl --data-binary
+      {"Content-Type: application/json\r\n", 415},
+      {"Content-Type: multipart/form-data; boundary=x\r\n", 415},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    const RawReply reply = One(Post("34 GMA 12\n", c.type));
+    EXPECT_EQ(reply.status, c.status);
+    if (c.status == 200) {
+      EXPECT_NE(reply.body.find("KAĞITHANE"), std::string::npos);
+    }
+  }
+}
+
+TEST_F(ExchangeTest, BodiesOnBothSidesOfTheLimitWhateverTheirFraming) {
+  limits_.maxBodyBytes = 4096;
+  const std::string fits(limits_.maxBodyBytes, 'A');
+  const std::string over(limits_.maxBodyBytes + 1, 'A');
+  EXPECT_EQ(One(Post(fits)).status, 200);
+  EXPECT_EQ(One(Post(over)).status, 413);
+  EXPECT_EQ(One(Chunked(fits, 1000)).status, 200);
+  const RawReply chunked = One(Chunked(over, 1000));
+  EXPECT_EQ(chunked.status, 413);
+  EXPECT_NE(chunked.body.find("4 KiB"), std::string::npos) << chunked.body;
+  EXPECT_EQ(One(Post(fits, "Content-Type: application/x-www-form-urlencoded\r\n")).status, 200);
+  EXPECT_EQ(One(Post(over, "Content-Type: application/x-www-form-urlencoded\r\n")).status, 413);
+}
+
+// A body that never ends is refused once past the limit, and what follows
+// is not kept.
+TEST_F(ExchangeTest, AnEndlessChunkedBodyStopsAtTheLimit) {
+  HttpExchange exchange(Api(), limits_);
+  exchange.Received("POST /api/v1/plakalar HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n");
+  const std::string chunk = "10000\r\n" + std::string(0x10000, 'A') + "\r\n";
+  std::size_t sent = 0;
+  while (!exchange.Closing() && sent < 4 * limits_.maxBodyBytes) {
+    exchange.Received(chunk);
+    sent += 0x10000;
+  }
+  EXPECT_TRUE(exchange.Closing());
+  EXPECT_LE(sent, limits_.maxBodyBytes + 0x10000);
+  EXPECT_EQ(SplitAnswers(exchange.Output()).at(0).status, 413);
+}
+
+TEST_F(ExchangeTest, BatchLinesOnBothSidesOfTheLimit) {
+  limits_.maxBatchLines = 3;
+  UseOwnApi();
+  EXPECT_EQ(One(Post("34 GMA 12\n34 GMA 12\n34 GMA 12\n")).status, 200);
+  const RawReply over = One(Post("34 GMA 12\n34 GMA 12\n34 GMA 12\n34"));
+  EXPECT_EQ(over.status, 413);
+  EXPECT_EQ(ErrorCode(over), "too-many-lines");
+}
+
+TEST_F(ExchangeTest, PipelinedRequestsAreAnsweredInOrderHoweverTheyArrive) {
+  // HEAD last: its answer's length is not followed by a body.
+  const std::string requests = Get("/api/v1/plaka?q=34GMA12") + Post("34 AB 1234\n") + Chunked("34 TZG 12\n", 3) +
+                               Get("/yok") + "HEAD /saglik HTTP/1.1\r\nHost: x\r\n\r\n";
+  for (const std::size_t piece : {std::string::npos, std::size_t{1}, std::size_t{7}}) {
+    SCOPED_TRACE(piece);
+    const std::vector<RawReply> replies = Talk(requests, piece);
+    ASSERT_EQ(replies.size(), 5u);
+    EXPECT_NE(replies[0].body.find("KAĞITHANE"), std::string::npos);
+    EXPECT_NE(replies[1].body.find("ŞİŞLİ"), std::string::npos);
+    EXPECT_NE(replies[2].body.find("Verilmedi"), std::string::npos);
+    EXPECT_EQ(replies[3].status, 404);
+    EXPECT_EQ(replies[4].status, 200);
+    EXPECT_FALSE(exchange_->Closing());
+  }
+}
+
+TEST_F(ExchangeTest, TheKeepAliveCapClosesAfterEveryAnswerDue) {
+  limits_.keepAliveRequests = 3;
+  std::string requests;
+  for (int i = 0; i < 5; ++i) requests += Get("/api/v1/plaka?q=34GMA1" + std::to_string(i));
+  const std::vector<RawReply> replies = Talk(requests);
+  ASSERT_EQ(replies.size(), 3u);
+  for (const RawReply& reply : replies) EXPECT_EQ(reply.status, 200);
+  EXPECT_EQ(Header(replies[1], "Connection"), "");
+  EXPECT_EQ(Header(replies[2], "Connection"), "close");
+  EXPECT_TRUE(exchange_->Closing());
+}
+
+TEST_F(ExchangeTest, EveryAnswerCarriesDateSecurityHeadersAndTheAllowedOrigin) {
+  UseOwnApi("https://ornek.com.tr");
+  std::vector<RawReply> replies = {One(Get("/")), One(Get("/yok")), One(Get("/saglik", "X-A: " + std::string(20000, 'a') + "\r\n")),
+                                   One("GET /" + std::string(30000, 'a')), One(Post(std::string(2 * 1024 * 1024, 'A')))};
+  HttpExchange refused(Api(), limits_);
+  refused.Refuse(false);
+  replies.push_back(SplitAnswers(refused.Output()).at(0));
+  EXPECT_TRUE(refused.Closing());
+  EXPECT_EQ(replies.back().status, 503);
+  EXPECT_EQ(Header(replies.back(), "Retry-After"), "1");
+  for (const RawReply& reply : replies) {
+    SCOPED_TRACE(reply.head.substr(0, 40));
+    EXPECT_NE(Header(reply, "Date").find(" GMT"), std::string::npos);
+    EXPECT_EQ(Header(reply, "X-Content-Type-Options"), "nosniff");
+    EXPECT_EQ(Header(reply, "Content-Security-Policy").rfind("default-src 'self'", 0), 0u);
+    EXPECT_EQ(Header(reply, "Access-Control-Allow-Origin"), "https://ornek.com.tr");
+  }
+}
+
+// gzip's output back to the bytes, through Qt's zlib reader: the deflate
+// data between a zlib header and the Adler-32 of `expected`.
+QByteArray Gunzip(const std::string& gzip, const std::string& expected) {
+  QByteArray zlib;
+  for (int shift = 24; shift >= 0; shift -= 8) zlib.append(static_cast<char>((expected.size() >> shift) & 0xFF));
+  zlib.append("\x78\x9c", 2);
+  zlib.append(gzip.data() + 10, static_cast<qsizetype>(gzip.size() - 18));
+  std::uint32_t a = 1;
+  std::uint32_t b = 0;
+  for (const char c : expected) {
+    a = (a + static_cast<unsigned char>(c)) % 65521;
+    b = (b + a) % 65521;
+  }
+  const std::uint32_t adler = (b << 16) | a;
+  for (int shift = 24; shift >= 0; shift -= 8) zlib.append(static_cast<char>((adler >> shift) & 0xFF));
+  return qUncompress(zlib);
+}
+
+TEST_F(ExchangeTest, CompressedWhenTheClientTakesGzipAndTheBodyIsWorthIt) {
+  const RawReply plain = One(Get("/api/v1/burolar"));
+  ASSERT_GE(plain.body.size(), 1024u);
+  EXPECT_EQ(Header(plain, "Vary"), "Accept-Encoding");
+  EXPECT_EQ(Header(plain, "Content-Encoding"), "");
+
+  const RawReply gzip = One(Get("/api/v1/burolar", "Accept-Encoding: gzip, deflate, br\r\n"));
+  EXPECT_EQ(Header(gzip, "Content-Encoding"), "gzip");
+  EXPECT_LT(gzip.body.size(), plain.body.size() / 2);
+  EXPECT_EQ(Gunzip(gzip.body, plain.body).toStdString(), plain.body);
+
+  EXPECT_EQ(Header(One(Get("/api/v1/burolar", "Accept-Encoding: gzip;q=0, br\r\n")), "Content-Encoding"), "");
+  EXPECT_EQ(Header(One(Get("/", "Accept-Encoding: gzip\r\n")), "Content-Encoding"), "gzip");  // the page
+  // A single answer is too small to be worth it.
+  const RawReply small = One(Get("/api/v1/plaka?q=34GMA12", "Accept-Encoding: gzip\r\n"));
+  EXPECT_EQ(Header(small, "Content-Encoding"), "");
+}
+
+TEST_F(ExchangeTest, TableAnswersAreValidated) {
+  const RawReply first = One(Get("/api/v1/plaka?q=34GMA12"));
+  const std::string etag = Header(first, "ETag");
+  ASSERT_FALSE(etag.empty());
+  EXPECT_EQ(Header(first, "Cache-Control"), "max-age=3600");
+  for (const char* target : {"/api/v1/burolar", "/api/v1/buro?ad=kadikoy", "/", "/api/v1/openapi.json"})
+    EXPECT_EQ(Header(One(Get(target)), "ETag"), etag) << target;
+
+  const RawReply current = One(Get("/api/v1/plaka?q=34GMA12", "If-None-Match: \"eski\", " + etag + "\r\n"));
+  EXPECT_EQ(current.status, 304);
+  EXPECT_EQ(current.body, "");
+  EXPECT_EQ(Header(current, "ETag"), etag);
+  EXPECT_EQ(One(Get("/api/v1/plaka?q=34GMA12", "If-None-Match: \"eski\"\r\n")).status, 200);
+
+  // Health is never kept, errors are never validated.
+  const RawReply health = One(Get("/saglik", "If-None-Match: *\r\n"));
+  EXPECT_EQ(health.status, 200);
+  EXPECT_EQ(Header(health, "ETag"), "");
+  EXPECT_EQ(Header(One(Get("/api/v1/plaka")), "ETag"), "");
+}
+
+std::string WithoutDate(std::string head) {
+  const std::size_t at = head.find("\r\nDate: ");
+  if (at != std::string::npos) head.erase(at, head.find("\r\n", at + 2) - at);
+  return head;
+}
+
+TEST_F(ExchangeTest, HeadCarriesTheHeadersOfGet) {
+  for (const std::string accept : {"", "Accept-Encoding: gzip\r\n"}) {
+    for (const char* target : {"/api/v1/burolar", "/api/v1/plaka?q=34GMA12", "/yok"}) {
+      SCOPED_TRACE(target);
+      RawReply get = One(Get(target, accept));
+      const std::vector<RawReply> heads = Talk("HEAD " + std::string(target) + " HTTP/1.1\r\nHost: x\r\n" + accept + "\r\n");
+      ASSERT_EQ(heads.size(), 1u);
+      EXPECT_EQ(exchange_->Output().size(), heads[0].head.size() + 4);  // no body
+      EXPECT_EQ(WithoutDate(heads[0].head), WithoutDate(get.head));
+    }
+  }
+}
+
+TEST_F(ExchangeTest, ExpectContinueIsAnsweredBeforeTheBody) {
+  HttpExchange exchange(Api(), limits_);
+  exchange.Received("POST /api/v1/plakalar HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\nContent-Length: 10\r\n\r\n");
+  EXPECT_EQ(exchange.Output(), "HTTP/1.1 100 Continue\r\n\r\n");
+  exchange.Received("34 GMA 12\n");
+  EXPECT_NE(exchange.Output().find("KAĞITHANE"), std::string::npos);
+}
+
+TEST_F(ExchangeTest, TheFaviconIsAnIcon) {
+  const RawReply icon = One(Get("/favicon.ico"));
+  EXPECT_EQ(icon.status, 200);
+  EXPECT_EQ(Header(icon, "Content-Type"), "image/x-icon");
+  EXPECT_EQ(icon.body.substr(0, 4), std::string("\0\0\1\0", 4));
+  EXPECT_EQ(icon.body.substr(22, 4), "\x89PNG");
+}
+
+}  // namespace
+}  // namespace korvalin::test
