@@ -1,5 +1,6 @@
 #include "server/McpServer.h"
 
+#include "server/OpenApi.h"
 #include "server/PlateService.h"
 #include "version/Version.h"
 
@@ -7,8 +8,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cerrno>
+#include <cstring>
 #include <istream>
+#include <optional>
 #include <ostream>
+#include <string_view>
+#include <utility>
 
 namespace korvalin {
 
@@ -23,10 +29,74 @@ constexpr int kInvalidParams = -32602;
 // A line longer than this is answered as a parse error without being kept.
 constexpr std::size_t kMaxLine = 1024 * 1024;
 
-// Protocol revisions this server speaks; the newest is offered to a client
-// that asks for one it does not know.
-const QStringList kProtocolVersions{QStringLiteral("2025-06-18"), QStringLiteral("2025-03-26"),
-                                     QStringLiteral("2024-11-05")};
+// Protocol revisions this server speaks, newest first; the newest is offered
+// to a client that asks for one it does not know.
+const QStringList kProtocolVersions{QStringLiteral("2025-11-25"), QStringLiteral("2025-06-18"),
+                                     QStringLiteral("2025-03-26"), QStringLiteral("2024-11-05")};
+
+// The tools as tools/list gives them, but for two things Tools() fills in:
+// the annotations, the same for every tool, and the output schema, which a
+// string here names: the API document's schema of the same object, so that
+// HTTP and the tools describe their answers once. Every argument is a
+// string, and its first example is what a mistaken call is shown.
+constexpr std::string_view kTools = R"json([
+  {
+    "name": "plaka_sorgula",
+    "title": "Plaka sorgula / Look up a plate",
+    "description": "Bir Türk plakasını hangi İstanbul ilçe tescil bürosunun verdiğini söyler; başka illerin plakaları için ili söyler. Tells which Istanbul district registration office issued a Turkish licence plate; for plates of other provinces, tells the province.",
+    "inputSchema": {
+      "type": "object",
+      "properties": {
+        "plaka": { "type": "string", "description": "Plaka, örneğin \"34 GMA 12\" / The plate, e.g. \"34 GMA 12\"", "examples": ["34 GMA 12"] }
+      },
+      "required": ["plaka"],
+      "additionalProperties": false
+    },
+    "outputSchema": "Answer"
+  },
+  {
+    "name": "buro_serileri",
+    "title": "Büronun serileri / An office's series",
+    "description": "Bir ilçe tescil bürosunun verdiği harf serilerini ve rakam sayılarını listeler. Lists the letter series and digit counts that a district registration office issued.",
+    "inputSchema": {
+      "type": "object",
+      "properties": {
+        "buro": { "type": "string", "description": "Büronun adı, örneğin \"kadıköy\" / The office's name, e.g. \"kadıköy\"", "examples": ["kadıköy"] }
+      },
+      "required": ["buro"],
+      "additionalProperties": false
+    },
+    "outputSchema": "Office"
+  },
+  {
+    "name": "burolar",
+    "title": "Bürolar / The offices",
+    "description": "İstanbul'un ilçe tescil bürolarını listeler; buro_serileri bu adları tanır. Lists Istanbul's district registration offices; buro_serileri knows these names.",
+    "inputSchema": { "type": "object", "properties": {}, "additionalProperties": false },
+    "outputSchema": "OfficeList"
+  },
+  {
+    "name": "il_adi",
+    "title": "İl adı / Province name",
+    "description": "Plaka il kodunun (01–81) hangi ile ait olduğunu söyler. Tells which province a plate's province code (01–81) belongs to.",
+    "inputSchema": {
+      "type": "object",
+      "properties": {
+        "kod": { "type": "string", "description": "İki haneli il kodu, örneğin \"06\" / The two-digit province code, e.g. \"06\"", "examples": ["06"] }
+      },
+      "required": ["kod"],
+      "additionalProperties": false
+    },
+    "outputSchema": {
+      "type": "object",
+      "required": ["code", "province"],
+      "properties": {
+        "code": { "type": "string", "pattern": "^[0-9]{2}$", "examples": ["06"] },
+        "province": { "type": "string", "examples": ["ANKARA"] }
+      }
+    }
+  }
+])json";
 
 std::string Line(const QJsonObject& message) {
   return QJsonDocument(message).toJson(QJsonDocument::Compact).toStdString();
@@ -44,59 +114,136 @@ std::string RpcResult(const QJsonValue& id, const QJsonObject& result) {
       {QStringLiteral("jsonrpc"), QStringLiteral("2.0")}, {QStringLiteral("id"), id}, {QStringLiteral("result"), result}});
 }
 
-QJsonObject StringSchema(const QString& property, const QString& description) {
+// The tools, made once from kTools.
+const QJsonArray& Tools() {
+  static const QJsonArray tools = [] {
+    const QJsonObject apiSchemas = QJsonDocument::fromJson(QByteArray::fromRawData(OpenApiDocument().data(),
+                                                                                    static_cast<qsizetype>(OpenApiDocument().size())))
+                                       .object()
+                                       .value(QStringLiteral("components"))
+                                       .toObject()
+                                       .value(QStringLiteral("schemas"))
+                                       .toObject();
+    // The tools only read a table that never changes, and reach nothing
+    // outside this process.
+    const QJsonObject annotations{{QStringLiteral("readOnlyHint"), true},
+                                  {QStringLiteral("destructiveHint"), false},
+                                  {QStringLiteral("idempotentHint"), true},
+                                  {QStringLiteral("openWorldHint"), false}};
+    QJsonArray list;
+    for (const QJsonValue& value :
+         QJsonDocument::fromJson(QByteArray::fromRawData(kTools.data(), static_cast<qsizetype>(kTools.size()))).array()) {
+      QJsonObject tool = value.toObject();
+      const QJsonValue output = tool.value(QStringLiteral("outputSchema"));
+      if (output.isString()) tool.insert(QStringLiteral("outputSchema"), apiSchemas.value(output.toString()));
+      tool.insert(QStringLiteral("annotations"), annotations);
+      list.append(tool);
+    }
+    return list;
+  }();
+  return tools;
+}
+
+QJsonObject FindTool(const QString& name) {
+  for (const QJsonValue& tool : Tools())
+    if (tool.toObject().value(QStringLiteral("name")).toString() == name) return tool.toObject();
+  return {};
+}
+
+QString ToolNames() {
+  QStringList names;
+  for (const QJsonValue& tool : Tools()) names.append(tool.toObject().value(QStringLiteral("name")).toString());
+  return names.join(QStringLiteral(", "));
+}
+
+// A JSON value's kind, in Turkish and in English, for telling what was given.
+std::pair<QString, QString> KindOf(const QJsonValue& value) {
+  switch (value.type()) {
+    case QJsonValue::Null: return {QStringLiteral("null"), QStringLiteral("null")};
+    case QJsonValue::Bool: return {QStringLiteral("doğru/yanlış"), QStringLiteral("a boolean")};
+    case QJsonValue::Double: return {QStringLiteral("sayı"), QStringLiteral("a number")};
+    case QJsonValue::Array: return {QStringLiteral("dizi"), QStringLiteral("an array")};
+    case QJsonValue::Object: return {QStringLiteral("nesne"), QStringLiteral("an object")};
+    default: return {QStringLiteral("metin"), QStringLiteral("a string")};
+  }
+}
+
+// What is wrong with `arguments` for `tool`, worded so that the assistant can
+// correct its call; empty when they fit the tool's input schema.
+QString ArgumentMistake(const QJsonObject& tool, const QJsonObject& arguments) {
+  const QString name = tool.value(QStringLiteral("name")).toString();
+  const QJsonObject schema = tool.value(QStringLiteral("inputSchema")).toObject();
+  const QJsonObject properties = schema.value(QStringLiteral("properties")).toObject();
+  // A call that would work, from each argument's first example.
+  QJsonObject example;
+  for (auto it = properties.begin(); it != properties.end(); ++it)
+    example.insert(it.key(), it.value().toObject().value(QStringLiteral("examples")).toArray().at(0));
+  const QString call = QString::fromUtf8(QJsonDocument(example).toJson(QJsonDocument::Compact));
+
+  for (auto it = arguments.begin(); it != arguments.end(); ++it) {
+    if (properties.contains(it.key())) continue;
+    if (properties.isEmpty())
+      return QStringLiteral("%1 aracının \"%2\" diye bir argümanı yok; argüman almaz, %3 ile çağırın. / "
+                            "%1 has no argument \"%2\"; it takes none: call it with %3.")
+          .arg(name, it.key(), call);
+    const QString known = QStringLiteral("\"") + properties.keys().join(QStringLiteral("\", \"")) + QStringLiteral("\"");
+    return QStringLiteral("%1 aracının \"%2\" diye bir argümanı yok; argümanları: %3, örneğin %4. / "
+                          "%1 has no argument \"%2\"; its arguments: %3, e.g. %4.")
+        .arg(name, it.key(), known, call);
+  }
+  for (const QJsonValue& required : schema.value(QStringLiteral("required")).toArray()) {
+    if (arguments.contains(required.toString())) continue;
+    return QStringLiteral("%1 için \"%2\" argümanı gerekli, örneğin %3. / %1 needs the argument \"%2\", e.g. %3.")
+        .arg(name, required.toString(), call);
+  }
+  for (auto it = arguments.begin(); it != arguments.end(); ++it) {
+    if (it.value().isString()) continue;
+    const auto [turkish, english] = KindOf(it.value());
+    return QStringLiteral("%1: \"%2\" metin olmalı, %3 verildi; örneğin %4. / "
+                          "%1: \"%2\" must be a string, not %5; e.g. %4.")
+        .arg(name, it.key(), turkish, call, english);
+  }
+  return {};
+}
+
+QJsonObject TextContent(const QString& text) {
+  return QJsonObject{{QStringLiteral("type"), QStringLiteral("text")}, {QStringLiteral("text"), text}};
+}
+
+// A tool's answer: the JSON object as text, for clients that read only
+// text, and as structured content, which the tool's output schema describes.
+QJsonObject JsonResult(const std::string& json) {
   return QJsonObject{
-      {QStringLiteral("type"), QStringLiteral("object")},
-      {QStringLiteral("properties"),
-       QJsonObject{{property, QJsonObject{{QStringLiteral("type"), QStringLiteral("string")},
-                                          {QStringLiteral("description"), description}}}}},
-      {QStringLiteral("required"), QJsonArray{property}},
-      {QStringLiteral("additionalProperties"), false},
-  };
+      {QStringLiteral("content"), QJsonArray{TextContent(QString::fromStdString(json))}},
+      {QStringLiteral("structuredContent"), QJsonDocument::fromJson(QByteArray::fromStdString(json)).object()},
+      {QStringLiteral("isError"), false}};
 }
 
-QJsonObject Tool(const QString& name, const QString& title, const QString& description, const QJsonObject& schema) {
-  return QJsonObject{{QStringLiteral("name"), name},
-                     {QStringLiteral("title"), title},
-                     {QStringLiteral("description"), description},
-                     {QStringLiteral("inputSchema"), schema}};
-}
-
-QJsonArray Tools() {
-  return QJsonArray{
-      Tool(QStringLiteral("plaka_sorgula"), QStringLiteral("Plaka sorgula / Look up a plate"),
-           QStringLiteral("Bir Türk plakasını hangi İstanbul ilçe tescil bürosunun verdiğini söyler; başka "
-                          "illerin plakaları için ili söyler. "
-                          "Tells which Istanbul district registration office issued a Turkish licence plate; "
-                          "for plates of other provinces, tells the province."),
-           StringSchema(QStringLiteral("plaka"), QStringLiteral("Plaka, örneğin \"34 GMA 12\" / The plate, e.g. \"34 GMA 12\""))),
-      Tool(QStringLiteral("buro_serileri"), QStringLiteral("Büronun serileri / An office's series"),
-           QStringLiteral("Bir ilçe tescil bürosunun verdiği harf serilerini ve rakam sayılarını listeler. "
-                          "Lists the letter series and digit counts that a district registration office issued."),
-           StringSchema(QStringLiteral("buro"), QStringLiteral("Büronun adı, örneğin \"kadıköy\" / The office's name, e.g. \"kadıköy\""))),
-      Tool(QStringLiteral("il_adi"), QStringLiteral("İl adı / Province name"),
-           QStringLiteral("Plaka il kodunun (01–81) hangi ile ait olduğunu söyler. "
-                          "Tells which province a plate's province code (01–81) belongs to."),
-           StringSchema(QStringLiteral("kod"), QStringLiteral("İki haneli il kodu, örneğin \"06\" / The two-digit province code, e.g. \"06\""))),
-  };
-}
-
-QJsonObject TextResult(const std::string& json, bool isError = false) {
-  QJsonObject result{{QStringLiteral("content"),
-                      QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("text")},
-                                             {QStringLiteral("text"), QString::fromStdString(json)}}}},
-                     {QStringLiteral("isError"), isError}};
-  const QJsonDocument structured = QJsonDocument::fromJson(QByteArray::fromStdString(json));
-  if (!isError && structured.isObject()) result.insert(QStringLiteral("structuredContent"), structured.object());
-  return result;
-}
-
-// A tool that ran but could not answer: the reason, for the assistant to read.
+// A tool that could not answer: the reason, for the assistant to read.
 QJsonObject ErrorResult(const QString& message) {
-  return QJsonObject{{QStringLiteral("content"),
-                      QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("text")},
-                                             {QStringLiteral("text"), message}}}},
-                     {QStringLiteral("isError"), true}};
+  return QJsonObject{{QStringLiteral("content"), QJsonArray{TextContent(message)}}, {QStringLiteral("isError"), true}};
+}
+
+// Runs tool `name`, whose arguments fit its input schema.
+QJsonObject CallTool(const PlateService& service, const QString& name, const QJsonObject& arguments) {
+  if (name == QStringLiteral("plaka_sorgula"))
+    return JsonResult(service.AnswerJson(arguments.value(QStringLiteral("plaka")).toString().toStdString()));
+  if (name == QStringLiteral("burolar")) return JsonResult(service.OfficesJson());
+  if (name == QStringLiteral("buro_serileri")) {
+    const QString office = arguments.value(QStringLiteral("buro")).toString();
+    if (const std::optional<std::string> json = service.OfficeJson(office)) return JsonResult(*json);
+    const QStringList closest = service.ClosestOffices(office);
+    return ErrorResult(QStringLiteral("Böyle bir büro yok / No such office: %1. ").arg(office) +
+                       (closest.isEmpty() ? QString()
+                                          : QStringLiteral("En yakınları / Closest: %1. ").arg(closest.join(QStringLiteral(", ")))) +
+                       QStringLiteral("Bütün bürolar için / For every office: burolar"));
+  }
+  const QString code = arguments.value(QStringLiteral("kod")).toString();
+  if (const std::optional<std::string> json = PlateService::ProvinceJson(code)) return JsonResult(*json);
+  return ErrorResult(
+      QStringLiteral("\"%1\" bir il kodu değil: il kodları iki haneli, 01–81, örneğin {\"kod\":\"06\"}. / "
+                     "\"%1\" is not a province code: codes have two digits, 01–81, e.g. {\"kod\":\"06\"}.")
+          .arg(code));
 }
 
 }  // namespace
@@ -124,10 +271,7 @@ std::string McpServer::Answer(const std::string& line) {
   if (!paramsValue.isUndefined() && !paramsValue.isObject() && !paramsValue.isArray())
     return hasId ? RpcError(id, kInvalidRequest, QStringLiteral("Invalid Request: params")) : std::string();
   const QJsonObject params = paramsValue.toObject();
-  if (!hasId) {  // a notification: nothing is answered
-    if (method == QStringLiteral("notifications/initialized")) initialized_ = true;
-    return {};
-  }
+  if (!hasId) return {};  // a notification: nothing is answered
 
   if (method == QStringLiteral("initialize")) {
     const QString asked = params.value(QStringLiteral("protocolVersion")).toString();
@@ -137,6 +281,7 @@ std::string McpServer::Answer(const std::string& line) {
                           {QStringLiteral("capabilities"),
                            QJsonObject{{QStringLiteral("tools"), QJsonObject{{QStringLiteral("listChanged"), false}}}}},
                           {QStringLiteral("serverInfo"), QJsonObject{{QStringLiteral("name"), QStringLiteral("korvalin-sunucu")},
+                                                                     {QStringLiteral("title"), QStringLiteral("Korvalin")},
                                                                      {QStringLiteral("version"), VersionNumber()}}},
                           {QStringLiteral("instructions"),
                            QStringLiteral("Türk plakalarını sorgular: İstanbul'da ilçe tescil bürosu, başka illerde il. "
@@ -147,50 +292,53 @@ std::string McpServer::Answer(const std::string& line) {
   if (method == QStringLiteral("ping")) return RpcResult(id, QJsonObject{});
   if (method == QStringLiteral("tools/list")) return RpcResult(id, QJsonObject{{QStringLiteral("tools"), Tools()}});
   if (method == QStringLiteral("tools/call")) {
-    const QString name = params.value(QStringLiteral("name")).toString();
+    // A call that names no known tool, or whose arguments are no object, is
+    // no tools/call request: a protocol error. Arguments that do not fit the
+    // tool are the tool's answer, for the assistant to read and correct.
+    const QJsonValue name = params.value(QStringLiteral("name"));
+    if (!name.isString())
+      return RpcError(id, kInvalidParams,
+                      QStringLiteral("tools/call: \"name\" (metin) gerekli / \"name\" (string) is required"));
+    const QJsonObject tool = FindTool(name.toString());
+    if (tool.isEmpty())
+      return RpcError(id, kInvalidParams,
+                      QStringLiteral("Bilinmeyen araç / Unknown tool: %1. Araçlar / Tools: %2").arg(name.toString(), ToolNames()));
     const QJsonValue arguments = params.value(QStringLiteral("arguments"));
     if (!arguments.isUndefined() && !arguments.isObject())
-      return RpcError(id, kInvalidParams, QStringLiteral("arguments must be an object"));
-    const QJsonObject args = arguments.toObject();
-    const auto argument = [&](const QString& key, QString& value) {
-      const QJsonValue v = args.value(key);
-      if (!v.isString()) return false;
-      value = v.toString();
-      return true;
-    };
-    QString value;
-    if (name == QStringLiteral("plaka_sorgula")) {
-      if (!argument(QStringLiteral("plaka"), value))
-        return RpcError(id, kInvalidParams, QStringLiteral("plaka_sorgula: \"plaka\" (metin) gerekli / \"plaka\" (string) is required"));
-      return RpcResult(id, TextResult(service_.AnswerJson(value.toStdString()), false));
-    }
-    if (name == QStringLiteral("buro_serileri")) {
-      if (!argument(QStringLiteral("buro"), value))
-        return RpcError(id, kInvalidParams, QStringLiteral("buro_serileri: \"buro\" (metin) gerekli / \"buro\" (string) is required"));
-      if (const std::optional<std::string> office = service_.OfficeJson(value))
-        return RpcResult(id, TextResult(*office, false));
-      const QString closest = service_.ClosestOffices(value).join(QStringLiteral(", "));
-      return RpcResult(id, ErrorResult(QStringLiteral("Böyle bir büro yok / No such office: %1. En yakınları / Closest: %2")
-                                           .arg(value, closest)));
-    }
-    if (name == QStringLiteral("il_adi")) {
-      if (!argument(QStringLiteral("kod"), value))
-        return RpcError(id, kInvalidParams, QStringLiteral("il_adi: \"kod\" (metin) gerekli / \"kod\" (string) is required"));
-      if (const std::optional<std::string> province = PlateService::ProvinceJson(value))
-        return RpcResult(id, TextResult(*province, false));
-      return RpcResult(id, ErrorResult(QStringLiteral("%1 bir il kodu değil: il kodları 01–81 / not a province code: "
-                                                      "codes are 01–81").arg(value)));
-    }
-    return RpcError(id, kInvalidParams, QStringLiteral("Bilinmeyen araç / Unknown tool: ") + name);
+      return RpcError(id, kInvalidParams,
+                      QStringLiteral("tools/call: \"arguments\" bir nesne olmalı / \"arguments\" must be an object"));
+    if (const QString mistake = ArgumentMistake(tool, arguments.toObject()); !mistake.isEmpty())
+      return RpcResult(id, ErrorResult(mistake));
+    return RpcResult(id, CallTool(service_, name.toString(), arguments.toObject()));
   }
   return RpcError(id, kMethodNotFound, QStringLiteral("Method not found: ") + method);
 }
 
-void McpServer::Run(std::istream& in, std::ostream& out) {
+McpServer::RunStatus McpServer::Run(std::istream& in, std::ostream& out) {
+  RunStatus status;
   std::string line;
-  std::string answer;
-  char c;
   bool tooLong = false;
+  // Answers the line read so far; false when the answer could not be written.
+  const auto answerLine = [&] {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string answer;
+    if (tooLong)
+      answer = RpcError(QJsonValue::Null, kParseError, QStringLiteral("Parse error: message too long"));
+    else if (line.find_first_not_of(" \t") != std::string::npos)
+      answer = Answer(line);
+    line.clear();
+    tooLong = false;
+    if (answer.empty()) return true;
+    errno = 0;
+    out << answer << '\n';
+    out.flush();
+    if (out) return true;
+    status.ok = false;
+    status.writeError = errno != 0 ? std::strerror(errno) : "çıktı kapalı";
+    return false;
+  };
+
+  char c;
   // Read by character with a cap: a line without end must not grow without bound.
   while (in.get(c)) {
     if (c != '\n') {
@@ -200,20 +348,11 @@ void McpServer::Run(std::istream& in, std::ostream& out) {
         tooLong = true;
       continue;
     }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (tooLong)
-      answer = RpcError(QJsonValue::Null, kParseError, QStringLiteral("Parse error: message too long"));
-    else if (line.find_first_not_of(" \t") == std::string::npos)
-      answer.clear();
-    else
-      answer = Answer(line);
-    if (!answer.empty()) {
-      out << answer << '\n';
-      out.flush();
-    }
-    line.clear();
-    tooLong = false;
+    if (!answerLine()) return status;
   }
+  // The input may end without a newline after its last message.
+  if (!line.empty() || tooLong) answerLine();
+  return status;
 }
 
 }  // namespace korvalin

@@ -8,9 +8,11 @@ namespace korvalin {
 class PlateService;
 
 // The Model Context Protocol's tool server over a pair of streams: JSON-RPC
-// 2.0, one message a line. Offers the tools plaka_sorgula, buro_serileri and
-// il_adi. A message that is not JSON, or not a request, gets a JSON-RPC
-// error; notifications get no answer.
+// 2.0, one message a line. Offers the tools plaka_sorgula, buro_serileri,
+// burolar and il_adi. A message that is not JSON, or not a request, gets a
+// JSON-RPC error; notifications get no answer. A call whose arguments do not
+// fit the tool is answered as a tool result marked isError, with a text that
+// tells the assistant how to correct it.
 class McpServer {
 public:
   explicit McpServer(const PlateService& service);
@@ -18,12 +20,20 @@ public:
   // Answers one line; empty when nothing is to be sent (a notification).
   std::string Answer(const std::string& line);
 
-  // Reads lines from `in` until it ends, writing each answer as one line.
-  void Run(std::istream& in, std::ostream& out);
+  // How Run ended: the input ended and every answer was written (ok), or an
+  // answer could not be written, for the reason in writeError.
+  struct RunStatus {
+    bool ok = true;
+    std::string writeError;
+  };
+
+  // Reads lines from `in` until it ends, writing each answer as one line; a
+  // last line without a newline is answered too. Stops at the first answer
+  // that cannot be written.
+  RunStatus Run(std::istream& in, std::ostream& out);
 
 private:
   const PlateService& service_;
-  bool initialized_ = false;
 };
 
 }  // namespace korvalin

@@ -79,7 +79,11 @@ int main(int argc, char** argv) {
   const korvalin::PlateService service(*table.value(), QLocale(QLocale::Turkish, QLocale::Turkey));
   if (options.mcp) {
     korvalin::McpServer mcp(service);
-    mcp.Run(std::cin, std::cout);
+    const korvalin::McpServer::RunStatus status = mcp.Run(std::cin, std::cout);
+    if (!status.ok) {
+      std::cerr << "korvalin-sunucu: yanıt yazılamadı: " << status.writeError << '\n';
+      return 1;
+    }
     return 0;
   }
   return ServeHttp(options, service);

@@ -10,10 +10,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cerrno>
+#include <cstring>
 #include <sstream>
+#include <streambuf>
 
 namespace korvalin {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 class McpTest : public ::testing::Test {
 protected:
@@ -22,6 +27,14 @@ protected:
   QJsonObject Ask(const std::string& line) {
     const std::string answer = mcp_.Answer(line);
     return QJsonDocument::fromJson(QByteArray::fromStdString(answer)).object();
+  }
+  // The result of calling tool `name`.
+  QJsonObject Call(const QString& name, const QJsonObject& arguments) {
+    const QJsonObject request{{u"jsonrpc"_s, u"2.0"_s},
+                              {u"id"_s, 9},
+                              {u"method"_s, u"tools/call"_s},
+                              {u"params"_s, QJsonObject{{u"name"_s, name}, {u"arguments"_s, arguments}}}};
+    return Ask(QJsonDocument(request).toJson(QJsonDocument::Compact).toStdString()).value(u"result").toObject();
   }
   static int ErrorCode(const QJsonObject& answer) {
     return answer.value(u"error").toObject().value(u"code").toInt();
@@ -45,8 +58,10 @@ TEST_F(McpTest, BadMessagesGetJsonRpcErrors) {
       {R"({"jsonrpc":"2.0","id":1})", -32600},
       {R"({"jsonrpc":"2.0","id":{},"method":"ping"})", -32600},
       {R"({"jsonrpc":"2.0","id":1,"method":"nothing/here"})", -32601},
+      // A call that is no tools/call request: no such tool, no name, arguments that are no object.
       {R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"yok","arguments":{}}})", -32602},
-      {R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"plaka_sorgula","arguments":{"plaka":5}}})", -32602},
+      {R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"arguments":{"plaka":"34"}}})", -32602},
+      {R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":7}})", -32602},
       {R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"plaka_sorgula","arguments":"34"}})", -32602},
   };
   for (const Case& c : cases) {
@@ -65,12 +80,121 @@ TEST_F(McpTest, NotificationsAndResponsesGetNoAnswer) {
 }
 
 TEST_F(McpTest, InitializeAgreesOnAVersionAndOffersTools) {
-  const QJsonObject known = Ask(R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{"protocolVersion":"2025-03-26"}})");
-  EXPECT_EQ(known.value(u"result").toObject().value(u"protocolVersion").toString(), QStringLiteral("2025-03-26"));
-  const QJsonObject unknown = Ask(R"({"jsonrpc":"2.0","id":"a","method":"initialize","params":{"protocolVersion":"1999-01-01"}})");
-  EXPECT_EQ(unknown.value(u"id").toString(), QStringLiteral("a"));
-  EXPECT_EQ(unknown.value(u"result").toObject().value(u"protocolVersion").toString(), QStringLiteral("2025-06-18"));
-  EXPECT_TRUE(unknown.value(u"result").toObject().value(u"capabilities").toObject().contains(u"tools"));
+  struct Case {
+    const char* asked;  // null: the client names none
+    const char* agreed;
+  };
+  const Case cases[] = {
+      {"2025-11-25", "2025-11-25"}, {"2025-06-18", "2025-06-18"}, {"2025-03-26", "2025-03-26"},
+      {"2024-11-05", "2024-11-05"}, {"1999-01-01", "2025-11-25"}, {"2026-01-01", "2025-11-25"},
+      {nullptr, "2025-11-25"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.asked ? c.asked : "(none)");
+    QJsonObject params;
+    if (c.asked) params.insert(u"protocolVersion", QString::fromLatin1(c.asked));
+    const QJsonObject request{{u"jsonrpc"_s, u"2.0"_s}, {u"id"_s, u"a"_s}, {u"method"_s, u"initialize"_s}, {u"params"_s, params}};
+    const QJsonObject answer = Ask(QJsonDocument(request).toJson(QJsonDocument::Compact).toStdString());
+    EXPECT_EQ(answer.value(u"id").toString(), QStringLiteral("a"));
+    const QJsonObject result = answer.value(u"result").toObject();
+    EXPECT_EQ(result.value(u"protocolVersion").toString(), QString::fromLatin1(c.agreed));
+    EXPECT_TRUE(result.value(u"capabilities").toObject().contains(u"tools"));
+  }
+}
+
+// Every tool: only reads, the same answer each time, and a structured answer
+// with every field its output schema requires, for the example its own input
+// schema gives.
+TEST_F(McpTest, ToolsDeclareTheirNatureAndTheShapeOfTheirAnswers) {
+  const QJsonArray tools = Ask(R"({"jsonrpc":"2.0","id":1,"method":"tools/list"})")
+                               .value(u"result").toObject().value(u"tools").toArray();
+  QStringList names;
+  for (const QJsonValue& value : tools) {
+    const QJsonObject tool = value.toObject();
+    const QString name = tool.value(u"name").toString();
+    SCOPED_TRACE(name.toStdString());
+    names.append(name);
+    const QJsonObject annotations = tool.value(u"annotations").toObject();
+    EXPECT_EQ(annotations.value(u"readOnlyHint"), QJsonValue(true));
+    EXPECT_EQ(annotations.value(u"idempotentHint"), QJsonValue(true));
+    EXPECT_EQ(annotations.value(u"destructiveHint"), QJsonValue(false));
+    EXPECT_EQ(annotations.value(u"openWorldHint"), QJsonValue(false));
+
+    const QJsonObject output = tool.value(u"outputSchema").toObject();
+    ASSERT_EQ(output.value(u"type").toString(), QStringLiteral("object"));
+    QJsonObject arguments;
+    const QJsonObject properties = tool.value(u"inputSchema").toObject().value(u"properties").toObject();
+    for (auto it = properties.begin(); it != properties.end(); ++it)
+      arguments.insert(it.key(), it.value().toObject().value(u"examples").toArray().at(0));
+    const QJsonObject result = Call(name, arguments);
+    EXPECT_FALSE(result.value(u"isError").toBool());
+    const QJsonObject structured = result.value(u"structuredContent").toObject();
+    ASSERT_FALSE(structured.isEmpty());
+    for (const QJsonValue& field : output.value(u"required").toArray())
+      EXPECT_TRUE(structured.contains(field.toString())) << field.toString().toStdString();
+    // The same object as text, for clients that read only text.
+    EXPECT_EQ(QJsonDocument::fromJson(result.value(u"content").toArray().at(0).toObject().value(u"text").toString().toUtf8())
+                  .object(),
+              structured);
+  }
+  names.sort();
+  EXPECT_EQ(names, QStringList({u"buro_serileri"_s, u"burolar"_s, u"il_adi"_s, u"plaka_sorgula"_s}));
+}
+
+// Arguments that do not fit a tool are its answer, not a protocol error: a
+// text naming the argument, in Turkish and English, with a call that works.
+TEST_F(McpTest, ArgumentMistakesAreToolResultsWithACorrection) {
+  struct Case {
+    const char* tool;
+    const char* arguments;  // JSON, or null for none at all
+    const char* named;      // what the text must name
+  };
+  const Case cases[] = {
+      {"plaka_sorgula", nullptr, "\"plaka\""},
+      {"plaka_sorgula", "{}", "\"plaka\""},
+      {"plaka_sorgula", R"({"plaka":34})", "sayı"},
+      {"plaka_sorgula", R"({"plaka":null})", "null"},
+      {"plaka_sorgula", R"({"plaka":["34 GMA 12"]})", "dizi"},
+      {"plaka_sorgula", R"({"plate":"34 GMA 12"})", "\"plate\""},
+      {"plaka_sorgula", R"({"plaka":"34 GMA 12","il":"34"})", "\"il\""},
+      {"buro_serileri", R"({"buro":true})", "doğru/yanlış"},
+      {"buro_serileri", R"({"ad":"kadıköy"})", "\"ad\""},
+      {"il_adi", R"({"kod":6})", "sayı"},
+      {"il_adi", R"({"kod":{"kod":"06"}})", "nesne"},
+      {"burolar", R"({"buro":"kadıköy"})", "\"buro\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.tool) + " " + (c.arguments ? c.arguments : "(none)"));
+    QJsonObject params{{u"name"_s, QString::fromLatin1(c.tool)}};
+    if (c.arguments) params.insert(u"arguments", QJsonDocument::fromJson(c.arguments).object());
+    const QJsonObject answer = Ask(QJsonDocument(QJsonObject{{u"jsonrpc"_s, u"2.0"_s},
+                                                             {u"id"_s, 4},
+                                                             {u"method"_s, u"tools/call"_s},
+                                                             {u"params"_s, params}})
+                                       .toJson(QJsonDocument::Compact)
+                                       .toStdString());
+    EXPECT_FALSE(answer.contains(u"error"));
+    const QJsonObject result = answer.value(u"result").toObject();
+    EXPECT_TRUE(result.value(u"isError").toBool());
+    EXPECT_FALSE(result.contains(u"structuredContent"));
+    const QString text = result.value(u"content").toArray().at(0).toObject().value(u"text").toString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.named))) << text.toStdString();
+    EXPECT_TRUE(text.contains(u" / ")) << "Turkish, then English: " << text.toStdString();
+    // The call the text shows is one that works.
+    const qsizetype open = text.indexOf(u'{');
+    ASSERT_GE(open, 0) << text.toStdString();
+    const QJsonObject shown = QJsonDocument::fromJson(text.mid(open, text.indexOf(u'}', open) - open + 1).toUtf8()).object();
+    EXPECT_FALSE(Call(QString::fromLatin1(c.tool), shown).value(u"isError").toBool()) << text.toStdString();
+  }
+}
+
+TEST_F(McpTest, ToolsThatCannotAnswerSayWhy) {
+  const QJsonObject office = Call(u"buro_serileri"_s, QJsonObject{{u"buro"_s, u"kadikoyy"_s}});
+  EXPECT_TRUE(office.value(u"isError").toBool());
+  EXPECT_TRUE(office.value(u"content").toArray().at(0).toObject().value(u"text").toString().contains(u"KADIKÖY"));
+  const QJsonObject province = Call(u"il_adi"_s, QJsonObject{{u"kod"_s, u"99"_s}});
+  EXPECT_TRUE(province.value(u"isError").toBool());
+  EXPECT_TRUE(province.value(u"content").toArray().at(0).toObject().value(u"text").toString().contains(u"01–81"));
 }
 
 TEST_F(McpTest, RunAnswersLineByLineAndSurvivesAnEndlessLine) {
@@ -89,6 +213,63 @@ TEST_F(McpTest, RunAnswersLineByLineAndSurvivesAnEndlessLine) {
   EXPECT_FALSE(result.value(u"isError").toBool());
   EXPECT_EQ(result.value(u"structuredContent").toObject().value(u"district").toString(), QStringLiteral("KAĞITHANE"));
   EXPECT_EQ(answers[2].value(u"id").toInt(), 3);
+}
+
+TEST_F(McpTest, RunAnswersALastLineWithoutNewline) {
+  struct Case {
+    std::string input;
+    int code;  // of the one answer: 0 for a result
+  };
+  const Case cases[] = {
+      {R"({"jsonrpc":"2.0","id":1,"method":"ping"})", 0},
+      {R"({"jsonrpc":"2.0","id":1,"method":"ping"})" "\r", 0},
+      {"{\"jsonrpc\":", -32700},
+      {std::string(2 * 1024 * 1024, 'x'), -32700},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input.substr(0, 60));
+    std::istringstream in(c.input);
+    std::ostringstream out;
+    EXPECT_TRUE(mcp_.Run(in, out).ok);
+    const std::string written = out.str();
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written.find('\n'), written.size() - 1) << "one line";
+    const QJsonObject answer = QJsonDocument::fromJson(QByteArray::fromStdString(written)).object();
+    EXPECT_EQ(ErrorCode(answer), c.code);
+  }
+}
+
+// An output that takes nothing, as a full disk does.
+class FullBuffer : public std::streambuf {
+protected:
+  int_type overflow(int_type) override {
+    errno = ENOSPC;
+    return traits_type::eof();
+  }
+  std::streamsize xsputn(const char*, std::streamsize) override {
+    errno = ENOSPC;
+    return 0;
+  }
+};
+
+TEST_F(McpTest, RunStopsAtAnAnswerItCannotWrite) {
+  const std::string second = R"({"jsonrpc":"2.0","id":2,"method":"ping"})";
+  std::istringstream in(R"({"jsonrpc":"2.0","method":"notifications/initialized"})" "\n"
+                        R"({"jsonrpc":"2.0","id":1,"method":"ping"})" "\n" + second + "\n");
+  FullBuffer full;
+  std::ostream out(&full);
+  const McpServer::RunStatus status = mcp_.Run(in, out);
+  EXPECT_FALSE(status.ok);
+  EXPECT_EQ(status.writeError, std::strerror(ENOSPC));
+  // Nothing more was read once the first answer failed.
+  std::string rest;
+  std::getline(in, rest);
+  EXPECT_EQ(rest, second);
+
+  // A notification needs no answer, so an input of them alone ends well.
+  std::istringstream quiet(R"({"jsonrpc":"2.0","method":"notifications/initialized"})" "\n");
+  std::ostream stillFull(&full);
+  EXPECT_TRUE(mcp_.Run(quiet, stillFull).ok);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # korvalin-sunucu as a process: its options, its start on a free port, an
-# answer over HTTP, and a clean end on SIGTERM; it writes no file.
+# answer over HTTP, and a clean end on SIGTERM; as a tool server (--mcp), its
+# end on SIGTERM while it waits for input and its exit when it cannot write
+# an answer; it writes no file.
 set -uo pipefail
 program=$(realpath "$1")
 failures=0
@@ -31,7 +33,35 @@ check "a port in use is exit 1 with a message" grep -q 'dinlenemiyor' "$work/tak
 kill -TERM "$server"
 wait "$server"
 check "SIGTERM ends it with status 0" test $? -eq 0
-check "it wrote no file" test -z "$(ls -A "$work" | grep -v -x -e out -e err -e usage -e taken)"
+
+# The tool server waiting on an open input: SIGTERM must end it, not wait for
+# the input to close. The input is a FIFO held open here, outside $work.
+fifo_dir=$(mktemp -d)
+trap 'rm -rf "$work" "$fifo_dir"' EXIT
+mkfifo "$fifo_dir/in"
+"$program" --mcp <"$fifo_dir/in" >"$work/mcp-out" 2>"$work/mcp-err" &
+mcp=$!
+exec {feed}>"$fifo_dir/in"
+echo '{"jsonrpc":"2.0","id":1,"method":"ping"}' >&"$feed"
+for _ in $(seq 100); do grep -q '"id":1' "$work/mcp-out" && break; sleep 0.1; done
+check "--mcp answers while its input stays open" grep -q '"result":{}' "$work/mcp-out"
+kill -TERM "$mcp"
+for _ in $(seq 50); do kill -0 "$mcp" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$mcp" 2>/dev/null; then
+  check "--mcp ends on SIGTERM while waiting for input" false
+  kill -KILL "$mcp"
+else
+  check "--mcp ends on SIGTERM while waiting for input" true
+fi
+wait "$mcp" 2>/dev/null
+exec {feed}>&-
+
+# An answer that cannot be written: exit 1 and one line saying so.
+echo '{"jsonrpc":"2.0","id":1,"method":"ping"}' | "$program" --mcp >/dev/full 2>"$work/full"
+check "--mcp exits 1 when its answer cannot be written" test $? -eq 1
+check "... with one line on stderr saying so" test "$(wc -l <"$work/full")" -eq 1 -a -n "$(grep 'yazılamadı' "$work/full")"
+
+check "it wrote no file" test -z "$(ls -A "$work" | grep -v -x -e out -e err -e usage -e taken -e mcp-out -e mcp-err -e full)"
 
 echo
 [ "$failures" -eq 0 ] && echo "program test: all checks passed" || { echo "program test: $failures failed"; exit 1; }

@@ -9,4 +9,4 @@ if ! cmp -s "$(dirname "$0")/package.json" "$dir/package.json" || [ ! -d "$dir/n
   npm install --prefix "$dir" --no-audit --no-fund --no-package-lock --loglevel=error
 fi
 echo "node $(node --version); packages in $dir/node_modules:"
-ls "$dir/node_modules/@modelcontextprotocol" "$dir/node_modules/@seriousme"
+ls "$dir/node_modules/@modelcontextprotocol" "$dir/node_modules/@seriousme" "$dir/node_modules/@redocly"
