@@ -1,7 +1,8 @@
 # The Windows setup program, build-windows/korvalin-<version>-setup.exe, made
 # by NSIS from packaging/windows/: `cmake --build build-windows --target korvalin_setup`.
-# It carries the copy of korvalin.exe that writes no file (installed/) and
-# the uninstaller, made first from uninstall.nsi.
+# It carries the copy of korvalin.exe that writes no file (installed/),
+# korvalin-sorgu.exe, korvalin-sunucu.exe and the uninstaller, made first
+# from uninstall.nsi.
 find_program(KORVALIN_MAKENSIS makensis REQUIRED)
 set(korvalin_setup ${PROJECT_BINARY_DIR}/korvalin-${PROJECT_VERSION}-setup.exe)
 set(korvalin_uninstaller ${PROJECT_BINARY_DIR}/setup/uninstall.exe)
@@ -30,12 +31,13 @@ add_custom_command(
   COMMAND ${korvalin_makensis}
     -DBIN_DIR=$<TARGET_FILE_DIR:korvalin_installed>
     -DSORGU=$<TARGET_FILE:korvalin-sorgu>
+    -DSUNUCU=$<TARGET_FILE:korvalin-sunucu>
     -DUNINSTALLER=${korvalin_uninstaller}
     -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
     -DOUT_FILE=${korvalin_setup}
     ${korvalin_setup_dir}/korvalin.nsi
   DEPENDS ${korvalin_setup_dir}/korvalin.nsi ${korvalin_setup_inputs} ${korvalin_uninstaller}
-    korvalin_installed korvalin-sorgu ${PROJECT_SOURCE_DIR}/LICENSE
+    korvalin_installed korvalin-sorgu korvalin-sunucu ${PROJECT_SOURCE_DIR}/LICENSE
   COMMENT "Making the setup program"
   VERBATIM)
 add_custom_target(korvalin_setup DEPENDS ${korvalin_setup})

@@ -35,6 +35,25 @@ target_compile_definitions(korvalin_sqlite3 PRIVATE
 target_compile_options(korvalin_sqlite3 PRIVATE -w $<$<CONFIG:Release>:-Os> -ffunction-sections -fdata-sections)
 add_library(SQLite::SQLite3 ALIAS korvalin_sqlite3)
 
+# Boost's header-only libraries (Asio, Beast: korvalin-sunucu) from Debian's
+# libboost-dev, under the name find_package(Boost) gives on Linux. Only
+# boost/ is shown to the cross compiler, through a folder of the build tree
+# holding a link to it: /usr/include itself would put Linux's C headers in
+# place of MinGW-w64's.
+file(STRINGS /usr/include/boost/version.hpp korvalin_boost_version REGEX "^#define BOOST_VERSION [0-9]+$")
+string(REGEX REPLACE "^#define BOOST_VERSION ([0-9]+)$" "\\1" korvalin_boost_version "${korvalin_boost_version}")
+if(NOT korvalin_boost_version OR korvalin_boost_version LESS 107400)
+  message(FATAL_ERROR "korvalin-sunucu needs Boost 1.74 or later in /usr/include/boost (libboost-dev)")
+endif()
+set(korvalin_boost_include ${PROJECT_BINARY_DIR}/boost-include)
+file(MAKE_DIRECTORY ${korvalin_boost_include})
+file(CREATE_LINK /usr/include/boost ${korvalin_boost_include}/boost SYMBOLIC)
+add_library(Boost::headers INTERFACE IMPORTED)
+target_include_directories(Boost::headers SYSTEM INTERFACE ${korvalin_boost_include})
+# Asio picks its Win32 calls by the oldest Windows it must run on: Windows
+# 10, as the programs' manifests declare.
+target_compile_definitions(Boost::headers INTERFACE _WIN32_WINNT=0x0A00)
+
 # The details every program carries in its version resource.
 file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/copyright korvalin_copyright_line ENCODING UTF-8
   REGEX "^Copyright: " LIMIT_COUNT 1)

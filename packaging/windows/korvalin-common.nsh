@@ -8,10 +8,10 @@ Target amd64-unicode
 ; Drawn sharp on high-density screens; the pictures come at 1x and 2x.
 ManifestDPIAware true
 RequestExecutionLevel admin
-; One LZMA stream for all files, with a window wide enough to hold both
-; programs, so that what the command line shares with the window (Qt Core
-; above all) is found in the window's copy: 1.4 MB less than with the
-; default 8 MB window.
+; One LZMA stream for all files, with a window wide enough to hold all three
+; programs, so that what the command line and the server share with the
+; window (Qt Core above all) is found in the window's copy (with the window
+; and the command line only, 1.4 MB less than with the default 8 MB window).
 SetCompressor /SOLID lzma
 SetCompressorDictSize 32
 
@@ -92,8 +92,8 @@ Function IsRunning
   Exch $0
 FunctionEnd
 
-; While Korvalin or korvalin-sorgu runs from FOLDER, asks the user to close
-; it (ACTION completes "Vazgeçerseniz Korvalin ...": "kurulmaz",
+; While Korvalin, korvalin-sorgu or korvalin-sunucu runs from FOLDER, asks
+; the user to close it (ACTION completes "Vazgeçerseniz Korvalin ...": "kurulmaz",
 ; "kaldırılmaz"); when the user gives up, and at once in a silent run,
 ; ends with status 3 before anything has changed.
 !macro KORVALIN_ENSURE_CLOSED FOLDER ACTION
@@ -104,6 +104,11 @@ FunctionEnd
     Pop $0
     ${If} $0 = 0
       Push "${FOLDER}\korvalin-sorgu.exe"
+      Call IsRunning
+      Pop $0
+    ${EndIf}
+    ${If} $0 = 0
+      Push "${FOLDER}\korvalin-sunucu.exe"
       Call IsRunning
       Pop $0
     ${EndIf}
@@ -120,5 +125,6 @@ FunctionEnd
 !macro KORVALIN_REMOVE_FILES FOLDER
   Delete "${FOLDER}\korvalin.exe"
   Delete "${FOLDER}\korvalin-sorgu.exe"
+  Delete "${FOLDER}\korvalin-sunucu.exe"
   Delete "${FOLDER}\${DATABASE_FILE}"
 !macroend

@@ -1,11 +1,14 @@
-; The Windows setup program: installs both programs for every user of the
-; machine into Program Files\Korvalin, adds a Start-menu entry and registers
-; the uninstaller (uninstall.nsi, made first) under Apps.
+; The Windows setup program: installs the three programs (the window, the
+; command line and the server) for every user of the machine into Program
+; Files\Korvalin, adds a Start-menu entry for the window and registers the
+; uninstaller (uninstall.nsi, made first) under Apps. The server is only
+; copied: the setup neither starts it nor registers it as a service; an
+; assistant's MCP client or the user starts it.
 ; A second setup installs into the folder of the first (read back from the
 ; registry); given another folder, it removes the first copy before it
 ; installs, so that one installation is left. It waits for Korvalin to be
 ; closed, and a silent run ("/S") ends with status 3 while Korvalin runs.
-;   makensis -INPUTCHARSET UTF8 -DVERSION=4.0.0 -DBIN_DIR=... -DSORGU=... -DUNINSTALLER=...
+;   makensis -INPUTCHARSET UTF8 -DVERSION=4.0.0 -DBIN_DIR=... -DSORGU=... -DSUNUCU=... -DUNINSTALLER=...
 ;     -DICON=... -DPICTURES=... -DLICENSE=... -DPUBLISHER=... -DCOPYRIGHT=... -DOUT_FILE=... korvalin.nsi
 ; (cmake/KorvalinSetup.cmake passes these).
 !include "korvalin-common.nsh"
@@ -99,6 +102,7 @@ Section "Install"
   SetOutPath "$INSTDIR"
   File "${BIN_DIR}\korvalin.exe"
   File "${SORGU}"
+  File "${SUNUCU}"
   File "/oname=uninstall.exe" "${UNINSTALLER}"
   ; This copy writes no database file; one from an older setup goes.
   Delete "$INSTDIR\${DATABASE_FILE}"

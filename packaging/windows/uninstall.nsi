@@ -77,6 +77,7 @@ Section "Remove"
   !insertmacro KORVALIN_REMOVE_FILES "$INSTDIR"
   ${If} ${FileExists} "$INSTDIR\korvalin.exe"
   ${OrIf} ${FileExists} "$INSTDIR\korvalin-sorgu.exe"
+  ${OrIf} ${FileExists} "$INSTDIR\korvalin-sunucu.exe"
     MessageBox MB_OK|MB_ICONSTOP "${PRODUCT} kaldırılamadı: programları silinemedi ($INSTDIR)." /SD IDOK
     SetErrorLevel 4
     Quit

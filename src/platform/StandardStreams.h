@@ -21,4 +21,11 @@ bool StandardOutputOpen();
 ByteSink& StandardOutput();
 ByteSink& StandardError();
 
+// Lets the C++ standard streams (std::cin, std::cout) carry bytes unchanged,
+// for a protocol spoken one line at a time on them: on Windows no CR added
+// before LF nor taken away, and no end of input at a Ctrl-Z byte (the C
+// runtime's text mode); Unix streams carry bytes as they are already. Call
+// before either stream is used.
+void CarryStandardStreamsAsBytes();
+
 }  // namespace korvalin

@@ -5,6 +5,7 @@
 #include "data/DatabaseResource.h"
 #include "data/EmbeddedTable.h"
 #include "platform/OpenFiles.h"
+#include "platform/StandardStreams.h"
 #include "server/Api.h"
 #include "server/HttpServer.h"
 #include "server/McpServer.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <csignal>
 #include <iostream>
+#include <string>
 
 namespace {
 
@@ -32,11 +34,13 @@ int ServeHttp(const korvalin::ServerOptions& options, const korvalin::PlateServi
   korvalin::HttpServer server(api, limits);
   std::string error;
   if (!server.Bind(options.address, options.port, &error)) {
-    std::cerr << "korvalin-sunucu: " << options.address << ':' << options.port << " dinlenemiyor: " << error << '\n';
+    korvalin::StandardError().Write("korvalin-sunucu: " + options.address + ':' + std::to_string(options.port) +
+                                    " dinlenemiyor: " + error + '\n');
     return 1;
   }
   const std::string host = options.address.find(':') == std::string::npos ? options.address : '[' + options.address + ']';
-  std::cout << "korvalin-sunucu: http://" << host << ':' << server.Port() << "/ adresinde dinliyor" << std::endl;
+  korvalin::StandardOutput().Write("korvalin-sunucu: http://" + host + ':' + std::to_string(server.Port()) +
+                                   "/ adresinde dinliyor\n");
   server.StopOnTerminationSignals();
   return server.Serve() ? 0 : 1;
 }
@@ -51,37 +55,40 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
 #endif
   QCoreApplication app(argc, argv);  // for the embedded data
-  const korvalin::ParsedOptions parsed =
-      korvalin::ParseServerOptions(std::vector<std::string>(argv + 1, argv + argc));
+  const korvalin::ParsedOptions parsed = korvalin::ParseServerOptions(korvalin::CommandLineArguments(argc, argv));
   if (!parsed.error.empty()) {
-    std::cerr << "korvalin-sunucu: " << parsed.error << "\n" << korvalin::ServerUsage();
+    korvalin::StandardError().Write("korvalin-sunucu: " + parsed.error + "\n" + korvalin::ServerUsage());
     return 2;
   }
   const korvalin::ServerOptions& options = parsed.options;
   if (options.help) {
-    std::cout << korvalin::ServerUsage();
+    korvalin::StandardOutput().Write(korvalin::ServerUsage());
     return 0;
   }
   if (options.version) {
-    std::cout << "korvalin-sunucu " << korvalin::VersionNumber().toStdString() << " ("
-              << korvalin::VersionText().toStdString() << "), tablo " << korvalin::PlateService::TableDate() << '\n';
+    korvalin::StandardOutput().Write("korvalin-sunucu " + korvalin::VersionNumber().toStdString() + " (" +
+                                     korvalin::VersionText().toStdString() + "), tablo " +
+                                     korvalin::PlateService::TableDate() + '\n');
     return 0;
   }
 
   korvalin::EmbeddedTable tables(korvalin::LoadDatabaseResource());
   const auto table = tables.Table();
   if (!table) {
-    std::cerr << "korvalin-sunucu: plaka verisi okunamadı: " << table.error().message.toStdString() << '\n';
+    korvalin::StandardError().Write("korvalin-sunucu: plaka verisi okunamadı: " + table.error().message.toStdString() +
+                                    '\n');
     return 1;
   }
   // Web and assistant users type Turkish: i is upper-cased to İ whatever the
   // server's own locale.
   const korvalin::PlateService service(*table.value(), QLocale(QLocale::Turkish, QLocale::Turkey));
   if (options.mcp) {
+    // One JSON message a line each way, every byte as sent.
+    korvalin::CarryStandardStreamsAsBytes();
     korvalin::McpServer mcp(service);
     const korvalin::McpServer::RunStatus status = mcp.Run(std::cin, std::cout);
     if (!status.ok) {
-      std::cerr << "korvalin-sunucu: yanıt yazılamadı: " << status.writeError << '\n';
+      korvalin::StandardError().Write("korvalin-sunucu: yanıt yazılamadı: " + status.writeError + '\n');
       return 1;
     }
     return 0;

@@ -1,7 +1,5 @@
 #include "TestServer.h"
 
-#include <QLocale>
-
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -12,21 +10,6 @@
 #include <stdexcept>
 
 namespace korvalin::test {
-
-namespace {
-
-const AllocationTable& OpenTable(EmbeddedTable& tables) {
-  const auto table = tables.Table();
-  if (!table) throw std::runtime_error("the embedded table did not open");
-  return *table.value();
-}
-
-}  // namespace
-
-TestApi::TestApi(ServerLimits limits, std::string allowedOrigin)
-    : tables_(LoadDatabaseResource()),
-      service_(OpenTable(tables_), QLocale(QLocale::Turkish, QLocale::Turkey)),
-      api_(service_, limits, std::move(allowedOrigin)) {}
 
 TestServer::TestServer(ServerLimits limits, std::string allowedOrigin)
     : api_(limits, std::move(allowedOrigin)), server_(api_.api(), limits) {
@@ -54,23 +37,6 @@ int Connect(int port, const char* from) {
     return -1;
   }
   return fd;
-}
-
-RawReply ParseReply(const std::string& data) {
-  RawReply reply;
-  const std::size_t end = data.find("\r\n\r\n");
-  reply.head = data.substr(0, end);
-  if (end != std::string::npos) reply.body = data.substr(end + 4);
-  if (data.rfind("HTTP/1.1 ", 0) == 0 && data.size() >= 12) reply.status = std::stoi(data.substr(9, 3));
-  return reply;
-}
-
-std::string Header(const RawReply& reply, const std::string& name) {
-  const std::string key = "\r\n" + name + ": ";
-  const std::size_t at = reply.head.find(key);
-  if (at == std::string::npos) return {};
-  const std::size_t begin = at + key.size();
-  return reply.head.substr(begin, reply.head.find("\r\n", begin) - begin);
 }
 
 RawReply Exchange(int port, const std::string& request, int timeoutMs) {

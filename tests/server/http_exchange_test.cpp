@@ -1,7 +1,7 @@
 // One connection's conversation without sockets: framing as RFC 9112 has
 // it, every limit on both sides of its value, and the headers every answer
 // carries.
-#include "TestServer.h"
+#include "TestApi.h"
 #include "server/HttpExchange.h"
 
 #include <gtest/gtest.h>

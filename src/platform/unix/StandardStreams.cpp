@@ -48,4 +48,6 @@ ByteSink& StandardError() {
   return error;
 }
 
+void CarryStandardStreamsAsBytes() {}
+
 }  // namespace korvalin

@@ -81,4 +81,10 @@ ByteSink& StandardError() {
   return *error;
 }
 
+// The C++ streams read and write through the C runtime's descriptors 0 and 1.
+void CarryStandardStreamsAsBytes() {
+  _setmode(_fileno(stdin), _O_BINARY);
+  _setmode(_fileno(stdout), _O_BINARY);
+}
+
 }  // namespace korvalin

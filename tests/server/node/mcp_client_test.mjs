@@ -2,6 +2,8 @@
 // client over stdio, at the newest protocol revision and at the older ones,
 // lists the tools and calls each one. The client checks every structured
 // answer against the tool's output schema.
+//   node mcp_client_test.mjs PROGRAM            (KORVALIN_NODE_DIR set)
+//   node mcp_client_test.mjs wine PROGRAM.exe   a runner, then the program
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import path from 'node:path';
@@ -11,7 +13,9 @@ const require = createRequire(path.join(process.env.KORVALIN_NODE_DIR, 'node_mod
 const { Client } = require('@modelcontextprotocol/sdk/client/index.js');
 const { StdioClientTransport } = require('@modelcontextprotocol/sdk/client/stdio.js');
 
-const program = process.argv[2];
+// What starts the server: the program, or a runner and its arguments
+// before the program; --mcp follows.
+const [command, ...commandArgs] = process.argv.slice(2);
 const newest = '2025-11-25';
 
 // A stdio transport that keeps the revision the server agreed to (the client
@@ -19,7 +23,7 @@ const newest = '2025-11-25';
 // than the client's own.
 class VersionTransport extends StdioClientTransport {
   constructor(ask) {
-    super({ command: program, args: ['--mcp'], stderr: 'inherit' });
+    super({ command, args: [...commandArgs, '--mcp'], stderr: 'inherit' });
     this.ask = ask;
     this.protocolVersion = undefined;
   }
