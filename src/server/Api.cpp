@@ -202,7 +202,7 @@ void Api::AnswerPage(const httplib::Request& req, httplib::Response& res) const 
       page.error = "Plaka geçerli bir metin değil (UTF-8 olmayan bayt).";
     } else {
       page.plate = plate;
-      page.answer = service_.Answer(QString::fromStdString(plate));
+      page.answer = service_.Answer(QString::fromStdString(PlateToLookUp(plate)));
     }
   }
   res.set_content(RenderPage(page), "text/html; charset=utf-8");
