@@ -92,6 +92,7 @@ std::string RenderPage(const PageModel& page) {
 <meta name="description" content="Korvalin, yazdığınız İstanbul plakasını hangi tescil bürosunun verdiğini gösterir.">
 <title>Korvalin – plakayı hangi büro verdi?</title>
 <link rel="stylesheet" href="/stil.css">
+<link rel="icon" href="/favicon.ico">
 <script src="/sorgu.js" defer></script>
 </head>
 <body>
