@@ -70,6 +70,10 @@ void HttpExchange::Received(std::string_view bytes) {
   if (closing_) return;  // after the last answer: read only to be dropped
   input_.append(bytes);
   Process();
+  // The parser waits for a chunk's whole size line, and for every field
+  // after the last chunk, without a bound of its own.
+  if (!closing_ && CurrentPhase() == Phase::Body && input_.size() - consumed_ > limits_.maxHeaderBytes)
+    Fail(400, "bad-chunk", ChunkLineTooLongMessage(limits_));
   if (closing_) {
     input_.clear();
     consumed_ = 0;
