@@ -55,6 +55,9 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
 #endif
   QCoreApplication app(argc, argv);  // for the embedded data
+  // Text for people goes through StandardOutput and StandardError, which a
+  // Windows console shows in Turkish letters whatever its code page; only
+  // the tool protocol uses std::cin and std::cout.
   const korvalin::ParsedOptions parsed = korvalin::ParseServerOptions(korvalin::CommandLineArguments(argc, argv));
   if (!parsed.error.empty()) {
     korvalin::StandardError().Write("korvalin-sunucu: " + parsed.error + "\n" + korvalin::ServerUsage());
