@@ -4,7 +4,7 @@
 #include "cli/AnswerFormat.h"
 #include "platform/CharacterLocale.h"
 #include "cli/LineReader.h"
-#include "cli/MemoryInput.h"
+#include "MemoryInput.h"
 #include "data/AllocationTable.h"
 #include "data/EmbeddedTable.h"
 #include "lookup/AnswerJson.h"
