@@ -55,8 +55,6 @@ std::vector<std::string_view> PlateArguments(const std::vector<std::string>& arg
 
 }  // namespace
 
-// The options, or the exit status when the arguments answer by themselves
-// (help, version, a usage error).
 std::variant<Options, int> ParseOptions(const std::vector<std::string>& args, SorguStreams streams) {
   QStringList arguments{QStringLiteral("korvalin-sorgu")};
   for (const std::string& arg : args) {

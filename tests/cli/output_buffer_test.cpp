@@ -27,23 +27,40 @@ std::string Line(size_t length, char fill) {
   return std::string(length - 1, fill) + '\n';
 }
 
+enum class Adding { Whole, InTwoParts, HeadThenInPlace, InPlace };
+
+// Adds `line` to `output` as the answerers do: whole, or its head (the
+// input) and then its tail (the answer), appended or formed in place
+// (Room, Commit).
+void Add(OutputBuffer& output, const std::string& line, Adding adding) {
+  const size_t head = adding == Adding::Whole || adding == Adding::InPlace ? 0 : line.size() / 2;
+  if (head) output.Append(std::string_view(line).substr(0, head));
+  if (adding == Adding::Whole || adding == Adding::InTwoParts) return output.Append(std::string_view(line).substr(head));
+  char* room = output.Room(line.size() - head);
+  ASSERT_NE(room, nullptr);
+  line.copy(room, line.size() - head, head);
+  output.Commit(line.size() - head);
+}
+
 // Whatever stops the program between two writes, what it wrote ends with a
 // whole line: every write ends at a line's end, also where the lines meet
-// the buffer's size exactly or one byte past it. Lines are added whole
-// (Append) or formed in place (Room, Commit).
+// the buffer's size exactly or one byte past it, and where a line is added
+// in parts.
 TEST(OutputBuffer, WritesOnlyWholeLinesAroundItsSize) {
   constexpr size_t kSize = OutputBuffer::kFlushSize;
   const struct {
     size_t first, second, third;
   } cases[] = {
-      {kSize - 1, 1, 1}, {kSize - 1, 2, 1},   {kSize, 1, 1},        {kSize - 2, 1, 2},
-      {kSize / 2, kSize / 2, 1}, {kSize / 2, kSize / 2 + 1, kSize}, {100, kSize - 100, 100},
-      {100, kSize - 99, kSize - 1},
+      {kSize - 1, 1, 1},         {kSize - 1, 2, 1},
+      {kSize, 1, 1},             {kSize - 2, 1, 2},
+      {kSize / 2, kSize / 2, 1}, {kSize / 2, kSize / 2 + 1, kSize},
+      {100, kSize - 100, 100},   {100, kSize - 99, kSize - 1},
+      {100, kSize, 1},           {1, kSize - 1, kSize},
   };
-  for (const bool inPlace : {false, true}) {
+  for (const Adding adding : {Adding::Whole, Adding::InTwoParts, Adding::HeadThenInPlace, Adding::InPlace}) {
     for (const auto& c : cases) {
-      SCOPED_TRACE(testing::Message() << (inPlace ? "in place " : "appended ") << c.first << " " << c.second << " "
-                                      << c.third);
+      SCOPED_TRACE(testing::Message() << "adding " << static_cast<int>(adding) << ", lines of " << c.first << " "
+                                      << c.second << " " << c.third);
       WriteLog log;
       OutputBuffer output(log);
       std::string expected;
@@ -51,14 +68,7 @@ TEST(OutputBuffer, WritesOnlyWholeLinesAroundItsSize) {
       for (const size_t length : {c.first, c.second, c.third, size_t{1}, c.first}) {
         const std::string line = Line(length, fill++);
         expected += line;
-        if (!inPlace) {
-          output.Append(line);
-          continue;
-        }
-        char* room = output.Room(line.size());
-        ASSERT_NE(room, nullptr);
-        line.copy(room, line.size());
-        output.Commit(line.size());
+        Add(output, line, adding);
       }
       ASSERT_TRUE(output.Flush());
       EXPECT_EQ(log.All(), expected);
