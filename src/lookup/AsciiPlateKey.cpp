@@ -53,7 +53,7 @@ bool AsciiPlateKey::Read(std::string_view line) {
       key_[keySize++] = compact[1];
       key_[keySize++] = reader_.HasLetterGroup() ? 'L' : '-';
     }
-    const int digits = reader_.DigitCount();
+    const size_t digits = reader_.DigitRun().size();
     key_[keySize++] = '#';
     if (digits >= 10) key_[keySize++] = static_cast<char>('0' + digits / 10);
     key_[keySize++] = static_cast<char>('0' + digits % 10);

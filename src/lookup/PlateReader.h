@@ -24,15 +24,15 @@ constexpr bool IsDigit(Char c) {
   return c >= Char('0') && c <= Char('9');
 }
 
-// How many units the character at the start of `text` takes: a UTF-16
-// surrogate pair, or a valid UTF-8 sequence, is one character. Anything else
-// is one unit a character.
-inline size_t CharacterUnits(std::u16string_view text) {
-  return text.size() >= 2 && (text[0] & 0xFC00) == 0xD800 && (text[1] & 0xFC00) == 0xDC00 ? 2 : 1;
+// How many units the character at `at` takes, the text ending before `end`:
+// a UTF-16 surrogate pair, or a valid UTF-8 sequence, is one character.
+// Anything else is one unit a character.
+inline size_t CharacterUnits(const char16_t* at, const char16_t* end) {
+  return (at[0] & 0xFC00) == 0xD800 && end - at >= 2 && (at[1] & 0xFC00) == 0xDC00 ? 2 : 1;
 }
-inline size_t CharacterUnits(std::string_view text) {
-  if (static_cast<unsigned char>(text[0]) < 0x80) return 1;
-  const size_t length = Utf8SequenceLength(text);
+inline size_t CharacterUnits(const char* at, const char* end) {
+  if (static_cast<unsigned char>(at[0]) < 0x80) return 1;
+  const size_t length = Utf8SequenceLength(std::string_view(at, static_cast<size_t>(end - at)));
   return length ? length : 1;
 }
 
@@ -67,54 +67,50 @@ public:
   static constexpr int kMaxKeys = 3;
 
   PlateReader() = default;
-  PlateReader(const PlateReader&) = delete;  // the views may point into letters_
+  PlateReader(const PlateReader&) = delete;  // the views may point into spare_
   PlateReader& operator=(const PlateReader&) = delete;
 
-  void Read(Text compact) {
-    isIstanbul_ = compact.size() >= plate::kProvinceLength && compact[0] == Char(plate::kProvince[0]) &&
-                  compact[1] == Char(plate::kProvince[1]);
+  // Inlined into its two callers: it runs for every line of a batch.
+  [[gnu::always_inline]] void Read(Text compact) {
+    const Char* const begin = compact.data();
+    const Char* const end = begin + compact.size();
+    isIstanbul_ = compact.size() >= plate::kProvinceLength && begin[0] == Char(plate::kProvince[0]) &&
+                  begin[1] == Char(plate::kProvince[1]);
     // After the province code: its two units when it is 34, or two characters.
-    size_t codeEnd = 0;
+    const Char* letters = begin;
     if (isIstanbul_)
-      codeEnd = plate::kProvinceLength;
+      letters += plate::kProvinceLength;
     else
-      for (size_t n = 0; n < plate::kProvinceLength && codeEnd < compact.size(); ++n)
-        codeEnd += plate::CharacterUnits(compact.substr(codeEnd));
-    remainder_ = compact.substr(codeEnd);
-    startsWithDigit_ = !remainder_.empty() && plate::IsDigit(remainder_[0]);
+      for (size_t n = 0; n < plate::kProvinceLength && letters < end; ++n) letters += plate::CharacterUnits(letters, end);
+    const Char* run = end;
+    while (run > letters && plate::IsDigit(run[-1])) --run;
+    codeEnd_ = letters;
+    run_ = run;
+    end_ = end;
+    letterEnd_ = run;
 
-    size_t runStart = remainder_.size();
-    while (runStart > 0 && plate::IsDigit(remainder_[runStart - 1])) --runStart;
-    digitRun_ = remainder_.substr(runStart);
-    typedLetters_ = remainder_.substr(0, runStart);
-    letterGroup_ = typedLetters_;
-    digitAmongLetters_ = false;
-    letterCount_ = Count(typedLetters_, &digitAmongLetters_);
-    // Every occurrence of the run goes, also one inside the letters: A1B1 -> AB.
-    runAmongLetters_ = digitAmongLetters_ && !digitRun_.empty() && typedLetters_.find(digitRun_) != Text::npos;
-    if (runAmongLetters_) {
-      letters_.clear();
-      for (Text rest = typedLetters_;;) {
-        const size_t at = rest.find(digitRun_);
-        letters_.append(rest.substr(0, at));
-        if (at == Text::npos) break;
-        rest.remove_prefix(at + digitRun_.size());
-      }
-      letterGroup_ = letters_;
-      letterCount_ = Count(letterGroup_, nullptr);
+    bool digit = false;
+    int count = 0;
+    for (const Char* at = letters; at < run; ++count) {
+      digit |= plate::IsDigit(*at);
+      at += plate::CharacterUnits(at, run);
     }
+    digitAmongLetters_ = digit;
+    letterCount_ = count;
+    runAmongLetters_ = false;
+    if (digit && run < end) TakeRunOutOfLetters();
 
-    keyCount_ = 0;
-    clubSeries_ = false;
     clubBlock_ = 0;
-    if (!isIstanbul_ || !HasLetterGroup()) return;
-    keyCount_ = letterCount_ == plate::kMaxLetters ? 3 : 1;
-    clubSeries_ = digitRun_.size() == static_cast<size_t>(plate::kClubDigits) && letterGroup_.size() == 2 &&
-                  ((letterGroup_[0] == Char('F') && letterGroup_[1] == Char('B')) ||
-                   (letterGroup_[0] == Char('G') && letterGroup_[1] == Char('S')));
+    const bool startsWithDigit = letters < end && plate::IsDigit(*letters);
+    const int lettersRead = letterCount_;
+    keyCount_ = isIstanbul_ && !startsWithDigit && lettersRead >= 1 && lettersRead <= plate::kMaxLetters
+                    ? (lettersRead == plate::kMaxLetters ? 3 : 1)
+                    : 0;
+    // FB and GS with a four-digit number: a number of a thousand block.
+    clubSeries_ = keyCount_ && end - run == plate::kClubDigits && IsClubLetters();
     if (clubSeries_) {
       int number = 0;
-      for (const Char c : digitRun_) number = number * 10 + (c - Char('0'));
+      for (const Char* at = run; at < end; ++at) number = number * 10 + (*at - Char('0'));
       if (number) clubBlock_ = static_cast<Char>('0' + (number - 1) / 1000);
     }
   }
@@ -122,22 +118,22 @@ public:
   // The text begins with 34.
   bool IsIstanbul() const { return isIstanbul_; }
   // The text after the province code (its first two characters).
-  Text Remainder() const { return remainder_; }
+  Text Remainder() const { return Span(codeEnd_, end_); }
   // The remainder begins with a digit: there is no letter group.
-  bool StartsWithDigit() const { return startsWithDigit_; }
+  bool StartsWithDigit() const { return codeEnd_ < end_ && plate::IsDigit(*codeEnd_); }
   // The digits at the end of the remainder, leading zeros included.
-  Text DigitRun() const { return digitRun_; }
-  int DigitCount() const { return static_cast<int>(digitRun_.size()); }
+  Text DigitRun() const { return Span(run_, end_); }
+  int DigitCount() const { return static_cast<int>(end_ - run_); }
   // A digit is among the typed letters (A1B12).
   bool DigitAmongLetters() const { return digitAmongLetters_; }
   // The digit run occurs among the typed letters too, and was taken out of
   // the letter group.
   bool RunAmongLetters() const { return runAmongLetters_; }
   // The letters that make the series, and how many characters they are.
-  Text LetterGroup() const { return letterGroup_; }
+  Text LetterGroup() const { return runAmongLetters_ ? Text(spare_) : Span(codeEnd_, letterEnd_); }
   int LetterCount() const { return letterCount_; }
   // One to three letters after the code, read the same for every province.
-  bool HasLetterGroup() const { return !startsWithDigit_ && letterCount_ >= 1 && letterCount_ <= plate::kMaxLetters; }
+  bool HasLetterGroup() const { return !StartsWithDigit() && letterCount_ >= 1 && letterCount_ <= plate::kMaxLetters; }
   // FB or GS with a four-digit number, on a plate of 34.
   bool IsClubSeries() const { return clubSeries_; }
   // The block's digit '0'-'9' of a club series number, 0 for none.
@@ -146,11 +142,14 @@ public:
   // The search keys: KeyCount() of them, each "34" + KeyLetters(i) + KeySuffix(i).
   int KeyCount() const { return keyCount_; }
   Text KeyLetters(int i) const {
-    if (i == 0) return letterGroup_;
+    const Text group = LetterGroup();
+    if (i == 0) return group;
     // The first letter, and for key 1 the second too (three letters: key 0 has them all).
-    size_t units = plate::CharacterUnits(letterGroup_);
-    if (i == 1) units += plate::CharacterUnits(letterGroup_.substr(units));
-    return letterGroup_.substr(0, units);
+    const Char* const begin = group.data();
+    const Char* const end = begin + group.size();
+    size_t units = plate::CharacterUnits(begin, end);
+    if (i == 1) units += plate::CharacterUnits(begin + units, end);
+    return group.substr(0, units);
   }
   Text KeySuffix(int i) const {
     if (i == 0) return clubBlock_ ? Text(&clubBlock_, 1) : Text();
@@ -167,21 +166,40 @@ public:
   }
 
 private:
-  // Characters in `text`; sets *digit when one of them is a digit.
-  static int Count(Text text, bool* digit) {
-    int count = 0;
-    for (size_t i = 0; i < text.size(); ++count) {
-      if (digit && plate::IsDigit(text[i])) *digit = true;
-      i += plate::CharacterUnits(text.substr(i));
+  // Every occurrence of the digit run goes from the letters, also one inside
+  // them: A1B1 reads as AB. Rare, and kept out of Read.
+  [[gnu::noinline]] void TakeRunOutOfLetters() {
+    const Text typed = Span(codeEnd_, letterEnd_), run = DigitRun();
+    if (typed.find(run) == Text::npos) return;
+    runAmongLetters_ = true;
+    spare_.clear();
+    for (Text rest = typed;;) {
+      const size_t at = rest.find(run);
+      spare_.append(rest.substr(0, at));
+      if (at == Text::npos) break;
+      rest.remove_prefix(at + run.size());
     }
-    return count;
+    letterCount_ = 0;
+    for (const Char* at = spare_.data(), *end = at + spare_.size(); at < end; ++letterCount_)
+      at += plate::CharacterUnits(at, end);
   }
 
-  Text remainder_, digitRun_, letterGroup_;
-  Text typedLetters_;  // the remainder before the digit run, as it was typed
-  std::basic_string<Char> letters_;  // the letter group, when the run was taken out of the letters
-  bool isIstanbul_ = false, startsWithDigit_ = false, digitAmongLetters_ = false, runAmongLetters_ = false;
-  bool clubSeries_ = false;
+  bool IsClubLetters() const {
+    const Text group = LetterGroup();
+    return group.size() == 2 && ((group[0] == Char('F') && group[1] == Char('B')) ||
+                                 (group[0] == Char('G') && group[1] == Char('S')));
+  }
+
+  static Text Span(const Char* begin, const Char* end) { return Text(begin, static_cast<size_t>(end - begin)); }
+
+  // The text read: the remainder from codeEnd_ to end_, its letters up to
+  // letterEnd_, its digit run from run_.
+  const Char* codeEnd_ = nullptr;
+  const Char* letterEnd_ = nullptr;
+  const Char* run_ = nullptr;
+  const Char* end_ = nullptr;
+  std::basic_string<Char> spare_;  // the letter group, when the run was taken out of the letters
+  bool isIstanbul_ = false, digitAmongLetters_ = false, runAmongLetters_ = false, clubSeries_ = false;
   int letterCount_ = 0;
   int keyCount_ = 0;
   Char clubBlock_ = 0;
