@@ -108,11 +108,13 @@ void HttpExchange::Process() {
           FailParse(static_cast<int>(http::error::bad_line_ending));
           return;
         }
-        if (scan == HeadScan::Incomplete) {
-          if (available > limits_.HeadBytes()) FailParse(static_cast<int>(http::error::header_limit));
+        const std::size_t headBytes = scan == HeadScan::Complete ? request_->headScanned + 4 : available;
+        if (headBytes > limits_.HeadBytes()) {
+          FailParse(static_cast<int>(http::error::header_limit));
           return;
         }
-        available = request_->headScanned + 4;
+        if (scan == HeadScan::Incomplete) return;
+        available = headBytes;
       }
       boost::system::error_code error;
       const std::size_t used = parser.put(boost::asio::buffer(input_.data() + consumed_, available), error);
@@ -238,7 +240,7 @@ void HttpExchange::FailParse(int error) {
   } else if (code == http::error::bad_chunk || code == http::error::bad_chunk_extension) {
     Fail(400, "bad-chunk", "Gövdenin parçaları (chunked) bozuk.");
   } else {
-    Fail(400, "bad-request", "İstek anlaşılamadı: HTTP/1.1 isteği değil.");
+    Fail(400, "bad-request", "İstek anlaşılamadı: bir HTTP isteği değil.");
   }
 }
 
