@@ -24,6 +24,15 @@ constexpr bool IsDigit(Char c) {
   return c >= Char('0') && c <= Char('9');
 }
 
+// A character of one unit that is no digit: ASCII in UTF-8, anything but
+// a surrogate in UTF-16.
+constexpr bool IsSingleUnitLetter(char c) {
+  return static_cast<unsigned char>(c) < 0x80 && !IsDigit(c);
+}
+constexpr bool IsSingleUnitLetter(char16_t c) {
+  return (c & 0xF800) != 0xD800 && !IsDigit(c);
+}
+
 // How many units the character at `at` takes, the text ending before `end`:
 // a UTF-16 surrogate pair, or a valid UTF-8 sequence, is one character.
 // Anything else is one unit a character.
@@ -89,9 +98,13 @@ public:
     end_ = end;
     letterEnd_ = run;
 
+    // Letters of one unit each and no digit among them, as nearly every
+    // plate has, are counted by their length.
+    const Char* plain = letters;
+    while (plain < run && plate::IsSingleUnitLetter(*plain)) ++plain;
     bool digit = false;
-    int count = 0;
-    for (const Char* at = letters; at < run; ++count) {
+    int count = static_cast<int>(plain - letters);
+    for (const Char* at = plain; at < run; ++count) {
       digit |= plate::IsDigit(*at);
       at += plate::CharacterUnits(at, run);
     }
@@ -139,7 +152,8 @@ public:
   // The block's digit '0'-'9' of a club series number, 0 for none.
   Char ClubBlock() const { return clubBlock_; }
 
-  // The search keys: KeyCount() of them, each "34" + KeyLetters(i) + KeySuffix(i).
+  // The search keys: KeyCount() of them, key i "34" + KeyLetters(i), and
+  // then the club block (key 0) or i question marks.
   int KeyCount() const { return keyCount_; }
   Text KeyLetters(int i) const {
     const Text group = LetterGroup();
@@ -151,17 +165,19 @@ public:
     if (i == 1) units += plate::CharacterUnits(begin + units, end);
     return group.substr(0, units);
   }
-  Text KeySuffix(int i) const {
-    if (i == 0) return clubBlock_ ? Text(&clubBlock_, 1) : Text();
-    return Text(marks_.data(), static_cast<size_t>(i));
-  }
-  // Writes key i at `out`; returns the end of what was written.
+  // Writes key i at `out`; returns the end of what was written. Inlined:
+  // the JSON form writes a line's keys for every line.
   template <typename Out>
-  Out* WriteKey(int i, Out* out) const {
+  [[gnu::always_inline]] Out* WriteKey(int i, Out* out) const {
     *out++ = Out(plate::kProvince[0]);
     *out++ = Out(plate::kProvince[1]);
-    for (const Text part : {KeyLetters(i), KeySuffix(i)})
-      for (const Char c : part) *out++ = Out(c);
+    for (const Char c : KeyLetters(i)) *out++ = Out(c);
+    if (i == 0) {
+      if (clubBlock_) *out++ = Out(clubBlock_);
+    } else {
+      *out++ = Out('?');
+      if (i == 2) *out++ = Out('?');
+    }
     return out;
   }
 
@@ -203,7 +219,6 @@ private:
   int letterCount_ = 0;
   int keyCount_ = 0;
   Char clubBlock_ = 0;
-  static constexpr std::array<Char, 2> marks_{Char('?'), Char('?')};
 };
 
 }  // namespace korvalin
