@@ -37,19 +37,26 @@ python3 - "$work/times.json" "$count" <<'PY'
 import json, sys
 results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
 median = {name: r["median"] for name, r in results.items()}
+# Processor time (user + system, means): on a shared machine the wall time
+# follows the load, which changes between one command's runs and the next.
+cpu = {name: r["user"] + r["system"] for name, r in results.items()}
 for name in median:
-    print(f"{name:10} {median[name]*1000:8.1f} ms  median of {len(results[name]['times'])} over {sys.argv[2]} plates")
+    print(f"{name:10} {median[name]*1000:8.1f} ms  median of {len(results[name]['times'])} over {sys.argv[2]} plates"
+          f"  (processor {cpu[name]*1000:6.1f} ms)")
 for side in ("", "base-"):
     if side + "tsv" not in median:
         continue
     print(f"{side}tsv/awk    {median[side + 'tsv']/median['awk']:6.2f}")
-    print(f"{side}json/tsv   {median[side + 'json']/median[side + 'tsv']:6.2f}")
+    print(f"{side}json/tsv   {median[side + 'json']/median[side + 'tsv']:6.2f}"
+          f"  (processor {cpu[side + 'json']/cpu[side + 'tsv']:5.2f})")
     print(f"{side}human/tsv  {median[side + 'human']/median[side + 'tsv']:6.2f}")
 if "base-tsv" in median:
     for form in ("tsv", "json", "human"):
-        print(f"{form}/base-{form}  {median[form]/median['base-' + form]:6.2f}")
+        print(f"{form}/base-{form}  {median[form]/median['base-' + form]:6.2f}"
+              f"  (processor {cpu[form]/cpu['base-' + form]:5.2f})")
 PY
 
+[ -n "${KORVALIN_SORGU_NO_MEMORY:-}" ] && exit 0
 big=$((count * 10))
 python3 bench/make_plates.py "$big" > "$work/big.txt"
 for form in --tsv --json ""; do
