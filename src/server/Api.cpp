@@ -162,7 +162,7 @@ HttpResponse Api::AnswerPage(const HttpRequest& request) const {
       page.error = "Plaka geçerli bir metin değil (UTF-8 olmayan bayt).";
     } else {
       page.plate = *plate;
-      page.answer = service_.Answer(QString::fromStdString(*plate));
+      page.answer = service_.Answer(QString::fromStdString(PlateToLookUp(*plate)));
     }
   }
   response.contentType = "text/html; charset=utf-8";

@@ -55,6 +55,7 @@ struct HttpExchange::Request {
   HttpRequest message;      // filled once the head is read
   unsigned version = 11;    // 10 for HTTP/1.0
   bool headChecked = false;
+  std::size_t headScanned = 0;  // bytes of the head looked at for its end
 };
 
 HttpExchange::HttpExchange(const Api& api, const ServerLimits& limits) : api_(api), limits_(limits) {}
@@ -70,6 +71,10 @@ void HttpExchange::Received(std::string_view bytes) {
   if (closing_) return;  // after the last answer: read only to be dropped
   input_.append(bytes);
   Process();
+  // The parser waits for a chunk's whole size line, and for every field
+  // after the last chunk, without a bound of its own.
+  if (!closing_ && CurrentPhase() == Phase::Body && input_.size() - consumed_ > limits_.maxHeaderBytes)
+    Fail(400, "bad-chunk", ChunkLineTooLongMessage(limits_));
   if (closing_) {
     input_.clear();
     consumed_ = 0;
@@ -95,11 +100,33 @@ void HttpExchange::Process() {
     http::request_parser<http::string_body>& parser = request_->parser;
     if (!parser.is_done()) {
       if (consumed_ == input_.size()) return;
+      // The head goes to the parser whole and alone; the body after it.
+      std::size_t available = input_.size() - consumed_;
+      if (!parser.is_header_done()) {
+        const HeadScan scan = ScanHead();
+        if (scan == HeadScan::BareCarriageReturn) {
+          FailParse(static_cast<int>(http::error::bad_line_ending));
+          return;
+        }
+        const std::size_t headBytes = scan == HeadScan::Complete ? request_->headScanned + 4 : available;
+        if (headBytes > limits_.HeadBytes()) {
+          FailParse(static_cast<int>(http::error::header_limit));
+          return;
+        }
+        if (scan == HeadScan::Incomplete) return;
+        available = headBytes;
+      }
       boost::system::error_code error;
-      const std::size_t used = parser.put(boost::asio::buffer(input_.data() + consumed_, input_.size() - consumed_), error);
+      const std::size_t used = parser.put(boost::asio::buffer(input_.data() + consumed_, available), error);
       consumed_ += used;
       if (error && error != http::error::need_more) {
         FailParse(error.value());
+        return;
+      }
+      if (!parser.is_header_done() && used == 0) {
+        // A whole head the parser cannot read: a request line it has no
+        // more to look at.
+        FailParse(static_cast<int>(http::error::bad_version));
         return;
       }
       if (parser.is_header_done() && !request_->headChecked) {
@@ -117,6 +144,25 @@ void HttpExchange::Process() {
     const HttpResponse response = api_.Answer(request_->message);
     Respond(response, false);
   }
+}
+
+// The parser is given a head only once the head is whole: given a part, it
+// checks the request line as far as it goes the first time but not the
+// next, so that a bad request would be answered one way or another with how
+// its bytes arrived. On the way, a CR that ends no line is refused, as RFC
+// 9112 allows.
+HttpExchange::HeadScan HttpExchange::ScanHead() {
+  const std::string_view head = std::string_view(input_).substr(consumed_);
+  std::size_t& at = request_->headScanned;
+  for (; at < head.size(); ++at) {
+    if (head[at] != '\r') continue;
+    if (at + 1 >= head.size()) break;  // undecided until the next byte
+    if (head[at + 1] != '\n') return HeadScan::BareCarriageReturn;
+    if (at + 2 < head.size() && head[at + 2] != '\r') continue;  // a line's end
+    if (at + 3 >= head.size()) break;
+    if (head[at + 3] == '\n') return HeadScan::Complete;
+  }
+  return HeadScan::Incomplete;
 }
 
 void HttpExchange::CheckHead() {
@@ -194,7 +240,7 @@ void HttpExchange::FailParse(int error) {
   } else if (code == http::error::bad_chunk || code == http::error::bad_chunk_extension) {
     Fail(400, "bad-chunk", "Gövdenin parçaları (chunked) bozuk.");
   } else {
-    Fail(400, "bad-request", "İstek anlaşılamadı: HTTP/1.1 isteği değil.");
+    Fail(400, "bad-request", "İstek anlaşılamadı: bir HTTP isteği değil.");
   }
 }
 

@@ -57,6 +57,8 @@ private:
   void StartRequest();
   // Checks a head just read; answers it when it needs no body.
   void CheckHead();
+  enum class HeadScan { Incomplete, Complete, BareCarriageReturn };
+  HeadScan ScanHead();
   void FailParse(int error);
   void Respond(const HttpResponse& response, bool close);
   void Fail(int status, const char* code, const std::string& message);

@@ -93,12 +93,21 @@ std::optional<std::string> HttpRequest::Param(std::string_view name) const {
 }
 
 bool HttpRequest::ParseTarget() {
-  if (target.empty() || target.front() != '/') return false;
-  const std::size_t mark = target.find('?');
-  path = Decode(std::string_view(target).substr(0, mark), false);
+  std::string_view rest = target;
+  // The absolute form, "http://host/path", as a proxy would send it.
+  for (const std::string_view scheme : {"http://", "https://"}) {
+    if (rest.size() > scheme.size() && SameText(rest.substr(0, scheme.size()), scheme)) {
+      const std::size_t slash = rest.find_first_of("/?", scheme.size());
+      rest = slash == std::string_view::npos ? std::string_view("/") : rest.substr(slash);
+      if (rest.front() == '?') return false;
+    }
+  }
+  if (rest.empty() || rest.front() != '/') return false;
+  const std::size_t mark = rest.find('?');
+  path = Decode(rest.substr(0, mark), false);
   query.clear();
-  if (mark == std::string::npos) return true;
-  std::string_view rest = std::string_view(target).substr(mark + 1);
+  if (mark == std::string_view::npos) return true;
+  rest.remove_prefix(mark + 1);
   while (!rest.empty()) {
     const std::size_t amp = rest.find('&');
     const std::string_view pair = rest.substr(0, amp);

@@ -31,6 +31,10 @@ std::string BodyTooLargeMessage(const ServerLimits& limits) {
   return "İstek gövdesi çok büyük: en çok " + Bytes(limits.maxBodyBytes) + ".";
 }
 
+std::string ChunkLineTooLongMessage(const ServerLimits& limits) {
+  return "Gövdenin bir parça satırı ya da son başlıkları çok uzun: en çok " + Bytes(limits.maxHeaderBytes) + ".";
+}
+
 std::string TooManyLinesMessage(const ServerLimits& limits) {
   return "Bir istekte en çok " + std::to_string(limits.maxBatchLines) + " plaka sorulabilir.";
 }

@@ -13,7 +13,8 @@ namespace korvalin {
 // below). As tight as nginx's defaults or tighter.
 struct ServerLimits {
   std::size_t maxTargetBytes = 8 * 1024;   // the request line's target (414)
-  std::size_t maxHeaderBytes = 16 * 1024;  // the header lines together (431)
+  std::size_t maxHeaderBytes = 16 * 1024;  // the header lines together (431);
+                                           // also a chunk's size line (400)
   std::size_t maxHeaderCount = 64;         // (431)
   std::size_t maxBodyBytes = 1024 * 1024;  // after chunks are joined (413)
   std::size_t maxBatchLines = 10000;       // plates in one batch (413)
@@ -50,6 +51,9 @@ struct ServerLimits {
 std::string TargetTooLongMessage(const ServerLimits& limits);
 std::string HeadersTooLargeMessage(const ServerLimits& limits);
 std::string BodyTooLargeMessage(const ServerLimits& limits);
+// A chunk's size line, or the fields after the last chunk, past the header
+// bytes.
+std::string ChunkLineTooLongMessage(const ServerLimits& limits);
 std::string TooManyLinesMessage(const ServerLimits& limits);
 std::string HeadTimeoutMessage(const ServerLimits& limits);
 std::string BodyTimeoutMessage(const ServerLimits& limits);

@@ -1,5 +1,8 @@
 #include "server/ServerOptions.h"
 
+#include <QCommandLineParser>
+#include <QStringList>
+
 #include <charconv>
 
 namespace korvalin {
@@ -28,53 +31,50 @@ bool IsOrigin(const std::string& text) {
 ParsedOptions ParseServerOptions(const std::vector<std::string>& args) {
   ParsedOptions parsed;
   ServerOptions& options = parsed.options;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    std::string name = arg;
-    std::string value;
-    bool hasValue = false;
-    if (const std::size_t equals = arg.find('='); arg.rfind("--", 0) == 0 && equals != std::string::npos) {
-      name = arg.substr(0, equals);
-      value = arg.substr(equals + 1);
-      hasValue = true;
+  QStringList arguments{QStringLiteral("korvalin-sunucu")};
+  for (const std::string& arg : args) arguments.append(QString::fromStdString(arg));
+
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+  const QCommandLineOption version(QStringLiteral("version"));
+  const QCommandLineOption mcp(QStringLiteral("mcp"));
+  const QCommandLineOption address(QStringLiteral("adres"), QString(), QStringLiteral("ADRES"));
+  const QCommandLineOption port(QStringLiteral("port"), QString(), QStringLiteral("N"));
+  const QCommandLineOption origin(QStringLiteral("izinli-koken"), QString(), QStringLiteral("KÖKEN"));
+  parser.addOptions({help, version, mcp, address, port, origin});
+  if (!parser.parse(arguments)) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty())
+      parsed.error = "bilinmeyen seçenek: " + std::string(unknown[0].size() == 1 ? "-" : "--") + unknown[0].toStdString();
+    else if (parser.errorText().startsWith(QStringLiteral("Missing value")))
+      parsed.error = parser.errorText().section(u'\'', 1, 1).toStdString() + " bir değer ister";
+    else
+      parsed.error = "bu seçenek değer almaz: " + parser.errorText().section(u'\'', 1, 1).toStdString();
+    return parsed;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    parsed.error = "beklenmeyen değer: " + parser.positionalArguments().first().toStdString();
+    return parsed;
+  }
+  options.help = parser.isSet(help);
+  options.version = parser.isSet(version);
+  options.mcp = parser.isSet(mcp);
+  if (parser.isSet(address)) {
+    options.address = parser.value(address).toStdString();
+    if (options.address.empty()) {
+      parsed.error = "--adres boş olamaz";
+      return parsed;
     }
-    const auto takeValue = [&]() {
-      if (hasValue) return true;
-      if (i + 1 >= args.size()) {
-        parsed.error = name + " bir değer ister";
-        return false;
-      }
-      value = args[++i];
-      return true;
-    };
-    if (name == "--help" || name == "-h") {
-      options.help = true;
-    } else if (name == "--version") {
-      options.version = true;
-    } else if (name == "--mcp") {
-      options.mcp = true;
-    } else if (name == "--adres") {
-      if (!takeValue()) return parsed;
-      if (value.empty()) {
-        parsed.error = "--adres boş olamaz";
-        return parsed;
-      }
-      options.address = value;
-    } else if (name == "--port") {
-      if (!takeValue()) return parsed;
-      if (!ParsePort(value, options.port)) {
-        parsed.error = "--port 0 ile 65535 arasında bir sayı ister: " + value;
-        return parsed;
-      }
-    } else if (name == "--izinli-koken") {
-      if (!takeValue()) return parsed;
-      if (!IsOrigin(value)) {
-        parsed.error = "--izinli-koken bir köken ister, örneğin https://ornek.com.tr: " + value;
-        return parsed;
-      }
-      options.allowedOrigin = value;
-    } else {
-      parsed.error = "bilinmeyen seçenek: " + arg;
+  }
+  if (parser.isSet(port) && !ParsePort(parser.value(port).toStdString(), options.port)) {
+    parsed.error = "--port 0 ile 65535 arasında bir sayı ister: " + parser.value(port).toStdString();
+    return parsed;
+  }
+  if (parser.isSet(origin)) {
+    options.allowedOrigin = parser.value(origin).toStdString();
+    if (!IsOrigin(options.allowedOrigin)) {
+      parsed.error = "--izinli-koken bir köken ister, örneğin https://ornek.com.tr: " + options.allowedOrigin;
       return parsed;
     }
   }

@@ -8,13 +8,21 @@
 
 namespace korvalin {
 
-// What the page shows: the plate box's text and, after a query, its answer.
+// What the page shows after a query: the plate asked and its answer. The box
+// itself is always empty, with "34" as its hint, so that the next plate can be
+// typed whole wherever the box is clicked.
 struct PageModel {
   std::string tableDate;  // "2012-04-04"
-  std::string plate;      // as typed (UTF-8); empty: the box starts with "34"
+  std::string plate;      // the box's text as sent (UTF-8); shown when there is no answer
   std::optional<PlateAnswer> answer;
   std::string error;      // shown instead of an answer
 };
+
+// The plate a box's text asks for. A text that begins with a letter (blanks
+// aside) is an Istanbul plate typed without its province code, as the box's
+// "34" hint invites: "GMA 12" asks for "34 GMA 12". Any other text is asked
+// as it is. The page's script reads the box the same way.
+std::string PlateToLookUp(std::string_view boxText);
 
 // The page for a person, complete without its script: the form sends
 // GET /?plaka=... and the answer comes back in the page. Style and script are

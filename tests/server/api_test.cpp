@@ -142,11 +142,23 @@ TEST_F(ServerTest, OpenApiDocumentDescribesEveryApiAddress) {
     EXPECT_TRUE(paths.contains(QString::fromUtf8(path))) << path;
 }
 
+// The page's input box, from "<input" to its ">".
+std::string PlateBoxTag(const std::string& page) {
+  const std::size_t begin = page.find("<input id=\"plaka\"");
+  if (begin == std::string::npos) return {};
+  return page.substr(begin, page.find('>', begin) + 1 - begin);
+}
+
 TEST_F(ServerTest, PageAnswersWithoutScript) {
   const RawReply empty = Get("/");
   ASSERT_EQ(empty.status, 200);
   EXPECT_NE(empty.body.find("<html lang=\"tr\">"), std::string::npos);
-  EXPECT_NE(empty.body.find("value=\"34\""), std::string::npos);  // the box starts with the province code
+  EXPECT_NE(empty.body.find("<meta name=\"description\" content=\""), std::string::npos);
+  // The box is empty with "34" as its hint: a whole plate typed wherever the
+  // box is clicked stays whole.
+  const std::string box = PlateBoxTag(empty.body);
+  EXPECT_NE(box.find("placeholder=\"34\""), std::string::npos) << box;
+  EXPECT_EQ(box.find("value="), std::string::npos) << box;
   EXPECT_NE(empty.body.find("aria-live=\"polite\""), std::string::npos);
   // Nothing from another host: no address with a scheme or a "//" host in
   // the page, its style or its script.
@@ -158,15 +170,29 @@ TEST_F(ServerTest, PageAnswersWithoutScript) {
     EXPECT_EQ(part.body.find("@import"), std::string::npos);
   }
 
-  const RawReply answered = Get("/?plaka=34+gma+12");
-  ASSERT_EQ(answered.status, 200);
-  EXPECT_NE(answered.body.find("id=\"baslik\">İSTANBUL<"), std::string::npos);
-  EXPECT_NE(answered.body.find("id=\"ilce\">KAĞITHANE<"), std::string::npos);
-  EXPECT_NE(answered.body.find("value=\"34 GMA 12\""), std::string::npos);  // written back upper-cased
+  // The answer names the plate asked, upper-cased; the box is empty again
+  // for the next plate. A plate without its province code is Istanbul's.
+  struct Case {
+    const char* target;
+    const char* asked;
+    const char* district;
+  };
+  for (const Case& c : {Case{"/?plaka=34+gma+12", "34 GMA 12", "KAĞITHANE"},
+                        Case{"/?plaka=gma+12", "34 GMA 12", "KAĞITHANE"},
+                        Case{"/?plaka=+tzg12", "34 TZG12", "Verilmedi"},
+                        Case{"/?plaka=3434+GMA+12", "3434 GMA 12", ""}}) {
+    SCOPED_TRACE(c.target);
+    const RawReply answered = Get(c.target);
+    ASSERT_EQ(answered.status, 200);
+    EXPECT_NE(answered.body.find(std::string("id=\"sorulan\">") + c.asked + "<"), std::string::npos);
+    EXPECT_NE(answered.body.find(std::string("id=\"ilce\">") + c.district + "<"), std::string::npos);
+    EXPECT_EQ(PlateBoxTag(answered.body).find("value="), std::string::npos);
+  }
+  EXPECT_NE(Get("/?plaka=gma+12").body.find("id=\"baslik\">İSTANBUL<"), std::string::npos);
 
   const RawReply markup = Get("/?plaka=%3Cb%3E%22");
   EXPECT_EQ(markup.body.find("<B>\""), std::string::npos);
-  EXPECT_NE(markup.body.find("value=\"&lt;B&gt;&quot;\""), std::string::npos);
+  EXPECT_NE(markup.body.find("id=\"sorulan\">&lt;B&gt;&quot;<"), std::string::npos);
 }
 
 TEST_F(ServerTest, EveryAnswerCarriesTheSecurityHeaders) {

@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """The web page in Debian's chromium (headless, through chromium-driver and
-selenium), with JavaScript on and off: types a plate, presses BUL and reads
-the answer. With KORVALIN_SCREENSHOTS=DIR it also saves the page at 360 px
-and 1280 px wide there."""
+selenium), with JavaScript on and off: types plates as people do (after Tab,
+after a click in the box, one after another), presses BUL or Enter and reads
+the answer; measures the contrast of every text against what is drawn behind
+it. With KORVALIN_SCREENSHOTS=DIR it also saves the page at 360 px and
+1280 px wide there."""
 import os
 import re
 import subprocess
@@ -13,6 +15,7 @@ import unittest
 from selenium import webdriver
 from selenium.common.exceptions import StaleElementReferenceException
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
@@ -47,6 +50,81 @@ def browser(javascript, width):
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
+# The page's texts, each with its colour and the rectangles its characters fill; then every text is made transparent
+# so that a screenshot shows only what lies behind the texts.
+TEXTS_JS = r"""
+function rgb(text) { return text.match(/[\d.]+/g).slice(0, 3).map(Number); }
+var items = [];
+var walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+for (var node = walker.nextNode(); node; node = walker.nextNode()) {
+  if (node.data.trim() === '') continue;
+  var range = document.createRange();
+  range.selectNodeContents(node);
+  var rects = Array.from(range.getClientRects()).map(function (r) { return [r.left, r.top, r.right, r.bottom]; });
+  var style = getComputedStyle(node.parentElement);
+  items.push({text: node.data.trim(), color: rgb(style.color), rects: rects});
+}
+document.querySelectorAll('input').forEach(function (box) {
+  var style = getComputedStyle(box), r = box.getBoundingClientRect();
+  var inner = [r.left + parseFloat(style.borderLeftWidth) + parseFloat(style.paddingLeft),
+               r.top + parseFloat(style.borderTopWidth) + parseFloat(style.paddingTop),
+               r.right - parseFloat(style.borderRightWidth) - parseFloat(style.paddingRight),
+               r.bottom - parseFloat(style.borderBottomWidth) - parseFloat(style.paddingBottom)];
+  if (box.value) {
+    items.push({text: box.value, color: rgb(style.color), rects: [inner]});
+  } else if (box.placeholder) {
+    var hint = getComputedStyle(box, '::placeholder');
+    items.push({text: 'placeholder ' + box.placeholder, color: rgb(hint.color), rects: [inner]});
+  }
+});
+var sheet = new CSSStyleSheet();
+sheet.replaceSync('*,*::placeholder{color:transparent!important;text-shadow:none!important;caret-color:transparent!important}');
+document.adoptedStyleSheets = [sheet];
+return items;
+"""
+
+# The lowest contrast (WCAG 2) between each text's colour and the pixels of
+# the screenshot behind it; the texts are shown again afterwards.
+RATIOS_JS = r"""
+var items = arguments[0], png = arguments[1], done = arguments[arguments.length - 1];
+function luminance(c) {
+  var l = c.map(function (v) { v /= 255; return v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4); });
+  return 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2];
+}
+var bytes = Uint8Array.from(atob(png), function (c) { return c.charCodeAt(0); });
+createImageBitmap(new Blob([bytes], {type: 'image/png'})).then(function (bitmap) {
+  var canvas = document.createElement('canvas');
+  canvas.width = bitmap.width;
+  canvas.height = bitmap.height;
+  var context = canvas.getContext('2d');
+  context.drawImage(bitmap, 0, 0);
+  var pixels = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+  document.adoptedStyleSheets = [];
+  done(items.map(function (item) {
+    var text = luminance(item.color), lowest = Infinity;
+    item.rects.forEach(function (r) {
+      for (var y = Math.max(0, Math.floor(r[1])); y < Math.min(bitmap.height, Math.ceil(r[3])); ++y)
+        for (var x = Math.max(0, Math.floor(r[0])); x < Math.min(bitmap.width, Math.ceil(r[2])); ++x) {
+          var i = (y * bitmap.width + x) * 4;
+          var back = luminance([pixels[i], pixels[i + 1], pixels[i + 2]]);
+          lowest = Math.min(lowest, (Math.max(text, back) + 0.05) / (Math.min(text, back) + 0.05));
+        }
+    });
+    return [item.text, lowest];
+  }));
+}).catch(function (error) { done(String(error)); });
+"""
+
+
+def contrasts(driver):
+    """[text, lowest contrast] for each text of the page as shown."""
+    driver.execute_script("document.activeElement.blur()")  # no focus ring over a text
+    items = driver.execute_script(TEXTS_JS)
+    png = driver.get_screenshot_as_base64()
+    driver.set_script_timeout(30)
+    return driver.execute_async_script(RATIOS_JS, items, png)
+
+
 class PageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -57,13 +135,19 @@ class PageTest(unittest.TestCase):
         cls.server.terminate()
         cls.server.wait(10)
 
-    def look_up(self, driver, letters, to_end=False):
+    def look_up(self, driver, plate):
+        """Clicks in the middle of the box, types `plate` and presses BUL."""
         box = driver.find_element(By.ID, "plaka")
-        box.click()
-        # With the script, the click leaves the caret after the province code
-        # as the window does; without it, the caret is where the click fell.
-        box.send_keys(Keys.END + letters if to_end else letters)
+        ActionChains(driver).click(box).send_keys(plate).perform()
         driver.find_element(By.CSS_SELECTOR, "button[type=submit]").click()
+
+    def look_up_by_keyboard(self, driver, plate):
+        """Types `plate` in the box and presses Enter; when the box has not the
+        focus (a page just loaded), Tab brings the focus there first."""
+        if driver.switch_to.active_element.get_attribute("id") != "plaka":
+            ActionChains(driver).send_keys(Keys.TAB).perform()
+            self.assertEqual(driver.switch_to.active_element.get_attribute("id"), "plaka")
+        ActionChains(driver).send_keys(plate + Keys.ENTER).perform()
 
     def answer(self, driver):
         return (driver.find_element(By.ID, "baslik").text, driver.find_element(By.ID, "ilce").text)
@@ -78,6 +162,13 @@ class PageTest(unittest.TestCase):
         wait = WebDriverWait(driver, 10, ignored_exceptions=(StaleElementReferenceException,))
         return wait.until(ready)
 
+    def wait_for_plate(self, driver, plate):
+        """(heading, district) once the answer names `plate` as the plate asked."""
+        def ready(d):
+            return self.answer(d) if d.find_element(By.ID, "sorulan").text == plate else None
+        wait = WebDriverWait(driver, 10, ignored_exceptions=(StaleElementReferenceException,))
+        return wait.until(ready)
+
     def check_page(self, javascript):
         driver = browser(javascript, 1280)
         self.addCleanup(driver.quit)
@@ -86,29 +177,69 @@ class PageTest(unittest.TestCase):
         label = driver.find_element(By.CSS_SELECTOR, "label[for=plaka]")
         self.assertIn("Plaka", label.text)
         self.assertEqual(driver.find_element(By.ID, "cevap").get_attribute("aria-live"), "polite")
-        self.look_up(driver, "gma12", to_end=not javascript)
-        self.assertEqual(self.wait_for_answer(driver), ("İSTANBUL", "KAĞITHANE"))
-        self.assertEqual(driver.find_element(By.ID, "plaka").get_attribute("value"), "34GMA12")
+        self.assertTrue(driver.find_element(By.ID, "aciklama").text.endswith("."))
+        # Typed as the "34" hint invites: without the province code.
+        self.look_up(driver, "gma12")
+        self.assertEqual(self.wait_for_plate(driver, "34 GMA12"), ("İSTANBUL", "KAĞITHANE"))
+        self.assertEqual(driver.find_element(By.ID, "plaka").get_attribute("value"), "")
         return driver
 
     def test_with_javascript(self):
         driver = self.check_page(javascript=True)
         # Answered in place: the page was not loaded again.
         driver.execute_script("window.korvalinMarker = 1")
-        box = driver.find_element(By.ID, "plaka")
-        box.click()  # selects everything after the province code, as the window does
-        box.send_keys("tzg12")
-        driver.find_element(By.CSS_SELECTOR, "button[type=submit]").click()
-        self.wait_for_answer(driver, lambda answer: answer[1] == "Verilmedi")
+        self.look_up(driver, "34 tzg 12")
+        self.assertEqual(self.wait_for_plate(driver, "34 TZG 12"), ("", "Verilmedi"))
         self.assertEqual(driver.execute_script("return window.korvalinMarker"), 1)
         self.assertIn("04.04.2012", driver.find_element(By.ID, "not").text)
+        # The address asks for the same plate again without the script.
+        self.assertTrue(driver.current_url.endswith("/?plaka=34%20TZG%2012"), driver.current_url)
         origins = driver.execute_script(
             "return performance.getEntriesByType('resource').map(e => new URL(e.name).origin)")
         self.assertTrue(all(origin == self.base.rstrip("/") for origin in origins), origins)
 
     def test_without_javascript(self):
         driver = self.check_page(javascript=False)
-        self.assertIn("?plaka=", driver.current_url)
+        self.assertIn("?plaka=gma12", driver.current_url)
+
+    def test_typing(self):
+        """Whole plates, one after another in the same page, reached by Tab
+        and Enter or by a click in the middle of the box and BUL; the script
+        and the form without it must give the same answers."""
+        plates = (  # typed, the plate asked, heading, district
+            ("34 GMA 12", "34 GMA 12", "İSTANBUL", "KAĞITHANE"),
+            ("34 TZG 12", "34 TZG 12", "", "Verilmedi"),
+            ("fb 1907", "34 FB 1907", "İSTANBUL", "BAĞCILAR"),
+            ("06 ABC 12", "06 ABC 12", "ANKARA", ""),
+        )
+        for javascript in (True, False):
+            driver = browser(javascript, 1280)
+            self.addCleanup(driver.quit)
+            for way, enter in (("Tab", self.look_up_by_keyboard), ("click", self.look_up)):
+                driver.get(self.base)
+                for typed, asked, heading, district in plates:
+                    with self.subTest(javascript=javascript, way=way, typed=typed):
+                        enter(driver, typed)
+                        self.assertEqual(self.wait_for_plate(driver, asked), (heading, district))
+                        self.assertEqual(driver.find_element(By.ID, "plaka").get_attribute("value"), "")
+
+    def test_contrast(self):
+        """Every text reaches 4.5:1 (WCAG AA for normal text) against every
+        pixel behind it: the empty box's hint, an answer with its note, a
+        found district, on a phone and on a desktop."""
+        for width in (360, 1280):
+            driver = browser(True, width)
+            self.addCleanup(driver.quit)
+            for query in ("", "?plaka=34+tzg+12", "?plaka=34+gma+12", "?plaka=06+abc+12"):
+                driver.get(self.base + query)
+                measured = contrasts(driver)
+                self.assertIsInstance(measured, list, measured)
+                texts = [text for text, _ in measured]
+                self.assertIn("BUL", texts)
+                self.assertIn("placeholder 34", texts)
+                for text, ratio in measured:
+                    with self.subTest(width=width, query=query, text=text):
+                        self.assertGreaterEqual(ratio, 4.5)
 
     def test_phone_width(self):
         driver = browser(True, 360)
@@ -125,12 +256,14 @@ class PageTest(unittest.TestCase):
         folder = os.environ.get("KORVALIN_SCREENSHOTS")
         if not folder:
             self.skipTest("KORVALIN_SCREENSHOTS not set")
-        for width, letters in ((360, "gma12"), (1280, "gma12")):
+        for width, plate in ((360, "gma12"), (1280, "34 gma 12")):
             driver = browser(True, width)
             driver.get(self.base)
-            self.look_up(driver, letters)
+            self.look_up(driver, plate)
             self.wait_for_answer(driver)
             driver.save_screenshot(os.path.join(folder, f"sunucu-{width}.png"))
+            driver.get(self.base)
+            driver.save_screenshot(os.path.join(folder, f"sunucu-{width}-bos.png"))
             driver.quit()
 
 

@@ -128,6 +128,12 @@ TEST_F(ExchangeTest, AmbiguousFramingIsRefusedAndCloses) {
   }
 }
 
+TEST_F(ExchangeTest, TargetsInAbsoluteFormAreRead) {
+  EXPECT_NE(One("GET http://ornek.com.tr/api/v1/plaka?q=34GMA12 HTTP/1.1\r\nHost: x\r\n\r\n").body.find("KAĞITHANE"),
+            std::string::npos);
+  EXPECT_EQ(One("GET HTTPS://ornek.com.tr HTTP/1.1\r\nHost: x\r\n\r\n").status, 200);  // the page
+}
+
 TEST_F(ExchangeTest, APostWithoutALengthHasAnEmptyBodyAnsweredAtOnce) {
   const RawReply reply = One("POST /api/v1/plakalar HTTP/1.1\r\nHost: x\r\n\r\n");
   EXPECT_EQ(reply.status, 200);
@@ -227,6 +233,30 @@ TEST_F(ExchangeTest, BodiesOnBothSidesOfTheLimitWhateverTheirFraming) {
   EXPECT_NE(chunked.body.find("4 KiB"), std::string::npos) << chunked.body;
   EXPECT_EQ(One(Post(fits, "Content-Type: application/x-www-form-urlencoded\r\n")).status, 200);
   EXPECT_EQ(One(Post(over, "Content-Type: application/x-www-form-urlencoded\r\n")).status, 413);
+}
+
+// A chunk's size line and the fields after the last chunk are bounded like
+// header lines: a line that never ends is refused, not kept.
+TEST_F(ExchangeTest, ChunkLinesOnBothSidesOfTheLimit) {
+  const std::string head = "POST /api/v1/plakalar HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n";
+  const auto extension = [](std::size_t bytes) {
+    std::string text;
+    while (text.size() + 4 <= bytes) text += ";a=b";
+    return text;
+  };
+  const std::size_t room = limits_.maxHeaderBytes - 16;
+  EXPECT_EQ(One(head + "a" + extension(room) + "\r\n34 GMA 12\n\r\n0\r\n\r\n").status, 200);
+  EXPECT_EQ(One(head + "a\r\n34 GMA 12\n\r\n0\r\nX-Son: " + std::string(room, 'a') + "\r\n\r\n").status, 200);
+  for (const std::string& endless : {head + "a" + extension(4 * limits_.maxHeaderBytes),
+                                     head + "0\r\nX-Son: " + std::string(4 * limits_.maxHeaderBytes, 'a')}) {
+    HttpExchange exchange(Api(), limits_);
+    for (std::size_t at = 0; at < endless.size() && !exchange.Closing(); at += 1000)
+      exchange.Received(std::string_view(endless).substr(at, 1000));
+    EXPECT_TRUE(exchange.Closing());
+    const RawReply reply = SplitAnswers(exchange.Output()).at(0);
+    EXPECT_EQ(reply.status, 400);
+    EXPECT_NE(reply.body.find("16 KiB"), std::string::npos) << reply.body;
+  }
 }
 
 // A body that never ends is refused once past the limit, and what follows

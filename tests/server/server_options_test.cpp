@@ -20,16 +20,29 @@ TEST(ServerOptionsTest, ReadsEveryOption) {
   EXPECT_EQ(defaults.options.allowedOrigin, "");
 }
 
-TEST(ServerOptionsTest, RefusesBadValues) {
-  const std::vector<std::vector<std::string>> bad = {
-      {"--port", "65536"}, {"--port", "-1"}, {"--port", "80x"}, {"--port"},
-      {"--adres="},        {"--izinli-koken", "*"}, {"--izinli-koken", "https://a.tr/yol"},
-      {"--bilinmeyen"},
+TEST(ServerOptionsTest, RefusesBadValuesSayingWhy) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;  // how the message begins
   };
-  for (const auto& args : bad) {
-    SCOPED_TRACE(args.front());
-    EXPECT_NE(ParseServerOptions(args).error, "");
+  const Case cases[] = {
+      {{"--port", "65536"}, "--port 0 ile 65535"},
+      {{"--port", "-1"}, "--port 0 ile 65535"},
+      {{"--port", "80x"}, "--port 0 ile 65535"},
+      {{"--port"}, "--port bir değer ister"},
+      {{"--adres="}, "--adres boş olamaz"},
+      {{"--izinli-koken", "*"}, "--izinli-koken bir köken ister"},
+      {{"--izinli-koken", "https://a.tr/yol"}, "--izinli-koken bir köken ister"},
+      {{"--bilinmeyen"}, "bilinmeyen seçenek: --bilinmeyen"},
+      {{"-x"}, "bilinmeyen seçenek: -x"},
+      {{"--mcp=evet"}, "bu seçenek değer almaz: --mcp"},
+      {{"fazladan"}, "beklenmeyen değer: fazladan"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.front());
+    EXPECT_EQ(ParseServerOptions(c.args).error.rfind(c.error, 0), 0u) << ParseServerOptions(c.args).error;
   }
+  EXPECT_TRUE(ParseServerOptions({"-h"}).options.help);
 }
 
 }  // namespace
