@@ -16,7 +16,7 @@
 //   bit 5     the lines are given as arguments instead of on standard input
 #include "FuzzCheck.h"
 
-#include "cli/MemoryInput.h"
+#include "MemoryInput.h"
 #include "cli/Sorgu.h"
 #include "common/ByteSink.h"
 #include "data/DatabaseResource.h"

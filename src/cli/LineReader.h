@@ -26,7 +26,9 @@ struct InputLine {
 };
 
 // Cuts text that arrives in pieces into lines; a line may end in LF or CR
-// LF, and the last one needs no end.
+// LF, and the last one needs no end. The CR of a line's end is no part of
+// the line, wherever the pieces split it: a line of kMaxHeld bytes is held
+// whole whether it ends in LF or CR LF.
 class LineSplitter {
 public:
   // Calls `line` for every line that `text` completes.
@@ -34,40 +36,61 @@ public:
   void Split(std::string_view text, Line& line) {
     for (size_t end; (end = text.find('\n')) != std::string_view::npos; text.remove_prefix(end + 1)) {
       const std::string_view rest = text.substr(0, end);
-      if (pending_.empty() && !cut_) {
-        line(InputLine{WithoutCarriageReturn(rest)});
-        continue;
+      if (pending_.empty() && !cut_ && !carriageReturn_) {
+        const std::string_view whole = WithoutCarriageReturn(rest);
+        if (whole.size() <= InputLine::kMaxHeld) {
+          line(InputLine{whole});
+          continue;
+        }
       }
       Hold(rest);
-      Finish(line);
+      End(line);
     }
     Hold(text);
   }
 
-  // The last line, when the text did not end with a line end.
+  // The last line, when the text did not end with a line end. A CR at its
+  // very end is dropped as well.
   template <typename Line>
   void Finish(Line& line) {
-    if (pending_.empty() && !cut_) return;
-    if (!cut_) {
-      line(InputLine{WithoutCarriageReturn(pending_)});
-    } else {
-      if (!compact_.empty() && compact_.back() == '\r') compact_.pop_back();
-      line(InputLine{pending_, true, compact_, compactFits_});
-    }
+    if (!pending_.empty() || cut_ || carriageReturn_) End(line);
+  }
+
+private:
+  // Hands on the line held; a CR that waited is its end's.
+  template <typename Line>
+  void End(Line& line) {
+    line(cut_ ? InputLine{pending_, true, compact_, compactFits_} : InputLine{pending_});
     pending_.clear();
     compact_.clear();
     cut_ = false;
     compactFits_ = true;
+    carriageReturn_ = false;
   }
 
-private:
   static std::string_view WithoutCarriageReturn(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     return line;
   }
 
-  // Keeps a piece of the current line, within the bounds.
+  // Keeps a piece of the current line. A CR at the piece's end waits for
+  // what follows: before LF it ends the line, before anything else it is
+  // part of it.
   void Hold(std::string_view piece) {
+    if (piece.empty()) return;
+    if (carriageReturn_) {
+      carriageReturn_ = false;
+      Keep("\r");
+    }
+    if (piece.back() == '\r') {
+      carriageReturn_ = true;
+      piece.remove_suffix(1);
+    }
+    Keep(piece);
+  }
+
+  // Adds to the current line, within the bounds.
+  void Keep(std::string_view piece) {
     if (!cut_ && pending_.size() + piece.size() <= InputLine::kMaxHeld) {
       pending_.append(piece);
       return;
@@ -95,6 +118,7 @@ private:
   std::string compact_;  // a cut line without its blanks
   bool cut_ = false;
   bool compactFits_ = true;
+  bool carriageReturn_ = false;  // the line so far ends in a CR, not yet kept
 };
 
 // Calls `line` for every line of `in` as soon as the line has arrived whole.

@@ -20,7 +20,8 @@ public:
 
   explicit OutputBuffer(ByteSink& out) : out_(out), data_(new char[kFlushSize]) {}
 
-  void Append(std::string_view text) {
+  // Inlined wherever it is called: it runs for every piece of every line.
+  [[gnu::always_inline]] void Append(std::string_view text) {
     if (size_ + text.size() > kFlushSize) return AppendAfterFlush(text);
     std::memcpy(data_.get() + size_, text.data(), text.size());
     size_ += text.size();

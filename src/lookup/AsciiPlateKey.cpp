@@ -1,7 +1,5 @@
 #include "lookup/AsciiPlateKey.h"
 
-#include "lookup/PlateGrammar.h"
-
 #include <cstring>
 
 namespace korvalin {
@@ -32,22 +30,18 @@ bool AsciiPlateKey::Read(std::string_view line) {
 
   // text_ = the compact plate: province + letters + digit run.
   const std::string_view compact(text_, size);
+  reader_.Read(compact);
+  if (reader_.DigitAmongLetters()) return false;
   size_t keySize = 0;
   if (size < plate::kProvinceLength) {
     std::memcpy(key_, text_, size);  // too short for a province: the text itself
     keySize = size;
   } else {
-    size_t runStart = size;
-    while (runStart > plate::kProvinceLength && plate::IsDigit(compact[runStart - 1])) --runStart;
-    const std::string_view letters = compact.substr(plate::kProvinceLength, runStart - plate::kProvinceLength);
-    for (const char c : letters)
-      if (plate::IsDigit(c)) return false;
-    const size_t digits = size - runStart;
-    if (compact[0] == plate::kProvince[0] && compact[1] == plate::kProvince[1]) {
-      if (letters.size() > plate::kMaxLetters) return false;
+    if (reader_.IsIstanbul()) {
+      if (reader_.LetterCount() > plate::kMaxLetters) return false;
       // The letters and the number's length decide, and for the club series
       // the number itself (its block).
-      keySize = plate::IsClubSeries(letters, static_cast<qsizetype>(digits)) ? size : runStart;
+      keySize = reader_.IsClubSeries() ? size : size - reader_.DigitRun().size();
       // At most "34" + three letters + a club number's four digits: a copy
       // of a fixed length, which the compiler makes two moves, not a call.
       static_assert(2 + plate::kMaxLetters + plate::kClubDigits + 3 <= kMaxKey);
@@ -57,8 +51,9 @@ bool AsciiPlateKey::Read(std::string_view line) {
       // one to three letters follows decide.
       key_[keySize++] = compact[0];
       key_[keySize++] = compact[1];
-      key_[keySize++] = !letters.empty() && letters.size() <= plate::kMaxLetters ? 'L' : '-';
+      key_[keySize++] = reader_.HasLetterGroup() ? 'L' : '-';
     }
+    const size_t digits = reader_.DigitRun().size();
     key_[keySize++] = '#';
     if (digits >= 10) key_[keySize++] = static_cast<char>('0' + digits / 10);
     key_[keySize++] = static_cast<char>('0' + digits % 10);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lookup/PlateReader.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -14,8 +16,10 @@ namespace korvalin {
 // length of the number (its digits too for the club series). Another
 // province's plates share one key per code and shape.
 //
-// Only short, plain-ASCII lines that ParsePlate would read simply get a key:
-// no digit among the letters, at most three letters. Every other line has
+// The plate is read by PlateReader, as the full lookup reads it; its
+// reading is handed out for callers that write the search themselves. Only
+// short, plain-ASCII lines that read simply get a key: no digit among the
+// letters, at most three letters for a plate of 34. Every other line has
 // none and takes the full lookup.
 class AsciiPlateKey {
 public:
@@ -36,6 +40,8 @@ public:
   bool HasControl() const { return hasControl_; }
   // Whether that line holds a double quote.
   bool HasQuote() const { return hasQuote_; }
+  // The reading of that line's plate: its search keys, club block and digit count.
+  const PlateReader<char>& Reading() const { return reader_; }
 
 private:
   // Per byte: the upper-cased byte and the flags below. kKeep, set for
@@ -49,6 +55,7 @@ private:
   size_t compactSize_ = 0;
   bool hasControl_ = false;
   bool hasQuote_ = false;
+  PlateReader<char> reader_;
 };
 
 }  // namespace korvalin

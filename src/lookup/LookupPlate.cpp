@@ -2,7 +2,6 @@
 
 #include "data/AllocationTable.h"
 #include "data/TableProvider.h"
-#include "lookup/PlateGrammar.h"
 #include "lookup/Province.h"
 #include "lookup/UpperCase.h"
 
@@ -118,9 +117,7 @@ bool Prepare(PlateAnswer& answer, const QString& plateText, const QLocale& local
   answer.province = ProvinceName(answer.provinceCode);
   // Another province's plate is read as Istanbul's would be: a letter group
   // of one to three letters after the code. Its number is not judged.
-  const PlateQuery& q = answer.query;
-  const bool plateShape = !q.startsWithDigit && q.letterCount >= 1 && q.letterCount <= plate::kMaxLetters;
-  answer.outcome = answer.provinceCode != kIstanbulCode && plateShape && answer.provinceCode
+  answer.outcome = answer.provinceCode != kIstanbulCode && answer.query.hasLetterGroup && answer.provinceCode
                        ? PlateOutcome::OtherProvince
                        : PlateOutcome::NotAPlate;
   // Judged on the text as given: an upper-casing without ICU puts U+FFFD,

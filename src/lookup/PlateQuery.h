@@ -21,7 +21,6 @@ public:
   qsizetype size() const { return count_; }
   bool isEmpty() const { return count_ == 0; }
   QStringView operator[](qsizetype i) const { return QStringView(text_[static_cast<size_t>(i)].data(), length_[static_cast<size_t>(i)]); }
-  QStringView front() const { return (*this)[0]; }
   QStringView back() const { return (*this)[count_ - 1]; }
 
   // The first `count` keys.
@@ -31,8 +30,8 @@ public:
     return head;
   }
 
-  // Adds "34" + `letters` + `suffix`; the caller keeps within the limits above.
-  void append(QStringView letters, QStringView suffix);
+  // Adds `key`; the caller keeps within the limits above.
+  void append(QStringView key);
 
   QStringList toList() const;
 
@@ -76,11 +75,13 @@ struct PlateQuery {
   int digitCount = 0;
   QStringView letterGroup;      // remainder without digitRun; may carry a block digit (FB/GS)
   int letterCount = 0;          // letters before the block digit was added
+  bool hasLetterGroup = false;  // one to three letters after the code, read alike for every province
   SeriesKeys keys;              // search keys in the order they are tried
   QString letterText;           // holds letterGroup when compact does not
 };
 
-// Takes an upper-cased plate text apart. Pure: touches nothing, never fails.
+// Takes an upper-cased plate text apart with PlateReader. Pure: touches
+// nothing, never fails.
 // "34ABC12" gives keys 34ABC, 34AB?, 34A?? with two digits; "34FB1907" the
 // key 34FB1 (the club series are kept by thousand blocks of four-digit numbers).
 // A text without blanks shares its characters with `compact`.

@@ -4,7 +4,7 @@
 #include "cli/AnswerFormat.h"
 #include "platform/CharacterLocale.h"
 #include "cli/LineReader.h"
-#include "cli/MemoryInput.h"
+#include "MemoryInput.h"
 #include "data/AllocationTable.h"
 #include "data/EmbeddedTable.h"
 #include "lookup/AnswerJson.h"
@@ -86,6 +86,37 @@ TEST(Sorgu, TsvEscapesControlCharactersSoEveryLineHasThreeCells) {
   EXPECT_EQ(run.out,
             "34\\tA 12\t\tVerilmedi\tİSTANBUL\n34 A\\\\ 12\t\tVerilmedi\tİSTANBUL\n"
             "34 A\\x01 12\t\tVerilmedi\tİSTANBUL\n");
+}
+
+// A carriage return and DEL are control characters too: written raw, a CR
+// would end the line for many readers and DEL would reach a terminal. Plain
+// ASCII lines take the remembered answers, the others (Ç) the full lookup:
+// both write the input cell the same way.
+TEST(Sorgu, TsvEscapesCarriageReturnAndDeleteInEveryPath) {
+  const struct {
+    const char* line;
+    const char* cell;
+  } cases[] = {
+      {"34 A\rB 12", "34 A\\rB 12"},      {"34 Ç\rB 12", "34 Ç\\rB 12"},
+      {"34 A\x7f 12", "34 A\\x7f 12"},    {"34 Ç\x7f 12", "34 Ç\\x7f 12"},
+      {"\r34 GMA 12", "\\r34 GMA 12"},    {"34 GMA 12\x7f", "34 GMA 12\\x7f"},
+      {"\x7f\x7f", "\\x7f\\x7f"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cell);
+    // TSV and the human form, from standard input and from the arguments.
+    for (const bool tsv : {true, false}) {
+      const std::string head = c.cell + std::string(tsv ? "\t" : " → ");
+      const std::vector<std::string> args = tsv ? std::vector<std::string>{"--tsv", "--"} : std::vector<std::string>{"--"};
+      std::vector<std::string> withPlate = args;
+      withPlate.push_back(c.line);
+      for (const SorguRun& run : {Sorgu(args, std::string(c.line) + "\n"), Sorgu(withPlate)}) {
+        EXPECT_EQ(run.out.rfind(head, 0), 0u) << run.out;
+        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+        EXPECT_EQ(run.out.find_first_of("\r\x7f"), std::string::npos) << run.out;
+      }
+    }
+  }
 }
 
 // The cells are encoded as Qt encodes UTF-8, for every length of a
@@ -410,6 +441,19 @@ TEST(Sorgu, LongLinesAreAnsweredInBoundedMemory) {
   EXPECT_EQ(cut.out, std::string(InputLine::kMaxHeld - 1, 'x') + "…\t\t\t\n");
 }
 
+// The longest line held whole is the same length with either line end: the
+// CR of CR LF does not count against it.
+TEST(Sorgu, LongestWholeLineEndsAlikeWithLineFeedAndCarriageReturn) {
+  for (const size_t length : {InputLine::kMaxHeld - 1, InputLine::kMaxHeld, InputLine::kMaxHeld + 1}) {
+    SCOPED_TRACE(length);
+    const std::string line = "34 GMA" + std::string(length - 8, ' ') + "12";
+    const std::string shown = length > InputLine::kMaxHeld ? line.substr(0, InputLine::kMaxHeld) + "…" : line;
+    const std::string expected = shown + "\tİSTANBUL\tKAĞITHANE\tİSTANBUL\n34 TZG 12\t\tVerilmedi\tİSTANBUL\n";
+    EXPECT_EQ(Sorgu({"--tsv"}, line + "\n34 TZG 12\n").out, expected);
+    EXPECT_EQ(Sorgu({"--tsv"}, line + "\r\n34 TZG 12\r\n").out, expected);
+  }
+}
+
 // Asked to stop, the run answers no further block, writes what it has
 // answered in whole lines and exits with the status the request calls for.
 TEST(Sorgu, StopsOnRequestWithWholeLines) {
@@ -425,6 +469,52 @@ TEST(Sorgu, StopsOnRequestWithWholeLines) {
   EXPECT_LT(answered.size(), input.size());
   EXPECT_EQ(answered.back(), '\n');
   EXPECT_EQ(err.str(), "");
+}
+
+// Input whose blocks come one a read; the request to stop arrives while the
+// program waits in the read of block `stopIn` (as a signal interrupts a
+// read that then returns what it had).
+class InterruptedInput final : public InputSource {
+public:
+  InterruptedInput(std::vector<std::string> blocks, size_t stopIn) : blocks_(std::move(blocks)), stopIn_(stopIn) {}
+
+  Result<size_t, InputError> Read(char* buffer, size_t size) override {
+    if (next_ == stopIn_) stopped = true;
+    if (next_ == blocks_.size()) return size_t{0};
+    const std::string& block = blocks_[next_++];
+    EXPECT_LE(block.size(), size);
+    return block.copy(buffer, size);
+  }
+  bool WouldWait() override { return false; }
+
+  bool stopped = false;
+
+private:
+  std::vector<std::string> blocks_;
+  size_t next_ = 0;
+  size_t stopIn_;
+};
+
+// A block read after the request to stop is not answered, not even the end
+// of a line that an earlier block began; what came before is.
+TEST(Sorgu, BlockReadAfterTheStopIsNotAnswered) {
+  const std::vector<std::string> blocks = {"34 GMA 12\n34 TZ", "G 12\n34 GMA 12\n", "34 TZG 12\n"};
+  const std::string gma = "34 GMA 12\tİSTANBUL\tKAĞITHANE\tİSTANBUL\n", tzg = "34 TZG 12\t\tVerilmedi\tİSTANBUL\n";
+  const struct {
+    size_t stopIn;
+    int status;
+    std::string answered;
+  } cases[] = {
+      {0, 130, ""}, {1, 130, gma}, {2, 130, gma + tzg + gma}, {3, 130, gma + tzg + gma + tzg}, {99, 0, gma + tzg + gma + tzg},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stopIn);
+    InterruptedInput in(blocks, c.stopIn);
+    StringSink out, err;
+    SorguStreams streams{in, out, err, [&in] { return in.stopped ? 130 : 0; }};
+    EXPECT_EQ(RunSorgu({"--tsv"}, streams, SharedTables(), QLocale::c()), c.status);
+    EXPECT_EQ(out.str(), c.answered);
+  }
 }
 
 TEST(Sorgu, JsonInputIsTheLineAsItCame) {

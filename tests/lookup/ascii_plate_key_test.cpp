@@ -32,14 +32,24 @@ std::string AnswerFields(const QString& line, const QLocale& locale) {
   return fields;
 }
 
-// Lines with one key must get one answer; the key's compact text is the parse's.
+// Lines with one key must get one answer; the key's compact text and
+// reading are the parse's.
 void ExpectKeysStandForOneAnswer(const std::vector<std::string>& lines, const QLocale& locale) {
   AsciiPlateKey reader(UpperCasesToDottedI(locale));
   std::unordered_map<std::string, std::string> answerOfKey;
   for (const std::string& line : lines) {
     ASSERT_TRUE(reader.Read(line)) << line;
     const QString text = QString::fromStdString(line);
-    EXPECT_EQ(reader.Compact(), ParsePlate(UpperCase(text, locale)).compact.toStdString()) << line;
+    const PlateQuery parsed = ParsePlate(UpperCase(text, locale));
+    EXPECT_EQ(reader.Compact(), parsed.compact.toStdString()) << line;
+    // The reading handed to writers of the search is the parse's.
+    const PlateReader<char>& plate = reader.Reading();
+    ASSERT_EQ(plate.KeyCount(), parsed.keys.size()) << line;
+    for (int i = 0; i < plate.KeyCount(); ++i) {
+      char key[16];
+      EXPECT_EQ(std::string_view(key, static_cast<size_t>(plate.WriteKey(i, key) - key)), parsed.keys[i].toString().toStdString()) << line;
+    }
+    EXPECT_EQ(plate.DigitCount(), parsed.digitCount) << line;
     const auto [known, added] = answerOfKey.try_emplace(std::string(reader.Key()), std::string());
     if (added)
       known->second = AnswerFields(text, locale);
