@@ -32,8 +32,23 @@ install(FILES
 install(FILES ${korvalin_packaging_dir}/copyright
   DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/korvalin)
 
-# Manual pages, compressed as Debian ships them (-n: no name or time stamp,
-# so the package is the same from one build to the next).
+# The Debian changelog: its newest entry names the package's version, the
+# project's version and a Debian revision ("4.0.0-1"). A new project version
+# without a changelog entry for it stops the configure step, so the two
+# cannot part.
+set(korvalin_changelog ${korvalin_packaging_dir}/changelog)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${korvalin_changelog})
+file(STRINGS ${korvalin_changelog} korvalin_changelog_top LIMIT_COUNT 1)
+if(NOT korvalin_changelog_top MATCHES "^korvalin \\(([^)]+)-([^)-]+)\\) ")
+  message(FATAL_ERROR "packaging/changelog: the first line is not \"korvalin (VERSION-REVISION) ...\": ${korvalin_changelog_top}")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "packaging/changelog's newest entry is for ${CMAKE_MATCH_1}, the project is ${PROJECT_VERSION}: add an entry for ${PROJECT_VERSION}-1")
+endif()
+set(KORVALIN_DEBIAN_REVISION ${CMAKE_MATCH_2})
+
+# Manual pages and the changelog, compressed as Debian ships them (-n: no name
+# or time stamp, so the package is the same from one build to the next).
 find_program(KORVALIN_GZIP gzip REQUIRED)
 set(korvalin_manuals)
 set(korvalin_pages korvalin.1 korvalin-sorgu.1)
@@ -43,25 +58,41 @@ if(TARGET korvalin-sunucu)
   install(FILES ${korvalin_packaging_dir}/korvalin-sunucu.service
     DESTINATION lib/systemd/system)
 endif()
+# korvalin_gzip(SOURCE OUTPUT): OUTPUT is SOURCE compressed with gzip -9n.
+function(korvalin_gzip source output)
+  get_filename_component(name ${output} NAME_WLE)
+  get_filename_component(dir ${output} DIRECTORY)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${dir}/${name}
+    COMMAND ${KORVALIN_GZIP} -9nf ${dir}/${name}
+    DEPENDS ${source}
+    COMMENT "Compressing ${name}"
+    VERBATIM)
+endfunction()
 foreach(page ${korvalin_pages})
   set(compressed ${CMAKE_CURRENT_BINARY_DIR}/man/${page}.gz)
-  add_custom_command(
-    OUTPUT ${compressed}
-    COMMAND ${CMAKE_COMMAND} -E copy ${korvalin_packaging_dir}/${page} ${CMAKE_CURRENT_BINARY_DIR}/man/${page}
-    COMMAND ${KORVALIN_GZIP} -9nf ${CMAKE_CURRENT_BINARY_DIR}/man/${page}
-    DEPENDS ${korvalin_packaging_dir}/${page}
-    COMMENT "Compressing the manual page ${page}"
-    VERBATIM)
+  korvalin_gzip(${korvalin_packaging_dir}/${page} ${compressed})
   list(APPEND korvalin_manuals ${compressed})
 endforeach()
 add_custom_target(korvalin_manual_pages ALL DEPENDS ${korvalin_manuals})
 install(FILES ${korvalin_manuals} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+set(korvalin_changelog_gz ${CMAKE_CURRENT_BINARY_DIR}/doc/changelog.Debian.gz)
+korvalin_gzip(${korvalin_changelog} ${korvalin_changelog_gz})
+add_custom_target(korvalin_changelog ALL DEPENDS ${korvalin_changelog_gz})
+install(FILES ${korvalin_changelog_gz} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/korvalin)
+
+# lintian tags that do not apply to this package, each with its reason
+# beside it in the file.
+install(FILES ${korvalin_packaging_dir}/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME korvalin)
 
 # Directories a package creates are 0755 whatever the builder's umask.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-# The Debian package: build/korvalin_<version>_<arch>.deb through scripts/package.
+# The Debian package: build/korvalin_<version>-<revision>_<arch>.deb through
+# scripts/package.
 set(CPACK_GENERATOR DEB)
 set(CPACK_VERBATIM_VARIABLES ON)  # the description holds quotes
 set(CPACK_PACKAGE_NAME korvalin)
@@ -82,6 +113,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${KORVALIN_DEBIAN_REVISION})
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -92,6 +124,13 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.korvalin.example/")
 # plugin, which Qt loads by name at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, qt6-wayland")
+# Maintainer scripts that look after korvalin-sunucu.service as debhelper's
+# would (restart on upgrade if it runs, stop on removal, forget on purge;
+# never enable); STRICT_PERMISSION makes them 0755 and the rest 0644.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
+  ${korvalin_packaging_dir}/maintainer-scripts/postinst
+  ${korvalin_packaging_dir}/maintainer-scripts/prerm
+  ${korvalin_packaging_dir}/maintainer-scripts/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

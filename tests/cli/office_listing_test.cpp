@@ -53,8 +53,12 @@ TEST(SeriesShown, EveryBlockShownIsTheOneTheLookupAnswers) {
       };
       EXPECT_EQ(officeOf(first), office.name) << line.toStdString();
       EXPECT_EQ(officeOf(last), office.name) << line.toStdString();
-      if (first > 1) EXPECT_NE(officeOf(first - 1), office.name) << line.toStdString();
-      if (last < 9999) EXPECT_NE(officeOf(last + 1), office.name) << line.toStdString();
+      if (first > 1) {
+        EXPECT_NE(officeOf(first - 1), office.name) << line.toStdString();
+      }
+      if (last < 9999) {
+        EXPECT_NE(officeOf(last + 1), office.name) << line.toStdString();
+      }
     }
   }
   EXPECT_EQ(blocks, 20);  // ten blocks each of FB and GS
