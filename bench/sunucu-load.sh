@@ -93,13 +93,15 @@ run_wrk nginx "$nginx_url" "$seconds"
 server_port=$(sed -E 's#.*:([0-9]+)/#\1#' <<<"$base")
 hostile=bench/hostile_clients.py
 python3 "$hostile" "$server_port" "/$query" keepalive --hold "$((seconds + 2))" &
+slow=$!
 sleep 2
 run_wrk server-slow "$base$query" "$seconds"
-wait
+wait "$slow"
 python3 "$hostile" "$nginx_port" /api/v1/plaka.json keepalive --hold "$((seconds + 2))" &
+slow=$!
 sleep 2
 run_wrk nginx-slow "$nginx_url" "$seconds"
-wait
+wait "$slow"
 
 summary korvalin-sunucu server
 summary nginx nginx
