@@ -309,6 +309,15 @@ private:
   std::size_t dropped_ = 0;
 };
 
+// Why an address cannot be listened on, in Turkish for the common cases
+// (the system's own text is English on Linux, and only a number under Wine).
+std::string BindFailure(const error_code& code) {
+  if (code == asio::error::address_in_use) return "adres kullanımda";
+  if (code == asio::error::access_denied) return "izin yok (1024'ten küçük kapılar yönetici ister)";
+  if (code == asio::error::address_family_not_supported) return "bu adres türü desteklenmiyor";
+  return code.message();
+}
+
 }  // namespace
 
 class HttpServer::Impl {
@@ -372,7 +381,7 @@ bool HttpServer::Bind(const std::string& address, int port, std::string* error) 
   const tcp::endpoint endpoint(ip, static_cast<unsigned short>(port));
   tcp::acceptor& acceptor = impl_->acceptor;
   acceptor.open(endpoint.protocol(), code);
-  if (code) return fail(code.message());
+  if (code) return fail(BindFailure(code));
 #ifndef _WIN32
   // Lets a restarted server bind while old connections wait out TIME_WAIT.
   // (On Windows the same option would let two servers share a port.)
@@ -381,7 +390,7 @@ bool HttpServer::Bind(const std::string& address, int port, std::string* error) 
   acceptor.bind(endpoint, code);
   if (!code) acceptor.listen(asio::socket_base::max_listen_connections, code);
   if (code) {
-    const std::string why = code.message();
+    const std::string why = BindFailure(code);
     acceptor.close(code);
     return fail(why);
   }
