@@ -29,7 +29,7 @@ check "it says where it listens" test -n "$base"
 check "an answer over HTTP" grep -q '"district":"KAĞITHANE"' <(curl -s "${base}api/v1/plaka?q=34%20GMA%2012")
 port=$(sed -E "s#.*:([0-9]+)/#\1#" <<<"$base")
 "$program" --port "$port" >/dev/null 2>"$work/taken"
-check "a port in use is exit 1 with a message" grep -q 'dinlenemiyor' "$work/taken"
+check "a port in use is exit 1 with a message that says why" grep -q 'dinlenemiyor: adres kullanımda' "$work/taken"
 kill -TERM "$server"
 wait "$server"
 check "SIGTERM ends it with status 0" test $? -eq 0
