@@ -21,14 +21,6 @@ namespace {
 constexpr std::array<std::string_view, 9> kKnownMethods{"GET",     "HEAD",  "POST",  "PUT",  "DELETE",
                                                        "CONNECT", "OPTIONS", "TRACE", "PATCH"};
 
-char Lower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameText(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
-}
-
 // How a Transfer-Encoding value frames a request body.
 enum class Coding { Chunked, NotLastChunked, Unsupported };
 
@@ -44,7 +36,7 @@ Coding ReadTransferCoding(std::string_view value) {
     if (comma == std::string_view::npos) break;
     value.remove_prefix(comma + 1);
   }
-  if (codings.empty() || !SameText(codings.back(), "chunked")) return Coding::NotLastChunked;
+  if (codings.empty() || !SameTextIgnoringCase(codings.back(), "chunked")) return Coding::NotLastChunked;
   return codings.size() == 1 ? Coding::Chunked : Coding::Unsupported;
 }
 
@@ -217,7 +209,7 @@ void HttpExchange::CheckHead() {
     Respond(*answer, hasBody && !parser.is_done());
     return;
   }
-  if (hasBody && consumed_ == input_.size() && SameText(request.headers.Get("Expect"), "100-continue"))
+  if (hasBody && consumed_ == input_.size() && SameTextIgnoringCase(request.headers.Get("Expect"), "100-continue"))
     output_.append("HTTP/1.1 100 Continue\r\n\r\n");
 }
 

@@ -13,10 +13,6 @@ char Lower(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool SameText(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
-}
-
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
@@ -66,14 +62,14 @@ std::string Decode(std::string_view text, bool query) {
 }  // namespace
 
 void HttpHeaders::Set(std::string_view name, std::string value) {
-  fields_.erase(std::remove_if(fields_.begin(), fields_.end(), [&](const auto& field) { return SameText(field.first, name); }),
+  fields_.erase(std::remove_if(fields_.begin(), fields_.end(), [&](const auto& field) { return SameTextIgnoringCase(field.first, name); }),
                 fields_.end());
   fields_.emplace_back(std::string(name), std::move(value));
 }
 
 std::string_view HttpHeaders::Get(std::string_view name) const {
   for (const auto& [key, value] : fields_)
-    if (SameText(key, name)) return value;
+    if (SameTextIgnoringCase(key, name)) return value;
   return {};
 }
 
@@ -83,7 +79,7 @@ bool HttpHeaders::Has(std::string_view name) const {
 
 std::size_t HttpHeaders::Count(std::string_view name) const {
   return static_cast<std::size_t>(
-      std::count_if(fields_.begin(), fields_.end(), [&](const auto& field) { return SameText(field.first, name); }));
+      std::count_if(fields_.begin(), fields_.end(), [&](const auto& field) { return SameTextIgnoringCase(field.first, name); }));
 }
 
 std::optional<std::string> HttpRequest::Param(std::string_view name) const {
@@ -96,7 +92,7 @@ bool HttpRequest::ParseTarget() {
   std::string_view rest = target;
   // The absolute form, "http://host/path", as a proxy would send it.
   for (const std::string_view scheme : {"http://", "https://"}) {
-    if (rest.size() > scheme.size() && SameText(rest.substr(0, scheme.size()), scheme)) {
+    if (rest.size() > scheme.size() && SameTextIgnoringCase(rest.substr(0, scheme.size()), scheme)) {
       const std::size_t slash = rest.find_first_of("/?", scheme.size());
       rest = slash == std::string_view::npos ? std::string_view("/") : rest.substr(slash);
       if (rest.front() == '?') return false;
@@ -120,6 +116,10 @@ bool HttpRequest::ParseTarget() {
     rest.remove_prefix(amp + 1);
   }
   return true;
+}
+
+bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 bool IsCompressible(std::string_view contentType) {
@@ -164,7 +164,7 @@ bool AcceptsCoding(std::string_view list, std::string_view coding) {
   ForEachElement(list, [&](std::string_view element) {
     const std::size_t semicolon = element.find(';');
     const std::string_view name = Trim(element.substr(0, semicolon));
-    if (!SameText(name, coding) && name != "*") return false;
+    if (!SameTextIgnoringCase(name, coding) && name != "*") return false;
     accepted = true;
     if (semicolon != std::string_view::npos) {
       // "q=0", "q=0.0", "q=0.000": refused.
@@ -174,7 +174,7 @@ bool AcceptsCoding(std::string_view list, std::string_view coding) {
         accepted = weight.find_first_not_of("0.") != std::string_view::npos;
       }
     }
-    return SameText(name, coding);  // an exact name decides; "*" may be overruled
+    return SameTextIgnoringCase(name, coding);  // an exact name decides; "*" may be overruled
   });
   return accepted;
 }

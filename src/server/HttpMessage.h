@@ -56,6 +56,9 @@ struct HttpResponse {
   bool close = false;
 };
 
+// Whether two header names or tokens are the same, ASCII case aside.
+bool SameTextIgnoringCase(std::string_view a, std::string_view b);
+
 // Whether a response of this media type is worth compressing.
 bool IsCompressible(std::string_view contentType);
 
