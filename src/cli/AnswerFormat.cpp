@@ -1,6 +1,6 @@
 #include "cli/AnswerFormat.h"
 
-#include "lookup/TableDate.h"
+#include "lookup/OutcomeWords.h"
 #include "lookup/Utf8Sequence.h"
 
 namespace korvalin {
@@ -31,17 +31,11 @@ std::string HumanAnswer(const PlateAnswer& answer) {
   switch (answer.outcome) {
     case PlateOutcome::Found: return Utf8(answer.heading + QStringLiteral(" / ") + FreshDistrict(answer));
     case PlateOutcome::NotAllocated:
-      return Utf8(FreshDistrict(answer) + QStringLiteral(u" (bu seri %1 tarihli tabloda yok)")
-                                              .arg(QStringView(kTableDateShown)));
+      return Utf8(FreshDistrict(answer) + QStringLiteral(" (") + OutcomePhrase(answer.outcome) + u')');
     case PlateOutcome::OtherProvince:
-      return Utf8(answer.province + QStringLiteral(u" (ilçe yalnız İstanbul plakaları için bilinir)"));
-    case PlateOutcome::Empty: return "boş satır";
-    case PlateOutcome::NoOfficeForDigitCount: return "bu rakam sayısı için tescil bürosu yok";
-    case PlateOutcome::NotAPlate: return "geçerli bir plaka değil";
-    case PlateOutcome::InvalidText: return "geçerli bir metin değil (UTF-8 olmayan bayt)";
-    case PlateOutcome::TableUnavailable: return "plaka verisi okunamadı";
+      return Utf8(answer.province + QStringLiteral(" (") + OutcomePhrase(answer.outcome) + u')');
+    default: return Utf8(OutcomePhrase(answer.outcome));
   }
-  return "plaka verisi okunamadı";
 }
 
 void AppendTsvCell(std::string& out, std::string_view text) {

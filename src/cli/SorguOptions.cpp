@@ -10,13 +10,14 @@ namespace korvalin::sorgu {
 
 namespace {
 
+// The help text; %1 stands for the table's date.
 constexpr char kUsage[] =
     "Kullanım: korvalin-sorgu [--tsv|--json] [PLAKA...]\n"
     "          korvalin-sorgu [--tsv|--json] --buro AD | --burolar | --liste\n"
     "Plakayı hangi İstanbul ilçe tescil bürosunun verdiğini yazar; başka\n"
     "illerin plakaları için ilin adını. Plaka verilmezse standart girdiden her\n"
     "satırda bir plaka okur. Plakayı ayıran yalnız boşluktur (34 ABC 12).\n"
-    "Yanıtlar 04.04.2012 tarihli tabloya göredir; o günden sonra verilen\n"
+    "Yanıtlar %1 tarihli tabloya göredir; o günden sonra verilen\n"
     "seriler tabloda yoktur.\n"
     "\n"
     "  --tsv         her satır sekmeyle ayrılmış: girdi, başlık, ilçe, il\n"
@@ -37,6 +38,10 @@ constexpr char kUsage[] =
 
 std::string Utf8(const QString& text) {
   return text.toStdString();
+}
+
+std::string Usage() {
+  return Utf8(QString::fromUtf8(kUsage).arg(QStringView(kTableDateShown)));
 }
 
 // The arguments that the parser took for plates, as the bytes they were
@@ -60,7 +65,7 @@ std::variant<Options, int> ParseOptions(const std::vector<std::string>& args, So
   for (const std::string& arg : args) {
     if (arg == "--") break;
     // The help as Windows programs give it.
-    if (arg == "/?") return WriteText(streams, kUsage);
+    if (arg == "/?") return WriteText(streams, Usage());
   }
   for (const std::string& arg : args) arguments.append(QString::fromStdString(arg));
 
@@ -83,7 +88,7 @@ std::variant<Options, int> ParseOptions(const std::vector<std::string>& args, So
       return UsageError(streams.err, "--buro bir tescil bürosunun adını ister");
     return UsageError(streams.err, "bu seçenek değer almaz: " + Utf8(parser.errorText().section(u'\'', 1, 1)));
   }
-  if (parser.isSet(help)) return WriteText(streams, kUsage);
+  if (parser.isSet(help)) return WriteText(streams, Usage());
   if (parser.isSet(version))
     return WriteText(streams, "korvalin-sorgu " + Utf8(VersionNumber()) + " (" + Utf8(VersionText()) +
                                   "), tablo tarihi " + Utf8(QString::fromUtf16(kTableDateShown)) + "\n");

@@ -25,20 +25,6 @@ void AppendTableDate(std::string& out) {
 
 }  // namespace
 
-const char* OutcomeName(PlateOutcome outcome) {
-  switch (outcome) {
-    case PlateOutcome::Empty: return "empty";
-    case PlateOutcome::Found: return "found";
-    case PlateOutcome::NotAllocated: return "not-allocated";
-    case PlateOutcome::NoOfficeForDigitCount: return "no-office-for-digit-count";
-    case PlateOutcome::OtherProvince: return "other-province";
-    case PlateOutcome::NotAPlate: return "not-a-plate";
-    case PlateOutcome::InvalidText: return "invalid-text";
-    case PlateOutcome::TableUnavailable: return "table-unavailable";
-  }
-  return "table-unavailable";
-}
-
 void AppendJsonString(std::string& out, std::string_view utf8) {
   out.push_back('"');
   size_t plain = 0;  // start of the bytes not yet copied
@@ -139,30 +125,80 @@ std::string JsonAnswer(std::string_view input, const PlateAnswer& answer, bool i
 
 namespace {
 
-void AppendOfficeNames(std::string& out, const Office& office) {
-  out.append("{\"office\":");
+// An office's fields: "office":...,"district":...
+void AppendOfficeFields(std::string& out, const Office& office) {
+  out.append("\"office\":");
   AppendJsonString(out, office.name);
   out.append(",\"district\":");
   AppendJsonString(out, office.district);
+}
+
+// A series' fields: "series":...,"digits":n
+void AppendSeriesFields(std::string& out, const OfficeSeries& series) {
+  out.append("\"series\":");
+  AppendJsonString(out, series.series);
+  out.append(",\"digits\":").append(std::to_string(series.digitCount));
+}
+
+// An office of a list: {"office":...,"district":...,"series_count":n
+// (left open for the caller to close or go on).
+void AppendOfficeEntry(std::string& out, const Office& office) {
+  out.push_back('{');
+  AppendOfficeFields(out, office);
+  out.append(",\"series_count\":").append(std::to_string(office.series.size()));
 }
 
 }  // namespace
 
 std::string JsonOffice(const Office& office) {
   std::string out;
-  AppendOfficeNames(out, office);
-  out.append(",\"series_count\":").append(std::to_string(office.series.size()));
+  AppendOfficeEntry(out, office);
   AppendTableDate(out);
   return out;
 }
 
 std::string JsonOfficeSeries(const Office& office, const OfficeSeries& series) {
-  std::string out;
-  AppendOfficeNames(out, office);
-  out.append(",\"series\":");
-  AppendJsonString(out, series.series);
-  out.append(",\"digits\":").append(std::to_string(series.digitCount));
+  std::string out = "{";
+  AppendOfficeFields(out, office);
+  out.push_back(',');
+  AppendSeriesFields(out, series);
   AppendTableDate(out);
+  return out;
+}
+
+std::string JsonOfficeList(std::span<const Office> offices) {
+  std::string out = "{\"offices\":[";
+  for (const Office& office : offices) {
+    if (&office != offices.data()) out.push_back(',');
+    AppendOfficeEntry(out, office);
+    out.push_back('}');
+  }
+  out.push_back(']');
+  AppendTableDate(out);
+  return out;
+}
+
+std::string JsonOfficeWithSeries(const Office& office) {
+  std::string out = "{";
+  AppendOfficeFields(out, office);
+  out.append(",\"series\":[");
+  for (const OfficeSeries& series : office.series) {
+    if (&series != office.series.data()) out.push_back(',');
+    out.push_back('{');
+    AppendSeriesFields(out, series);
+    out.push_back('}');
+  }
+  out.push_back(']');
+  AppendTableDate(out);
+  return out;
+}
+
+std::string JsonProvince(QStringView code, QStringView name) {
+  std::string out = "{\"code\":";
+  AppendJsonString(out, code);
+  out.append(",\"province\":");
+  AppendJsonString(out, name);
+  out.push_back('}');
   return out;
 }
 

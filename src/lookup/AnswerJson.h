@@ -2,6 +2,7 @@
 
 #include "lookup/LookupPlate.h"
 #include "lookup/OfficeDirectory.h"
+#include "lookup/OutcomeWords.h"
 
 #include <QStringView>
 
@@ -28,21 +29,26 @@ namespace korvalin {
 // are null when there is none; "heading" and "district" are what a freshly
 // opened window shows ("" where it shows nothing).
 //
-// An office:
+// An office, as a line of a list of offices:
 //   {"office":"İSTANBUL - KADIKÖY","district":"KADIKÖY","series_count":57,"table_date":"2012-04-04"}
 // ("series_count": how many series and digit counts it holds)
 //
-// An office's series (one object per series and digit count):
+// An office's series, one line per series and digit count:
 //   {"office":"İSTANBUL - KADIKÖY","district":"KADIKÖY","series":"34C??",
 //    "digits":2,"table_date":"2012-04-04"}
+//
+// The same two as one object each, for answers that are a single object
+// (the server's):
+//   {"offices":[{"office":"İSTANBUL - ADALAR","district":"ADALAR","series_count":12},...],
+//    "table_date":"2012-04-04"}
+//   {"office":"İSTANBUL - KADIKÖY","district":"KADIKÖY",
+//    "series":[{"series":"34C??","digits":2},...],"table_date":"2012-04-04"}
+//
+// A province code's province: {"code":"06","province":"ANKARA"}
 //
 // A row of the table (the office for each digit count, null where none):
 //   {"series":"34A","offices":{"2":"İSTANBUL - GAYRETTEPE","3":...,"4":...,"5":...},
 //    "table_date":"2012-04-04"}
-
-// The outcome's name: "found", "not-allocated", "no-office-for-digit-count",
-// "other-province", "not-a-plate", "invalid-text", "empty", "table-unavailable".
-const char* OutcomeName(PlateOutcome outcome);
 
 // Appends `text` as a JSON string (with its quotes). Bytes that are not
 // valid UTF-8 become U+FFFD, so the output is always valid UTF-8.
@@ -65,6 +71,9 @@ void AppendJsonAnswerFields(std::string& out, const PlateAnswer& answer);
 
 std::string JsonOffice(const Office& office);
 std::string JsonOfficeSeries(const Office& office, const OfficeSeries& series);
+std::string JsonOfficeList(std::span<const Office> offices);
+std::string JsonOfficeWithSeries(const Office& office);
+std::string JsonProvince(QStringView code, QStringView name);
 std::string JsonTableRow(const AllocationRow& row);
 
 }  // namespace korvalin

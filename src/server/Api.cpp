@@ -1,5 +1,6 @@
 #include "server/Api.h"
 
+#include "lookup/TableDate.h"
 #include "server/Favicon.h"
 #include "server/OpenApi.h"
 #include "server/PlateService.h"
@@ -91,7 +92,7 @@ Api::Api(const PlateService& service, ServerLimits limits, std::string allowedOr
   // browser compares it with the page's own, and an answer the server gives
   // before it has read a request (503, 414, ...) carries it too.
   if (!allowedOrigin_.empty()) commonHeaders_ += "Access-Control-Allow-Origin: " + allowedOrigin_ + "\r\n";
-  tableETag_ = "W/\"" + PlateService::TableDate() + "-" + VersionNumber().toStdString() + "\"";
+  tableETag_ = "W/\"" + std::string(kTableDate) + "-" + VersionNumber().toStdString() + "\"";
 }
 
 std::optional<HttpResponse> Api::AnswerHead(const HttpRequest& request, bool hasBody) const {
@@ -154,7 +155,6 @@ HttpResponse Api::AnswerRoute(const HttpRequest& request) const {
 
 HttpResponse Api::AnswerPage(const HttpRequest& request) const {
   PageModel page;
-  page.tableDate = service_.TableDate();
   HttpResponse response;
   if (const std::optional<std::string> plate = request.Param("plaka")) {
     if (!IsUtf8(*plate)) {
@@ -205,7 +205,7 @@ HttpResponse Api::AnswerHealth() const {
   HttpResponse response =
       Content(Json(QJsonObject{{QStringLiteral("status"), QStringLiteral("ok")},
                                {QStringLiteral("version"), VersionNumber()},
-                               {QStringLiteral("table_date"), QString::fromStdString(service_.TableDate())}}),
+                               {QStringLiteral("table_date"), QString::fromLatin1(kTableDate)}}),
               kJson);
   response.headers.Add("Cache-Control", "no-store");
   return response;

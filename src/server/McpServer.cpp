@@ -1,5 +1,6 @@
 #include "server/McpServer.h"
 
+#include "lookup/AnswerJson.h"
 #include "server/OpenApi.h"
 #include "server/PlateService.h"
 #include "version/Version.h"
@@ -206,41 +207,53 @@ QString ArgumentMistake(const QJsonObject& tool, const QJsonObject& arguments) {
   return {};
 }
 
-QJsonObject TextContent(const QString& text) {
-  return QJsonObject{{QStringLiteral("type"), QStringLiteral("text")}, {QStringLiteral("text"), text}};
+// What a tool answered: an object as JSON text, or why it could not answer.
+struct ToolAnswer {
+  std::string json;
+  QString mistake;  // for the assistant to read; empty when `json` holds the answer
+};
+
+ToolAnswer Mistake(QString text) {
+  return ToolAnswer{{}, std::move(text)};
 }
 
-// A tool's answer: the JSON object as text, for clients that read only
-// text, and as structured content, which the tool's output schema describes.
-QJsonObject JsonResult(const std::string& json) {
-  return QJsonObject{
-      {QStringLiteral("content"), QJsonArray{TextContent(QString::fromStdString(json))}},
-      {QStringLiteral("structuredContent"), QJsonDocument::fromJson(QByteArray::fromStdString(json)).object()},
-      {QStringLiteral("isError"), false}};
-}
-
-// A tool that could not answer: the reason, for the assistant to read.
-QJsonObject ErrorResult(const QString& message) {
-  return QJsonObject{{QStringLiteral("content"), QJsonArray{TextContent(message)}}, {QStringLiteral("isError"), true}};
+// The reply to a tools/call. An answer goes out twice: as text, for clients
+// that read only text, and as structured content, which the tool's output
+// schema describes; the object's JSON is written into the reply as it is.
+std::string ToolReply(const QJsonValue& id, const ToolAnswer& answer) {
+  if (!answer.mistake.isEmpty()) {
+    const QJsonObject content{{QStringLiteral("type"), QStringLiteral("text")}, {QStringLiteral("text"), answer.mistake}};
+    return RpcResult(id, QJsonObject{{QStringLiteral("content"), QJsonArray{content}}, {QStringLiteral("isError"), true}});
+  }
+  // The id as JSON: the one element of a one-element array.
+  const QByteArray idArray = QJsonDocument(QJsonArray{id}).toJson(QJsonDocument::Compact);
+  std::string line = "{\"id\":";
+  line.append(idArray.constData() + 1, static_cast<std::size_t>(idArray.size() - 2));
+  line.append(",\"jsonrpc\":\"2.0\",\"result\":{\"content\":[{\"text\":");
+  AppendJsonString(line, answer.json);
+  line.append(",\"type\":\"text\"}],\"isError\":false,\"structuredContent\":");
+  line.append(answer.json);
+  line.append("}}");
+  return line;
 }
 
 // Runs tool `name`, whose arguments fit its input schema.
-QJsonObject CallTool(const PlateService& service, const QString& name, const QJsonObject& arguments) {
+ToolAnswer CallTool(const PlateService& service, const QString& name, const QJsonObject& arguments) {
   if (name == QStringLiteral("plaka_sorgula"))
-    return JsonResult(service.AnswerJson(arguments.value(QStringLiteral("plaka")).toString().toStdString()));
-  if (name == QStringLiteral("burolar")) return JsonResult(service.OfficesJson());
+    return {service.AnswerJson(arguments.value(QStringLiteral("plaka")).toString().toStdString()), {}};
+  if (name == QStringLiteral("burolar")) return {service.OfficesJson(), {}};
   if (name == QStringLiteral("buro_serileri")) {
     const QString office = arguments.value(QStringLiteral("buro")).toString();
-    if (const std::optional<std::string> json = service.OfficeJson(office)) return JsonResult(*json);
+    if (std::optional<std::string> json = service.OfficeJson(office)) return {std::move(*json), {}};
     const QStringList closest = service.ClosestOffices(office);
-    return ErrorResult(QStringLiteral("Böyle bir büro yok / No such office: %1. ").arg(office) +
-                       (closest.isEmpty() ? QString()
-                                          : QStringLiteral("En yakınları / Closest: %1. ").arg(closest.join(QStringLiteral(", ")))) +
-                       QStringLiteral("Bütün bürolar için / For every office: burolar"));
+    return Mistake(QStringLiteral("Böyle bir büro yok / No such office: %1. ").arg(office) +
+                   (closest.isEmpty() ? QString()
+                                      : QStringLiteral("En yakınları / Closest: %1. ").arg(closest.join(QStringLiteral(", ")))) +
+                   QStringLiteral("Bütün bürolar için / For every office: burolar"));
   }
   const QString code = arguments.value(QStringLiteral("kod")).toString();
-  if (const std::optional<std::string> json = PlateService::ProvinceJson(code)) return JsonResult(*json);
-  return ErrorResult(
+  if (std::optional<std::string> json = PlateService::ProvinceJson(code)) return {std::move(*json), {}};
+  return Mistake(
       QStringLiteral("\"%1\" bir il kodu değil: il kodları iki haneli, 01–81, örneğin {\"kod\":\"06\"}. / "
                      "\"%1\" is not a province code: codes have two digits, 01–81, e.g. {\"kod\":\"06\"}.")
           .arg(code));
@@ -307,9 +320,9 @@ std::string McpServer::Answer(const std::string& line) {
     if (!arguments.isUndefined() && !arguments.isObject())
       return RpcError(id, kInvalidParams,
                       QStringLiteral("tools/call: \"arguments\" bir nesne olmalı / \"arguments\" must be an object"));
-    if (const QString mistake = ArgumentMistake(tool, arguments.toObject()); !mistake.isEmpty())
-      return RpcResult(id, ErrorResult(mistake));
-    return RpcResult(id, CallTool(service_, name.toString(), arguments.toObject()));
+    if (QString mistake = ArgumentMistake(tool, arguments.toObject()); !mistake.isEmpty())
+      return ToolReply(id, Mistake(std::move(mistake)));
+    return ToolReply(id, CallTool(service_, name.toString(), arguments.toObject()));
   }
   return RpcError(id, kMethodNotFound, QStringLiteral("Method not found: ") + method);
 }

@@ -291,8 +291,12 @@ std::string_view OpenApiDocument() {
             "type": "array",
             "items": {
               "type": "object",
-              "required": ["office", "district"],
-              "properties": { "office": { "type": "string" }, "district": { "type": "string" } }
+              "required": ["office", "district", "series_count"],
+              "properties": {
+                "office": { "type": "string", "examples": ["İSTANBUL - KADIKÖY"] },
+                "district": { "type": "string", "examples": ["KADIKÖY"] },
+                "series_count": { "type": "integer", "minimum": 1, "description": "Büronun seri ve rakam sayısı çiftleri / How many series and digit counts the office holds" }
+              }
             }
           },
           "table_date": { "type": "string", "format": "date" }

@@ -2,26 +2,10 @@
 
 #include "lookup/AnswerJson.h"
 #include "lookup/Province.h"
-#include "lookup/TableDate.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QStringDecoder>
 
 namespace korvalin {
-
-namespace {
-
-std::string Json(const QJsonObject& object) {
-  return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
-}
-
-QJsonObject OfficeNames(const Office& office) {
-  return QJsonObject{{QStringLiteral("office"), office.name}, {QStringLiteral("district"), office.district}};
-}
-
-}  // namespace
 
 PlateService::PlateService(const AllocationTable& table, QLocale locale)
     : table_(table), locale_(std::move(locale)), offices_(table) {}
@@ -36,22 +20,13 @@ std::string PlateService::AnswerJson(std::string_view input) const {
 }
 
 std::string PlateService::OfficesJson() const {
-  QJsonArray offices;
-  for (const Office& office : offices_.Offices()) offices.append(OfficeNames(office));
-  return Json(QJsonObject{{QStringLiteral("offices"), offices},
-                          {QStringLiteral("table_date"), QString::fromLatin1(kTableDate)}});
+  return JsonOfficeList(offices_.Offices());
 }
 
 std::optional<std::string> PlateService::OfficeJson(QStringView name) const {
   const Office* office = offices_.Find(name);
   if (!office) return std::nullopt;
-  QJsonArray series;
-  for (const OfficeSeries& one : office->series)
-    series.append(QJsonObject{{QStringLiteral("series"), one.series}, {QStringLiteral("digits"), one.digitCount}});
-  QJsonObject object = OfficeNames(*office);
-  object.insert(QStringLiteral("series"), series);
-  object.insert(QStringLiteral("table_date"), QString::fromLatin1(kTableDate));
-  return Json(object);
+  return JsonOfficeWithSeries(*office);
 }
 
 QStringList PlateService::ClosestOffices(QStringView name) const {
@@ -63,11 +38,7 @@ std::optional<std::string> PlateService::ProvinceJson(QStringView code) {
   if (trimmed.size() != 2 || !trimmed[0].isDigit() || !trimmed[1].isDigit()) return std::nullopt;
   const int number = ProvinceCode(trimmed);
   if (number == 0) return std::nullopt;
-  return Json(QJsonObject{{QStringLiteral("code"), trimmed}, {QStringLiteral("province"), ProvinceName(number)}});
-}
-
-std::string PlateService::TableDate() {
-  return kTableDate;
+  return JsonProvince(trimmed, ProvinceName(number));
 }
 
 bool IsUtf8(std::string_view bytes) {

@@ -28,7 +28,7 @@ public:
   std::string AnswerJson(std::string_view input) const;
 
   // The offices, and an office's series, as JSON objects:
-  //   {"offices":[{"office":"İSTANBUL - ADALAR","district":"ADALAR"},...],"table_date":...}
+  //   {"offices":[{"office":"İSTANBUL - ADALAR","district":"ADALAR","series_count":12},...],"table_date":...}
   //   {"office":...,"district":...,"series":[{"series":"34C??","digits":2},...],"table_date":...}
   std::string OfficesJson() const;
   // Null when `name` names no office.
@@ -39,9 +39,6 @@ public:
   // The province of a two-digit plate code ("06" -> "ANKARA"), as
   // {"code":"06","province":"ANKARA"}; null for a text that is no province code.
   static std::optional<std::string> ProvinceJson(QStringView code);
-
-  // The allocation table's date, "2012-04-04".
-  static std::string TableDate();
 
 private:
   const AllocationTable& table_;

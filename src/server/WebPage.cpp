@@ -1,6 +1,7 @@
 #include "server/WebPage.h"
 
-#include "lookup/AnswerJson.h"
+#include "lookup/OutcomeWords.h"
+#include "lookup/TableDate.h"
 #include "version/Version.h"
 
 #include <QJsonDocument>
@@ -25,17 +26,15 @@ void AppendEscaped(std::string& out, std::string_view text) {
   }
 }
 
-// The note under an answer, by outcome name, in the page and in its script.
-QJsonObject Notes(const std::string& tableDate) {
-  const QString date = QString::fromStdString(DisplayDate(tableDate));
-  return QJsonObject{
-      {QStringLiteral("not-allocated"), QStringLiteral("Bu seri %1 tarihli tabloda bu rakam sayısıyla yok.").arg(date)},
-      {QStringLiteral("no-office-for-digit-count"), QStringLiteral("Bu rakam sayısı için tescil bürosu yok.")},
-      {QStringLiteral("not-a-plate"), QStringLiteral("Geçerli bir plaka değil.")},
-      {QStringLiteral("other-province"), QStringLiteral("İlçe yalnız İstanbul plakaları için bilinir.")},
-      {QStringLiteral("invalid-text"), QStringLiteral("Geçerli bir metin değil.")},
-      {QStringLiteral("table-unavailable"), QStringLiteral("Plaka verisi okunamadı.")},
-  };
+// The note under an answer, by outcome name, in the page and in its script;
+// a plate that was found and a blank box need none.
+QJsonObject Notes() {
+  QJsonObject notes;
+  for (const PlateOutcome outcome :
+       {PlateOutcome::NotAllocated, PlateOutcome::NoOfficeForDigitCount, PlateOutcome::NotAPlate,
+        PlateOutcome::OtherProvince, PlateOutcome::InvalidText, PlateOutcome::TableUnavailable})
+    notes.insert(QString::fromLatin1(OutcomeName(outcome)), OutcomeSentence(outcome));
+  return notes;
 }
 
 struct AnswerView {
@@ -55,12 +54,6 @@ AnswerView View(const PlateAnswer& answer, const QJsonObject& notes) {
 
 }  // namespace
 
-std::string DisplayDate(std::string_view isoDate) {
-  if (isoDate.size() != 10) return std::string(isoDate);
-  return std::string(isoDate.substr(8, 2)) + "." + std::string(isoDate.substr(5, 2)) + "." +
-         std::string(isoDate.substr(0, 4));
-}
-
 std::string PlateToLookUp(std::string_view boxText) {
   const std::size_t start = boxText.find_first_not_of(' ');
   if (start == std::string_view::npos) return std::string(boxText);
@@ -75,7 +68,7 @@ std::string PlateToLookUp(std::string_view boxText) {
 }
 
 std::string RenderPage(const PageModel& page) {
-  const QJsonObject notes = Notes(page.tableDate);
+  const QJsonObject notes = Notes();
   AnswerView view;
   if (page.answer) view = View(*page.answer, notes);
   if (!page.error.empty()) view.note = page.error;
@@ -123,9 +116,9 @@ std::string RenderPage(const PageModel& page) {
   html.append(R"(</p>
 </section>
 <p class="tarih">Tablo tarihi: <time datetime=")");
-  AppendEscaped(html, page.tableDate);
+  html.append(kTableDate);
   html.append(R"(">)");
-  AppendEscaped(html, DisplayDate(page.tableDate));
+  html.append(QString::fromUtf16(kTableDateShown).toStdString());
   html.append(R"(</time></p>
 <p class="surum">)");
   AppendEscaped(html, VersionText().toStdString());

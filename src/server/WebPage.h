@@ -12,7 +12,6 @@ namespace korvalin {
 // itself is always empty, with "34" as its hint, so that the next plate can be
 // typed whole wherever the box is clicked.
 struct PageModel {
-  std::string tableDate;  // "2012-04-04"
   std::string plate;      // the box's text as sent (UTF-8); shown when there is no answer
   std::optional<PlateAnswer> answer;
   std::string error;      // shown instead of an answer
@@ -30,8 +29,5 @@ std::string PlateToLookUp(std::string_view boxText);
 std::string RenderPage(const PageModel& page);
 std::string_view PageStyle();
 std::string_view PageScript();
-
-// "2012-04-04" as the window writes dates: "04.04.2012".
-std::string DisplayDate(std::string_view isoDate);
 
 }  // namespace korvalin

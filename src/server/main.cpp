@@ -10,6 +10,7 @@
 #include "server/HttpServer.h"
 #include "server/McpServer.h"
 #include "server/PlateService.h"
+#include "lookup/TableDate.h"
 #include "server/ServerOptions.h"
 #include "version/Version.h"
 
@@ -70,8 +71,8 @@ int main(int argc, char** argv) {
   }
   if (options.version) {
     korvalin::StandardOutput().Write("korvalin-sunucu " + korvalin::VersionNumber().toStdString() + " (" +
-                                     korvalin::VersionText().toStdString() + "), tablo " +
-                                     korvalin::PlateService::TableDate() + '\n');
+                                     korvalin::VersionText().toStdString() + "), tablo tarihi " +
+                                     QString::fromUtf16(korvalin::kTableDateShown).toStdString() + '\n');
     return 0;
   }
 

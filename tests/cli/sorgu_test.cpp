@@ -160,8 +160,8 @@ TEST(Sorgu, EveryOutcomeHasItsOwnNameAndPhrase) {
     const char* human;
   } cases[] = {
       {"34 GMA 12", "found", "İSTANBUL / KAĞITHANE"},
-      {"34 QQ 1", "not-allocated", "Verilmedi (bu seri 04.04.2012 tarihli tabloda yok)"},
-      {"34 TZG 12", "not-allocated", "Verilmedi (bu seri 04.04.2012 tarihli tabloda yok)"},
+      {"34 QQ 1", "not-allocated", "Verilmedi (bu seri 04.04.2012 tarihli tabloda bu rakam sayısıyla yok)"},
+      {"34 TZG 12", "not-allocated", "Verilmedi (bu seri 04.04.2012 tarihli tabloda bu rakam sayısıyla yok)"},
       {"34 AB 1", "no-office-for-digit-count", "bu rakam sayısı için tescil bürosu yok"},
       {"34 A", "no-office-for-digit-count", "bu rakam sayısı için tescil bürosu yok"},
       {"34ABC", "no-office-for-digit-count", "bu rakam sayısı için tescil bürosu yok"},

@@ -5,6 +5,7 @@
 #include "QtPrinters.h"
 #include "SharedTable.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -87,6 +88,47 @@ TEST(AnswerJson, SeriesAndRows) {
   EXPECT_EQ(offices[u"3"].toString(), u"İSTANBUL - FATİH"_s);
   EXPECT_EQ(offices[u"4"].toString(), u"İSTANBUL - BÜYÜKÇEKMECE"_s);
   EXPECT_TRUE(offices[u"5"].isNull());
+}
+
+// The programs that list offices one a line and the server that answers one
+// object write an office and its series with the same fields.
+TEST(AnswerJson, AnOfficeHasOneShapeInLinesAndInOneObject) {
+  const Office office{u"İSTANBUL - KADIKÖY"_s, u"KADIKÖY"_s, {{u"34C??"_s, 2}, {u"34KA"_s, 3}}};
+  QJsonObject line = Parsed(JsonOffice(office));
+  line.remove(u"table_date"_s);
+  const QJsonObject list = Parsed(JsonOfficeList(std::span(&office, 1)));
+  EXPECT_EQ(list[u"offices"].toArray(), QJsonArray({line}));
+  EXPECT_EQ(list[u"table_date"].toString(), u"2012-04-04"_s);
+  EXPECT_EQ(Parsed(JsonOfficeList({}))[u"offices"].toArray(), QJsonArray());
+
+  const QJsonObject whole = Parsed(JsonOfficeWithSeries(office));
+  QJsonArray seriesLines;
+  for (const OfficeSeries& series : office.series) {
+    QJsonObject one = Parsed(JsonOfficeSeries(office, series));
+    EXPECT_EQ(whole[u"office"], one.take(u"office"_s));
+    EXPECT_EQ(whole[u"district"], one.take(u"district"_s));
+    EXPECT_EQ(whole[u"table_date"], one.take(u"table_date"_s));
+    seriesLines.append(one);
+  }
+  EXPECT_EQ(whole[u"series"].toArray(), seriesLines);
+}
+
+// Every outcome but a found plate has its own Turkish phrase; as a sentence
+// it begins with a Turkish capital ("ilçe" -> "İlçe", not "Ilçe").
+TEST(OutcomeWords, EachOutcomeHasItsPhraseAndSentence) {
+  QStringList phrases;
+  for (const PlateOutcome outcome :
+       {PlateOutcome::Empty, PlateOutcome::NotAllocated, PlateOutcome::NoOfficeForDigitCount, PlateOutcome::OtherProvince,
+        PlateOutcome::NotAPlate, PlateOutcome::InvalidText, PlateOutcome::TableUnavailable}) {
+    const QString phrase = OutcomePhrase(outcome);
+    ASSERT_FALSE(phrase.isEmpty()) << OutcomeName(outcome);
+    EXPECT_FALSE(phrases.contains(phrase)) << OutcomeName(outcome);
+    phrases.append(phrase);
+    EXPECT_EQ(OutcomeSentence(outcome).mid(1), phrase.mid(1) + u'.');
+  }
+  EXPECT_EQ(OutcomeSentence(PlateOutcome::OtherProvince), u"İlçe yalnız İstanbul plakaları için bilinir."_s);
+  EXPECT_EQ(OutcomePhrase(PlateOutcome::NotAllocated), u"bu seri 04.04.2012 tarihli tabloda bu rakam sayısıyla yok"_s);
+  EXPECT_TRUE(OutcomeSentence(PlateOutcome::Found).isEmpty());
 }
 
 }  // namespace

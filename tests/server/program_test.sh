@@ -16,7 +16,7 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 
 check "--help names the options" grep -q -- '--izinli-koken' <("$program" --help)
-check "--version names the table's date" grep -q '2012-04-04' <("$program" --version)
+check "--version names the table's date" grep -q 'tablo tarihi 04.04.2012' <("$program" --version)
 "$program" --port 70000 >/dev/null 2>"$work/usage"
 check "a bad port is a usage error (2)" test $? -eq 2
 check "the usage error says why, in Turkish" grep -q 'port' "$work/usage"

@@ -1,6 +1,7 @@
 // The window's controls as created, before the load steps run.
 #include "download/Downloader.h"
 #include "download/NetworkRead.h"
+#include "lookup/TableDate.h"
 #include "ui/common/AccessibleControl.h"
 #include "ui/common/FlatButton.h"
 #include "ui/common/Pointers.h"
@@ -107,7 +108,7 @@ void frmPlaka::CreateLabels() {
   versionLabel_ = CaptionLabel(QStringLiteral("versionLabel"), TwipsBox(600, 360, 1665, 285),
                            QStringLiteral("Versiyon"), Qt::AlignLeft, this);
   dateLabel_ = CaptionLabel(QStringLiteral("dateLabel"), TwipsBox(720, 600, 1065, 285),
-                           QStringLiteral("04.04.2012"), Qt::AlignLeft, this);
+                           QString::fromUtf16(kTableDateShown), Qt::AlignLeft, this);
   closeLabel_ = CaptionLabel(QStringLiteral("closeLabel"), TwipsBox(5775, 60, 720, 375),
                         QStringLiteral("Kapat"), Qt::AlignLeft, this);
 }
