@@ -2,6 +2,7 @@
 
 #include "data/AllocationTable.h"
 #include "data/TableProvider.h"
+#include "lookup/OfficeDirectory.h"
 #include "lookup/Province.h"
 #include "lookup/UpperCase.h"
 
@@ -12,15 +13,6 @@
 namespace korvalin {
 
 namespace {
-
-// Blanks are U+0020 only; tabs and other spaces are kept.
-QString TrimBlanks(QStringView text) {
-  qsizetype begin = 0;
-  qsizetype end = text.size();
-  while (begin < end && text[begin] == u' ') ++begin;
-  while (end > begin && text[end - 1] == u' ') --end;
-  return text.sliced(begin, end - begin).toString();
-}
 
 bool IsBlank(QStringView text) {
   for (const QChar c : text)
@@ -36,19 +28,6 @@ bool HasBrokenCharacter(QStringView text) {
       return true;
   }
   return false;
-}
-
-// "İSTANBUL - KADIKÖY" is shown as the heading "İSTANBUL" over "KADIKÖY";
-// a text without "-" has no heading.
-void Split(const QString& text, QString& heading, QString& district) {
-  const qsizetype dash = text.indexOf(u'-');
-  if (dash < 0) {
-    heading.clear();
-    district = text;
-  } else {
-    heading = TrimBlanks(QStringView(text).first(dash));
-    district = TrimBlanks(QStringView(text).sliced(dash + 1));
-  }
 }
 
 // The table holds a few dozen office texts: each is split once per thread,
@@ -68,7 +47,9 @@ void Show(PlateAnswer& answer, const QString& text) {
   Shown& shown = memo[(place * 0x9E3779B97F4A7C15ull) >> 58];  // the top six bits of a mix of every bit
   if (shown.text.isNull() || shown.text.constData() != text.constData() || shown.text.size() != text.size()) {
     shown.text = text;
-    Split(text, shown.heading, shown.district);
+    const OfficeParts parts = SplitOffice(text);
+    shown.heading = parts.heading.toString();
+    shown.district = parts.district.toString();
   }
   answer.heading = shown.heading;
   answer.district = shown.district;

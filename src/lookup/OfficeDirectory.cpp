@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kFirstDigitCount = 2;  // column 1 holds two-digit numbers
 
+// Blanks are U+0020 only; tabs and other spaces are kept.
 QStringView TrimBlanks(QStringView text) {
   while (!text.isEmpty() && text.front() == u' ') text = text.sliced(1);
   while (!text.isEmpty() && text.back() == u' ') text.chop(1);
@@ -48,9 +49,14 @@ int EditDistance(QStringView a, QStringView b) {
 
 }  // namespace
 
-QString DistrictOfOffice(QStringView office) {
+OfficeParts SplitOffice(QStringView office) {
   const qsizetype dash = office.indexOf(u'-');
-  return (dash < 0 ? office : TrimBlanks(office.sliced(dash + 1))).toString();
+  if (dash < 0) return {QStringView(), office};
+  return {TrimBlanks(office.first(dash)), TrimBlanks(office.sliced(dash + 1))};
+}
+
+QString DistrictOfOffice(QStringView office) {
+  return SplitOffice(office).district.toString();
 }
 
 QString OfficeMatchText(QStringView name) {

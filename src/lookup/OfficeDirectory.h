@@ -61,8 +61,16 @@ private:
 // surrounding blanks dropped.
 QString OfficeMatchText(QStringView name);
 
-// "İSTANBUL - KADIKÖY" -> "KADIKÖY": the text after the first "-", trimmed;
-// a text without "-" stays whole. The window splits an office this way.
+// An office text as the window shows it: "İSTANBUL - KADIKÖY" is the heading
+// "İSTANBUL" over the district "KADIKÖY", split at the first "-" and without
+// the blanks around either; a text without "-" is all district, unheaded.
+struct OfficeParts {
+  QStringView heading;
+  QStringView district;
+};
+OfficeParts SplitOffice(QStringView office);
+
+// "İSTANBUL - KADIKÖY" -> "KADIKÖY": SplitOffice's district.
 QString DistrictOfOffice(QStringView office);
 
 }  // namespace korvalin
