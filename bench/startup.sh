@@ -10,6 +10,7 @@ cd "$(dirname "$0")/.."
 runs=${1:-20}
 build=build
 
+cmake -S . -B "$build" -DKORVALIN_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --target korvalin_startup_main_window korvalin_startup_bare_window >/dev/null
 programs=("$build/bench/korvalin_startup_main_window" "$build/bench/korvalin_startup_bare_window")
 results=$(mktemp -d)

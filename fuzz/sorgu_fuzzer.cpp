@@ -125,7 +125,7 @@ std::string HumanAnswer(const QJsonObject& json) {
   const QString heading = json[QStringLiteral("heading")].toString();
   const QString district = json[QStringLiteral("district")].toString();
   if (status == QLatin1String("found")) return (heading + QStringLiteral(" / ") + district).toStdString();
-  if (status == QLatin1String("not-allocated")) return district.toStdString() + " (bu seri 04.04.2012 tarihli tabloda yok)";
+  if (status == QLatin1String("not-allocated")) return district.toStdString() + " (bu seri 04.04.2012 tarihli tabloda bu rakam sayısıyla yok)";
   if (status == QLatin1String("other-province"))
     return json[QStringLiteral("province")].toString().toStdString() + " (ilçe yalnız İstanbul plakaları için bilinir)";
   if (status == QLatin1String("empty")) return "boş satır";

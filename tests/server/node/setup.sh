@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs the test clients' npm packages into DIR (a folder of the build
-# tree), from the versions named in package.json beside this script.
+# Installs the test clients' npm packages into DIR, from the versions named in
+# package.json beside this script, unless they are there already. Several
+# build trees share DIR and may ask at once: one installs, the others wait.
 set -euo pipefail
 dir=$1
 mkdir -p "$dir"
+exec 9>"$dir/.lock"
+flock 9
 if ! cmp -s "$(dirname "$0")/package.json" "$dir/package.json" || [ ! -d "$dir/node_modules" ]; then
   cp "$(dirname "$0")/package.json" "$dir/package.json"
   npm install --prefix "$dir" --no-audit --no-fund --no-package-lock --loglevel=error
