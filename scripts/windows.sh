@@ -2,27 +2,39 @@
 # is, how the cross build is configured, and a private Wine prefix.
 
 korvalin_windows_packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis libgtest-dev)
-korvalin_windows_cache="${XDG_CACHE_HOME:-$HOME/.cache}/korvalin/windows-sdk"
+# Everything stays in the repository: the SDK unpacked from the shared
+# archive, or built by scripts/windows-sdk, lives in .cache/windows-sdk.
+korvalin_windows_cache="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/.cache/windows-sdk"
 korvalin_windows_archive="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/shared/windows/korvalin-windows-sdk.tar.xz"
 
 # Prints the SDK folder: KORVALIN_WINDOWS_SDK; else the shared archive,
-# unpacked into the cache once; else the cache (scripts/windows-sdk fills it).
-# Prints nothing and fails when there is none.
+# unpacked into .cache/windows-sdk, and unpacked again whenever the archive's
+# checksum is not the one it was unpacked from (a build tree made with the
+# older SDK goes with it); else .cache/windows-sdk as scripts/windows-sdk
+# built it. Prints nothing and fails when there is none.
 korvalin_find_windows_sdk() {
   if [ -n "${KORVALIN_WINDOWS_SDK:-}" ]; then
     [ -f "$KORVALIN_WINDOWS_SDK/sqlite/sqlite3.c" ] || return 1
     echo "$KORVALIN_WINDOWS_SDK"
     return 0
   fi
-  if [ ! -f "$korvalin_windows_cache/VERSION" ] && [ -f "$korvalin_windows_archive" ]; then
-    local unpack
-    mkdir -p "$(dirname "$korvalin_windows_cache")"
-    unpack=$(mktemp -d "$(dirname "$korvalin_windows_cache")/unpack.XXXXXX")
-    echo "Unpacking $korvalin_windows_archive into $korvalin_windows_cache" >&2
-    tar -xJf "$korvalin_windows_archive" -C "$unpack"
-    rm -rf "$korvalin_windows_cache"
-    mv "$unpack/korvalin-windows-sdk" "$korvalin_windows_cache"
-    rmdir "$unpack"
+  local stamp="$korvalin_windows_cache/ARCHIVE-SHA256"
+  if [ -f "$korvalin_windows_archive" ]; then
+    local sum
+    sum=$(sha256sum "$korvalin_windows_archive" | cut -d' ' -f1)
+    # An SDK that scripts/windows-sdk built here (it has no stamp) is kept.
+    if [ ! -f "$korvalin_windows_cache/VERSION" ] ||
+       { [ -f "$stamp" ] && [ "$(cat "$stamp")" != "$sum" ]; }; then
+      local unpack
+      mkdir -p "$(dirname "$korvalin_windows_cache")"
+      unpack=$(mktemp -d "$(dirname "$korvalin_windows_cache")/unpack.XXXXXX")
+      echo "Unpacking $korvalin_windows_archive (sha256 $sum) into $korvalin_windows_cache" >&2
+      tar -xJf "$korvalin_windows_archive" -C "$unpack"
+      echo "$sum" >"$unpack/korvalin-windows-sdk/ARCHIVE-SHA256"
+      rm -rf "$korvalin_windows_cache" build-windows
+      mv "$unpack/korvalin-windows-sdk" "$korvalin_windows_cache"
+      rmdir "$unpack"
+    fi
   fi
   [ -f "$korvalin_windows_cache/VERSION" ] || return 1
   echo "$korvalin_windows_cache"

@@ -9,7 +9,8 @@ exec 9>"$dir/.lock"
 flock 9
 if ! cmp -s "$(dirname "$0")/package.json" "$dir/package.json" || [ ! -d "$dir/node_modules" ]; then
   cp "$(dirname "$0")/package.json" "$dir/package.json"
-  npm install --prefix "$dir" --no-audit --no-fund --no-package-lock --loglevel=error
+  # npm keeps its download cache there too, not in the home folder.
+  npm install --prefix "$dir" --cache "$dir/.npm" --no-audit --no-fund --no-package-lock --loglevel=error
 fi
 echo "node $(node --version); packages in $dir/node_modules:"
 ls "$dir/node_modules/@modelcontextprotocol" "$dir/node_modules/@seriousme" "$dir/node_modules/@redocly"
