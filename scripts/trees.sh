@@ -12,7 +12,10 @@ korvalin_configure_sanitize_tree() {
      ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' build-sanitize/CMakeCache.txt; then
     fresh=(--fresh)
   fi
+  # -O1 and line tables only: what the sanitizers' reports need, for much less
+  # compile and link time than -O2 with full debug information.
   CC=clang CXX=clang++ cmake "${fresh[@]}" -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
     -DKORVALIN_SANITIZE=ON -DKORVALIN_FUZZ=ON -DKORVALIN_BUILD_TESTS=ON -DKORVALIN_BUILD_BENCHMARKS=OFF \
     -DKORVALIN_WERROR="${KORVALIN_WERROR:-OFF}"
 }

@@ -10,6 +10,7 @@
 #include "SharedTable.h"
 #include "TempDir.h"
 
+#include "FileBytes.h"
 #include <QFile>
 #include <QFileInfo>
 
@@ -19,11 +20,6 @@ namespace korvalin {
 namespace {
 
 using test::TempDirTest;
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QString Office(const AllocationRow* row, int column) {
   return row ? AllocationTable::Column(*row, column).value_or(QString()) : QString();
@@ -100,7 +96,7 @@ TEST_F(AllocationTableTest, FirstRequestWritesTheFileOnceAndReadsIt) {
   ASSERT_TRUE(first);
   EXPECT_TRUE(tables.OpenedFromFile());
   EXPECT_TRUE(file.DbExtracted());
-  EXPECT_EQ(ReadAll(file.Path()), LoadDatabaseResource());
+  EXPECT_EQ(test::FileBytes(file.Path()), LoadDatabaseResource());
 
   // A second request neither writes nor reopens: a file removed meanwhile stays removed.
   QFile::remove(file.Path());
@@ -121,7 +117,7 @@ TEST_F(AllocationTableTest, LeftoverFileIsReplacedNeverRead) {
   EmbeddedTable tables(LoadDatabaseResource(), &file);
   const Result<const AllocationTable*, DataError> table = tables.Table();
   ASSERT_TRUE(table);
-  EXPECT_EQ(ReadAll(file.Path()), LoadDatabaseResource());
+  EXPECT_EQ(test::FileBytes(file.Path()), LoadDatabaseResource());
   EXPECT_EQ(Office(table.value()->FindFirst(QStringLiteral("34GMA")), 1), QStringLiteral(u"İSTANBUL - KAĞITHANE"));
 
   EXPECT_TRUE(file.DeleteFile());
@@ -174,7 +170,7 @@ TEST_F(AllocationTableTest, DirectoryOrLinkAtTheNameIsNeverFollowed) {
   EmbeddedTable tables(LoadDatabaseResource(), &file);
   ASSERT_TRUE(tables.Table());
   EXPECT_TRUE(tables.OpenedFromFile());
-  EXPECT_EQ(ReadAll(target), QByteArray("keep me"));
+  EXPECT_EQ(test::FileBytes(target), QByteArray("keep me"));
   EXPECT_FALSE(QFileInfo(file.Path()).isSymLink());
 }
 

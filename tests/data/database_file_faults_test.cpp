@@ -19,6 +19,7 @@
 
 #include "TempDir.h"
 
+#include "FileBytes.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -102,11 +103,6 @@ bool AnswersCorrectly(TableProvider& table) {
          Answer(table, "34 TZG 12") == " / Verilmedi";
 }
 
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
@@ -126,7 +122,7 @@ QByteArray WrongDatabase(const QString& scratch) {
   const std::vector<AllocationRow> rows = {
       {QStringLiteral("34GMA"), {QStringLiteral(u"İSTANBUL - YANLIŞ")}}};
   if (!BuildAllocationDatabase(rows, scratch)) return {};
-  const QByteArray bytes = ReadAll(scratch);
+  const QByteArray bytes = test::FileBytes(scratch);
   QFile::remove(scratch);
   return bytes;
 }
@@ -196,12 +192,12 @@ TEST_F(DatabaseFileFaults, UndeletableLeftoverIsNeitherReadNorReplaced) {
               CHILD_EXPECT(!table.OpenedFromFile());
               CHILD_EXPECT(!file.DbExtracted());
               CHILD_EXPECT(!file.DeleteFile());  // refused, and said so
-              CHILD_EXPECT(ReadAll(file.Path()) == wrong);
+              CHILD_EXPECT(test::FileBytes(file.Path()) == wrong);
               return {};
             }),
             "");
   Chmod(dir, 0755);
-  EXPECT_EQ(ReadAll(file.Path()), wrong);
+  EXPECT_EQ(test::FileBytes(file.Path()), wrong);
 }
 
 TEST_F(DatabaseFileFaults, LeftoversAreRemovedNeverFollowed) {
@@ -239,12 +235,12 @@ TEST_F(DatabaseFileFaults, LeftoversAreRemovedNeverFollowed) {
     EXPECT_TRUE(AnswersCorrectly(table));
     EXPECT_TRUE(table.OpenedFromFile());
     EXPECT_TRUE(IsRegularFile(file.Path()));
-    EXPECT_EQ(ReadAll(file.Path()), image_);
+    EXPECT_EQ(test::FileBytes(file.Path()), image_);
     EXPECT_TRUE(file.DeleteFile());
     EXPECT_FALSE(fs::Exists(file.Path()));
 
-    EXPECT_EQ(ReadAll(keptFile), QByteArray("keep me"));
-    EXPECT_EQ(ReadAll(keptDir + QStringLiteral("/inner")), QByteArray("keep me too"));
+    EXPECT_EQ(test::FileBytes(keptFile), QByteArray("keep me"));
+    EXPECT_EQ(test::FileBytes(keptDir + QStringLiteral("/inner")), QByteArray("keep me too"));
   }
 }
 
@@ -256,7 +252,7 @@ TEST_F(DatabaseFileFaults, DirectoryWithContentAtTheNameStaysWhole) {
   EXPECT_TRUE(AnswersCorrectly(table));
   EXPECT_FALSE(table.OpenedFromFile());
   EXPECT_FALSE(file.DeleteFile());  // a directory is never removed
-  EXPECT_EQ(ReadAll(file.Path() + QStringLiteral("/inner")), QByteArray("keep me"));
+  EXPECT_EQ(test::FileBytes(file.Path() + QStringLiteral("/inner")), QByteArray("keep me"));
 }
 
 TEST_F(DatabaseFileFaults, JournalLeftBesideTheFileIsNeverPlayedBack) {
@@ -268,8 +264,8 @@ TEST_F(DatabaseFileFaults, JournalLeftBesideTheFileIsNeverPlayedBack) {
   ASSERT_TRUE(WriteFile(journal, garbage));
   EmbeddedTable table(image_, &file);
   EXPECT_TRUE(AnswersCorrectly(table));
-  EXPECT_EQ(ReadAll(journal), garbage);
-  EXPECT_EQ(ReadAll(file.Path()), image_);
+  EXPECT_EQ(test::FileBytes(journal), garbage);
+  EXPECT_EQ(test::FileBytes(file.Path()), image_);
 }
 
 TEST_F(DatabaseFileFaults, WriteStoppedHalfWayLeavesNoFile) {
@@ -296,7 +292,7 @@ TEST_F(DatabaseFileFaults, WriteStoppedHalfWayLeavesNoFile) {
               "");
     EXPECT_EQ(fs::Exists(file.Path()), fits);
     if (fits) {
-      EXPECT_EQ(ReadAll(file.Path()), image_);
+      EXPECT_EQ(test::FileBytes(file.Path()), image_);
     }
     EXPECT_TRUE(file.DeleteFile());
   }
@@ -422,7 +418,7 @@ protected:
     std::sort(rows_.begin(), rows_.end(), [](const AllocationRow& x, const AllocationRow& y) { return x.seriesKey < y.seriesKey; });
     const QString path = PathOf(QStringLiteral("built.db"));
     ASSERT_TRUE(BuildAllocationDatabase(rows_, path));
-    image_ = ReadAll(path);
+    image_ = test::FileBytes(path);
     ASSERT_GT(image_.size(), 20 * kPageSize);
     for (const AllocationRow& row : rows_) byKey_.insert(row.seriesKey, &row);
   }
@@ -558,7 +554,7 @@ TEST_F(BrokenImage, WrongTableShapesAreReported) {
     ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(db, shape.sql, nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
-    EmbeddedTable table(ReadAll(path));
+    EmbeddedTable table(test::FileBytes(path));
     const Result<const AllocationTable*, DataError> opened = table.Table();
     ASSERT_FALSE(opened);
     EXPECT_TRUE(opened.error().Is(DataError::Damaged)) << opened.error().message.toStdString();

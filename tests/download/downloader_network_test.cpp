@@ -6,6 +6,7 @@
 #include "QtPrinters.h"
 #include "TestHttpServer.h"
 
+#include "FileBytes.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,11 +23,6 @@ namespace {
 using Delivery = TestHttpServer::Delivery;
 
 constexpr int WaitMs = 10000;
-
-QByteArray Contents(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 void Write(const QString& path, const QByteArray& data) {
   QFile file(path);
@@ -77,7 +73,7 @@ TEST_F(DownloaderNetworkTest, OneFileIsWrittenBeforeItsCompletionIsRaised) {
   server.Serve(QStringLiteral("/plaka.txt"), {body});
   QByteArray onDisk;
   QObject::connect(&downloader, &Downloader::DownloadComplete, &downloader,
-                   [&](qint32, const QString& file) { onDisk = Contents(file); });
+                   [&](qint32, const QString& file) { onDisk = test::FileBytes(file, "<missing>"); });
 
   downloader.BeginDownload(server.Url(QStringLiteral("/plaka.txt")), File("plaka.txt"));
   ASSERT_TRUE(WaitForBatchEnd());
@@ -103,9 +99,9 @@ TEST_F(DownloaderNetworkTest, ThreeFilesWithTheMiddleOneMissing) {
   EXPECT_TRUE(events.contains(QStringLiteral("Error two")));
   EXPECT_TRUE(events.contains(QStringLiteral("Complete 3 three")));
   EXPECT_EQ(events.last(), QStringLiteral("AllComplete |two"));
-  EXPECT_EQ(Contents(File("one")), QByteArray("1111"));
+  EXPECT_EQ(test::FileBytes(File("one"), "<missing>"), QByteArray("1111"));
   EXPECT_FALSE(QFile::exists(File("two")));  // the 404 page is not saved
-  EXPECT_EQ(Contents(File("three")), QByteArray("333"));
+  EXPECT_EQ(test::FileBytes(File("three"), "<missing>"), QByteArray("333"));
 }
 
 // A status outside 2xx that Qt does not report as an error itself.
@@ -140,7 +136,7 @@ TEST_F(DownloaderNetworkTest, BodyCutOffMidTransferIsAnErrorAndLeavesTheOldFile)
   ASSERT_TRUE(WaitForBatchEnd());
 
   EXPECT_EQ(Events(), (QStringList{QStringLiteral("Error a"), QStringLiteral("AllComplete |a")}));
-  EXPECT_EQ(Contents(File("a")), QByteArray("eski"));
+  EXPECT_EQ(test::FileBytes(File("a"), "<missing>"), QByteArray("eski"));
 }
 
 TEST_F(DownloaderNetworkTest, SlowBodyReportsProgressAgainstItsTotal) {
@@ -159,7 +155,7 @@ TEST_F(DownloaderNetworkTest, SlowBodyReportsProgressAgainstItsTotal) {
     previous = current;
   }
   EXPECT_LT(log.indexOf(progress.last()), log.indexOf(QStringLiteral("Complete 4000 ") + File("a")));
-  EXPECT_EQ(Contents(File("a")), Body(4000));
+  EXPECT_EQ(test::FileBytes(File("a"), "<missing>"), Body(4000));
 }
 
 // The size is known only once the server has closed the connection: the only
@@ -172,7 +168,7 @@ TEST_F(DownloaderNetworkTest, BodyOfUnknownSizeReportsNoProgressOnTheWay) {
   for (const QString& line : Progress())
     EXPECT_EQ(line, QStringLiteral("Progress 4000/4000 ") + File("a"));
   EXPECT_EQ(Events(), (QStringList{QStringLiteral("Complete 4000 a"), QStringLiteral("AllComplete ")}));
-  EXPECT_EQ(Contents(File("a")), Body(4000));
+  EXPECT_EQ(test::FileBytes(File("a"), "<missing>"), Body(4000));
 }
 
 TEST_F(DownloaderNetworkTest, SameSaveFileTwiceNeverEndsTheBatchByItself) {
@@ -186,7 +182,7 @@ TEST_F(DownloaderNetworkTest, SameSaveFileTwiceNeverEndsTheBatchByItself) {
 
   // The reader runs one read per key: the second replaced the first.
   EXPECT_EQ(Events(), QStringList{QStringLiteral("Complete 6 a")});
-  EXPECT_EQ(Contents(File("a")), QByteArray("ikinci"));
+  EXPECT_EQ(test::FileBytes(File("a"), "<missing>"), QByteArray("ikinci"));
   EXPECT_EQ(downloader.FileStates(), (QList<quint8>{0, 6, 255}));
 
   EXPECT_TRUE(downloader.CancelAllDownload());
@@ -253,7 +249,7 @@ TEST_F(DownloaderNetworkTest, FileUrlsAreReadToo) {
   EXPECT_TRUE(Events().contains(QStringLiteral("Complete 300 copy")));
   EXPECT_TRUE(Events().contains(QStringLiteral("Error nothing")));
   EXPECT_EQ(Events().last(), QStringLiteral("AllComplete |nothing"));
-  EXPECT_EQ(Contents(File("copy")), Body(300));
+  EXPECT_EQ(test::FileBytes(File("copy"), "<missing>"), Body(300));
 }
 
 TEST_F(DownloaderNetworkTest, LongerOldFileIsReplacedWhole) {
@@ -261,7 +257,7 @@ TEST_F(DownloaderNetworkTest, LongerOldFileIsReplacedWhole) {
   server.Serve(QStringLiteral("/short"), {"kısa"});
   downloader.BeginDownload(server.Url(QStringLiteral("/short")), File("a"));
   ASSERT_TRUE(WaitForBatchEnd());
-  EXPECT_EQ(Contents(File("a")), QByteArray("kısa"));
+  EXPECT_EQ(test::FileBytes(File("a"), "<missing>"), QByteArray("kısa"));
 }
 
 // What arrives goes to disk at once, beside the save name, and takes the save
@@ -282,7 +278,7 @@ TEST_F(DownloaderNetworkTest, BodyIsWrittenBesideTheSaveNameAsItArrives) {
   ASSERT_GE(onDiskAtProgress.size(), 2);
   EXPECT_GT(onDiskAtProgress.first(), 0);
   EXPECT_LT(onDiskAtProgress.first(), 4000);
-  EXPECT_EQ(Contents(File("a")), Body(4000));
+  EXPECT_EQ(test::FileBytes(File("a"), "<missing>"), Body(4000));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a")});
 }
 
@@ -321,8 +317,8 @@ TEST_F(DownloaderNetworkTest, LinkAtTheSaveNameIsReplacedNotFollowed) {
 
   EXPECT_EQ(Events().first(), QStringLiteral("Complete 4 a"));
   EXPECT_FALSE(QFileInfo(File("a")).isSymLink());
-  EXPECT_EQ(Contents(File("a")), QByteArray("yeni"));
-  EXPECT_EQ(Contents(target), QByteArray("dokunma"));
+  EXPECT_EQ(test::FileBytes(File("a"), "<missing>"), QByteArray("yeni"));
+  EXPECT_EQ(test::FileBytes(target, "<missing>"), QByteArray("dokunma"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "QtPrinters.h"
 #include "FakeRead.h"
 
+#include "FileBytes.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,11 +20,6 @@ QStringList Lines(std::initializer_list<const char*> lines) {
   QStringList list;
   for (const char* line : lines) list << QString::fromUtf8(line);
   return list;
-}
-
-QByteArray Contents(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 class DownloaderTest : public testing::Test {
@@ -103,7 +99,7 @@ TEST_F(DownloaderTest, CompletionWritesAndClosesTheFileThenRaisesTheEventThenSto
   QByteArray onDisk;
   QList<quint8> statesInHandler;
   QObject::connect(downloader.get(), &Downloader::DownloadComplete, downloader.get(), [&](qint32, const QString& file) {
-    onDisk = Contents(file);
+    onDisk = test::FileBytes(file, "<missing>");
     statesInHandler = downloader->FileStates();
   });
 
@@ -154,8 +150,8 @@ TEST_F(DownloaderTest, ThreeDownloadsWithTheSecondFailing) {
 
   EXPECT_EQ(Log(), Lines({"StartRead a", "StartRead b", "StartRead c", "CancelRead b", "Error b", "Complete 1 a",
                           "Complete 1 c", "CancelRead a", "CancelRead b", "CancelRead c", "AllComplete |b"}));
-  EXPECT_EQ(Contents(File("a")), QByteArray("A"));
-  EXPECT_EQ(Contents(File("c")), QByteArray("C"));
+  EXPECT_EQ(test::FileBytes(File("a"), "<missing>"), QByteArray("A"));
+  EXPECT_EQ(test::FileBytes(File("c"), "<missing>"), QByteArray("C"));
   EXPECT_EQ(downloader->FileNames(), QStringList{QString()});
 }
 
@@ -174,7 +170,7 @@ TEST_F(DownloaderTest, CompletionForAnUnknownKeyStillWritesAndEndsTheEmptyBatch)
   read->Complete(File("a"), ReadEnded, "late");
   read->Complete(File("b"), ReadFailed);
 
-  EXPECT_EQ(Contents(File("a")), QByteArray("late"));
+  EXPECT_EQ(test::FileBytes(File("a"), "<missing>"), QByteArray("late"));
   EXPECT_EQ(Log(), Lines({"StartRead a", "CancelRead a", "Complete 4 a", "AllComplete ", "CancelRead b", "Error b",
                           "AllComplete "}));
   EXPECT_EQ(downloader->FileNames(), QStringList{QString()});
@@ -307,12 +303,12 @@ TEST_F(DownloaderTest, NewContentReplacesALongerFileWhole) {
   }
   downloader->BeginDownload(QStringLiteral("u"), File("a"));
   read->Complete(File("a"), ReadEnded, "kısa");
-  EXPECT_EQ(Contents(File("a")), QByteArray("kısa"));
+  EXPECT_EQ(test::FileBytes(File("a"), "<missing>"), QByteArray("kısa"));
 
   // Empty content leaves an empty file.
   downloader->BeginDownload(QStringLiteral("u"), File("a"));
   read->Complete(File("a"), ReadEnded, QByteArray());
-  EXPECT_EQ(Contents(File("a")), QByteArray());
+  EXPECT_EQ(test::FileBytes(File("a"), "<missing>"), QByteArray());
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("a")});  // no temporary left
 }
 
