@@ -169,7 +169,7 @@ TEST_P(StartSysInfoTest, StartsTheToolOrSaysItIsUnavailable) {
   EXPECT_EQ(registry.OpenHandles(), 0);
 }
 
-const QString kTool = QStringLiteral("/usr/bin/hardinfo");
+const QString kHardinfo = QStringLiteral("/usr/bin/hardinfo");
 const QString kToolDir = QStringLiteral("/opt/msinfo");
 // The launcher joins with the platform's separator ("\\" on Windows).
 const QString kToolInDir = kToolDir + QDir::separator() + QStringLiteral("MSINFO32.EXE");
@@ -178,10 +178,10 @@ const QString kToolAfterSeparator = kToolDir + QStringLiteral("/") + QDir::separ
 INSTANTIATE_TEST_SUITE_P(
     Cases, StartSysInfoTest,
     ::testing::Values(
-        LaunchCase{"PathStartsWithNormalFocus", Text(kTool.toLocal8Bit()), std::nullopt, {}, {kTool},
-                   {kTool}, false, false},
-        LaunchCase{"PathWinsOverLocation", Text(kTool.toLocal8Bit()), Text(kToolDir.toLocal8Bit()),
-                   {kToolInDir}, {kTool, kToolInDir}, {kTool}, false, false},
+        LaunchCase{"PathStartsWithNormalFocus", Text(kHardinfo.toLocal8Bit()), std::nullopt, {}, {kHardinfo},
+                   {kHardinfo}, false, false},
+        LaunchCase{"PathWinsOverLocation", Text(kHardinfo.toLocal8Bit()), Text(kToolDir.toLocal8Bit()),
+                   {kToolInDir}, {kHardinfo, kToolInDir}, {kHardinfo}, false, false},
         LaunchCase{"PathThatDoesNotStartShowsTheMessageOnly", Text("/nowhere/tool"),
                    Text(kToolDir.toLocal8Bit()), {kToolInDir}, {kToolInDir}, {QStringLiteral("/nowhere/tool")},
                    true, false},
@@ -207,15 +207,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LauncherTest, EachClickReadsTheRegistryAfresh) {
   registry.AddKey(kSystemInfoKey);
   registry.AddKey(kToolsLocationKey);
-  starter.startable = {kTool};
+  starter.startable = {kHardinfo};
   launcher.StartSysInfo();
   EXPECT_EQ(messages.shown.size(), 1u);
 
-  registry.Set(kSystemInfoKey, QStringLiteral("PATH"), Text(kTool.toLocal8Bit()));
+  registry.Set(kSystemInfoKey, QStringLiteral("PATH"), Text(kHardinfo.toLocal8Bit()));
   launcher.StartSysInfo();
   EXPECT_EQ(messages.shown.size(), 1u);
   ASSERT_EQ(starter.starts.size(), 1u);
-  EXPECT_EQ(starter.starts[0].first, kTool);
+  EXPECT_EQ(starter.starts[0].first, kHardinfo);
 }
 
 }  // namespace
