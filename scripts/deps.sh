@@ -48,6 +48,14 @@ korvalin_install_deps() {
   echo "Installing: ${missing[*]}"
   local sudo=()
   [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # Scripts that run side by side (.ci/run) install one at a time: apt
+  # refuses a second apt-get while one holds its locks.
+  local lock
+  lock="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/.cache/apt.lock"
+  mkdir -p "$(dirname "$lock")"
+  (
+    flock 9
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  ) 9>"$lock"
 }
