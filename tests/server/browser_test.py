@@ -13,7 +13,6 @@ import tempfile
 import unittest
 
 from selenium import webdriver
-from selenium.common.exceptions import StaleElementReferenceException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
@@ -116,6 +115,17 @@ createImageBitmap(new Blob([bytes], {type: 'image/png'})).then(function (bitmap)
 """
 
 
+# The answer's texts as rendered (innerText: what the page shows, hidden
+# text left out), all read in one task of the page; null for an element the
+# page (perhaps one still loading) does not have yet.
+ANSWER_JS = r"""
+return ['sorulan', 'baslik', 'ilce'].map(function (id) {
+  var element = document.getElementById(id);
+  return element ? element.innerText : null;
+});
+"""
+
+
 def contrasts(driver):
     """[text, lowest contrast] for each text of the page as shown."""
     driver.execute_script("document.activeElement.blur()")  # no focus ring over a text
@@ -149,25 +159,28 @@ class PageTest(unittest.TestCase):
             self.assertEqual(driver.switch_to.active_element.get_attribute("id"), "plaka")
         ActionChains(driver).send_keys(plate + Keys.ENTER).perform()
 
-    def answer(self, driver):
-        return (driver.find_element(By.ID, "baslik").text, driver.find_element(By.ID, "ilce").text)
+    def shown(self, driver):
+        """(plate asked, heading, district) as a person sees them, read in one
+        step of the page. Read one element at a time, an answer that arrives
+        between two reads gives a district beside the heading from before it
+        (the script fills all three in one go)."""
+        return tuple(driver.execute_script(ANSWER_JS))
 
-    def wait_for_answer(self, driver, done=lambda answer: answer[1] != ""):
-        """The answer once `done` holds. A form sent without the script loads
-        the page again, so an element found on the old page can be gone when
-        its text is read: it is then looked for again on the new one."""
+    def wait_for_answer(self, driver):
+        """(heading, district) once a district is shown. A form sent without
+        the script loads the page again; while the new page loads, the
+        answer's elements may be missing, and are read again."""
         def ready(d):
-            answer = self.answer(d)
-            return answer if done(answer) else None
-        wait = WebDriverWait(driver, 10, ignored_exceptions=(StaleElementReferenceException,))
-        return wait.until(ready)
+            _, heading, district = self.shown(d)
+            return (heading, district) if district else None
+        return WebDriverWait(driver, 10).until(ready)
 
     def wait_for_plate(self, driver, plate):
         """(heading, district) once the answer names `plate` as the plate asked."""
         def ready(d):
-            return self.answer(d) if d.find_element(By.ID, "sorulan").text == plate else None
-        wait = WebDriverWait(driver, 10, ignored_exceptions=(StaleElementReferenceException,))
-        return wait.until(ready)
+            asked, heading, district = self.shown(d)
+            return (heading, district) if asked == plate else None
+        return WebDriverWait(driver, 10).until(ready)
 
     def check_page(self, javascript):
         driver = browser(javascript, 1280)
