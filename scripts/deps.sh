@@ -7,7 +7,7 @@ korvalin_build_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libxkbcommon-dev qt6-wayland
   libsqlite3-dev
-  libboost-dev
+  libboost-dev zlib1g-dev
   fonts-liberation2 fonts-dejavu
 )
 korvalin_test_packages=(

@@ -186,17 +186,21 @@ HttpResponse Api::AnswerBatch(const HttpRequest& request) const {
   std::size_t lines = static_cast<std::size_t>(std::count(body.begin(), body.end(), '\n'));
   if (!body.empty() && body.back() != '\n') ++lines;
   if (lines > limits_.maxBatchLines) return ErrorResponse(413, "too-many-lines", TooManyLinesMessage(limits_));
-  std::string out;
-  std::size_t start = 0;
-  while (start < body.size()) {
-    std::size_t end = body.find('\n', start);
-    if (end == std::string_view::npos) end = body.size();
-    std::string_view line = body.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    out.append(service_.AnswerJson(line)).push_back('\n');
-    start = end + 1;
-  }
-  HttpResponse response = Content(std::move(out), kJsonLines);
+  // Answered as the client takes the answers: a long batch is never held
+  // whole, only the plates and the piece being sent.
+  HttpResponse response;
+  response.contentType = kJsonLines;
+  response.pieces = [this, body = request.body, start = std::size_t{0}](std::string& out, std::size_t want) mutable {
+    while (start < body.size() && out.size() < want) {
+      std::size_t end = body.find('\n', start);
+      if (end == std::string::npos) end = body.size();
+      std::string_view line = std::string_view(body).substr(start, end - start);
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      out.append(service_.AnswerJson(line)).push_back('\n');
+      start = end + 1;
+    }
+    return start < body.size();
+  };
   response.fromTable = true;
   return response;
 }

@@ -1,47 +1,55 @@
 #include "server/Gzip.h"
 
-#include <QByteArray>
+#include <zlib.h>
 
 #include <array>
-#include <cstdint>
+#include <stdexcept>
 
 namespace korvalin {
 
-namespace {
+struct GzipStream::State {
+  z_stream stream{};
+};
 
-constexpr std::array<std::uint32_t, 256> kCrcTable = [] {
-  std::array<std::uint32_t, 256> table{};
-  for (std::uint32_t n = 0; n < 256; ++n) {
-    std::uint32_t c = n;
-    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    table[n] = c;
-  }
-  return table;
-}();
-
-std::uint32_t Crc32(std::string_view data) {
-  std::uint32_t crc = 0xFFFFFFFFu;
-  for (const char byte : data) crc = kCrcTable[(crc ^ static_cast<unsigned char>(byte)) & 0xFF] ^ (crc >> 8);
-  return crc ^ 0xFFFFFFFFu;
+GzipStream::GzipStream() : state_(std::make_unique<State>()) {
+  // 15 bits of window, plus 16: a gzip header and trailer instead of zlib's.
+  if (deflateInit2(&state_->stream, 6, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    throw std::bad_alloc();
 }
 
-void AppendLittleEndian(std::string& out, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+GzipStream::~GzipStream() {
+  deflateEnd(&state_->stream);
+}
+
+namespace {
+
+void Deflate(z_stream& stream, std::string_view data, int flush, std::string& out) {
+  std::array<unsigned char, 16 * 1024> buffer;
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+  stream.avail_in = static_cast<uInt>(data.size());
+  do {
+    stream.next_out = buffer.data();
+    stream.avail_out = static_cast<uInt>(buffer.size());
+    deflate(&stream, flush);  // cannot fail on a stream set up as above
+    out.append(reinterpret_cast<const char*>(buffer.data()), buffer.size() - stream.avail_out);
+  } while (stream.avail_out == 0);
 }
 
 }  // namespace
 
+void GzipStream::Write(std::string_view data, std::string& out) {
+  Deflate(state_->stream, data, Z_NO_FLUSH, out);
+}
+
+void GzipStream::Finish(std::string& out) {
+  Deflate(state_->stream, {}, Z_FINISH, out);
+}
+
 std::string Gzip(std::string_view data) {
-  // Qt's compression gives a 4-byte length, then a zlib stream: a 2-byte
-  // header, the deflate data and a 4-byte Adler-32. gzip wants the same
-  // deflate data between its own header and trailer.
-  const QByteArray zlib = qCompress(reinterpret_cast<const uchar*>(data.data()), static_cast<qsizetype>(data.size()), 6);
-  constexpr qsizetype kFront = 4 + 2;
-  constexpr qsizetype kBack = 4;
-  std::string out("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\xff", 10);  // deflate, no name, no time, unknown OS
-  out.append(zlib.constData() + kFront, static_cast<std::size_t>(zlib.size() - kFront - kBack));
-  AppendLittleEndian(out, Crc32(data));
-  AppendLittleEndian(out, static_cast<std::uint32_t>(data.size()));
+  std::string out;
+  GzipStream stream;
+  stream.Write(data, out);
+  stream.Finish(out);
   return out;
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace korvalin {
@@ -40,14 +41,53 @@ Coding ReadTransferCoding(std::string_view value) {
   return codings.size() == 1 ? Coding::Chunked : Coding::Unsupported;
 }
 
+// Whether a Host value is one RFC 9110 §7.2 allows: uri-host [":" port],
+// the host a name (unreserved, pct-encoded, sub-delims), an IPv4 address or
+// a bracketed IPv6 literal; empty is allowed (a reg-name may be).
+bool IsHostValue(std::string_view value) {
+  std::string_view host = value;
+  std::string_view port;
+  if (!host.empty() && host.front() == '[') {
+    const std::size_t close = host.find(']');
+    if (close == std::string_view::npos) return false;
+    const std::string_view literal = host.substr(1, close - 1);
+    if (literal.empty() ||
+        literal.find_first_not_of("0123456789abcdefABCDEF:.vV-_~!$&'()*+,;=") != std::string_view::npos)
+      return false;
+    port = host.substr(close + 1);
+    if (!port.empty() && port.front() != ':') return false;
+  } else {
+    const std::size_t colon = host.find(':');
+    if (colon != std::string_view::npos) {
+      port = host.substr(colon);
+      host = host.substr(0, colon);
+    }
+    for (const char c : host) {
+      const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                         std::string_view("-._~%!$&'()*+,;=").find(c) != std::string_view::npos;
+      if (!plain) return false;
+    }
+  }
+  if (!port.empty()) port.remove_prefix(1);  // the colon; an empty port is allowed
+  return port.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
 }  // namespace
 
 struct HttpExchange::Request {
+  // Declared before the parser, which keeps a reference to it.
+  std::function<void(std::uint64_t, std::string_view, boost::system::error_code&)> chunkHeader;
   http::request_parser<http::string_body> parser;
   HttpRequest message;      // filled once the head is read
   unsigned version = 11;    // 10 for HTTP/1.0
   bool headChecked = false;
   std::size_t headScanned = 0;  // bytes of the head looked at for its end
+  std::size_t lineStart = 0;    // where the line being scanned begins
+  bool chunkLineTooLong = false;
 };
 
 HttpExchange::HttpExchange(const Api& api, const ServerLimits& limits) : api_(api), limits_(limits) {}
@@ -63,10 +103,96 @@ void HttpExchange::Received(std::string_view bytes) {
   if (closing_) return;  // after the last answer: read only to be dropped
   input_.append(bytes);
   Process();
-  // The parser waits for a chunk's whole size line, and for every field
-  // after the last chunk, without a bound of its own.
-  if (!closing_ && CurrentPhase() == Phase::Body && input_.size() - consumed_ > limits_.maxHeaderBytes)
-    Fail(400, "bad-chunk", ChunkLineTooLongMessage(limits_));
+}
+
+void HttpExchange::Taken() {
+  if (stream_) {
+    if (!stream_->Next(output_, limits_.maxPendingAnswerBytes)) {
+      stream_.reset();
+      if (closeAfterStream_) closing_ = true;
+    }
+    if (stream_ || closing_) return;
+  }
+  Process();
+}
+
+bool HttpExchange::Busy() const {
+  return stream_ != nullptr || output_.size() >= limits_.maxPendingAnswerBytes;
+}
+
+void HttpExchange::StartRequest() {
+  request_ = std::make_unique<Request>();
+  http::request_parser<http::string_body>& parser = request_->parser;
+  // Our own scan bounds the head as it came (HeadBytes); the parser sees it
+  // with a CR added to each line end that lacked one.
+  parser.header_limit(static_cast<std::uint32_t>(2 * limits_.HeadBytes()));
+  parser.body_limit(limits_.maxBodyBytes);
+  // A chunk's size line that arrives whole is bounded as one that does not
+  // (below): like a header line.
+  request_->chunkHeader = [this](std::uint64_t, std::string_view extensions, boost::system::error_code& error) {
+    if (extensions.size() + 16 <= limits_.maxHeaderBytes) return;
+    request_->chunkLineTooLong = true;
+    error = http::error::bad_chunk_extension;
+  };
+  parser.on_chunk_header(request_->chunkHeader);
+}
+
+void HttpExchange::Process() {
+  while (!closing_ && !Busy()) {
+    if (!request_) {
+      // RFC 9112 §2.2: empty lines before a request line (some clients send
+      // one after a body) are ignored. They do not extend the idle time.
+      for (;;) {
+        const std::string_view rest = std::string_view(input_).substr(consumed_);
+        if (rest.substr(0, 2) == "\r\n")
+          consumed_ += 2;
+        else if (!rest.empty() && rest.front() == '\n')
+          consumed_ += 1;
+        else
+          break;
+      }
+      if (consumed_ == input_.size() || std::string_view(input_).substr(consumed_) == "\r") break;  // undecided
+      StartRequest();
+    }
+    http::request_parser<http::string_body>& parser = request_->parser;
+    if (!parser.is_done()) {
+      if (consumed_ == input_.size()) break;
+      if (!parser.is_header_done()) {
+        const HeadScan scan = ScanHead();
+        if (scan == HeadScan::BareCarriageReturn) {
+          FailParse(static_cast<int>(http::error::bad_line_ending));
+          break;
+        }
+        const std::size_t headBytes = scan == HeadScan::Complete ? request_->headScanned + 1 : input_.size() - consumed_;
+        if (headBytes > limits_.HeadBytes()) {
+          FailParse(static_cast<int>(http::error::header_limit));
+          break;
+        }
+        if (scan == HeadScan::Incomplete) break;
+        if (!ParseHead(headBytes)) break;
+        request_->headChecked = true;
+        CheckHead();
+        continue;  // answered (and the next request may follow), or the body comes next
+      }
+      boost::system::error_code error;
+      const std::size_t used = parser.put(boost::asio::buffer(input_.data() + consumed_, input_.size() - consumed_), error);
+      consumed_ += used;
+      if (error && error != http::error::need_more) {
+        FailParse(error.value());
+        break;
+      }
+      if (!parser.is_done()) {
+        if (used > 0) continue;
+        // The parser waits for a chunk's whole size line, and for every
+        // field after the last chunk, without a bound of its own.
+        if (input_.size() - consumed_ > limits_.maxHeaderBytes) Fail(400, "bad-chunk", ChunkLineTooLongMessage(limits_));
+        break;  // needs more bytes than have come
+      }
+    }
+    // A whole request with a body: the head passed its checks earlier.
+    request_->message.body = parser.release().body();
+    Respond(api_.Answer(request_->message), false);
+  }
   if (closing_) {
     input_.clear();
     consumed_ = 0;
@@ -74,87 +200,105 @@ void HttpExchange::Received(std::string_view bytes) {
     input_.erase(0, consumed_);
     consumed_ = 0;
   }
+  if (input_.empty() && input_.capacity() > 0) std::string().swap(input_);  // an idle connection holds no buffer
+  Settle();
 }
 
-void HttpExchange::StartRequest() {
-  request_ = std::make_unique<Request>();
-  http::request_parser<http::string_body>& parser = request_->parser;
-  parser.header_limit(static_cast<std::uint32_t>(limits_.HeadBytes()));
-  parser.body_limit(limits_.maxBodyBytes);
-}
-
-void HttpExchange::Process() {
-  while (!closing_) {
-    if (!request_) {
-      if (consumed_ == input_.size()) return;
-      StartRequest();
-    }
-    http::request_parser<http::string_body>& parser = request_->parser;
-    if (!parser.is_done()) {
-      if (consumed_ == input_.size()) return;
-      // The head goes to the parser whole and alone; the body after it.
-      std::size_t available = input_.size() - consumed_;
-      if (!parser.is_header_done()) {
-        const HeadScan scan = ScanHead();
-        if (scan == HeadScan::BareCarriageReturn) {
-          FailParse(static_cast<int>(http::error::bad_line_ending));
-          return;
-        }
-        const std::size_t headBytes = scan == HeadScan::Complete ? request_->headScanned + 4 : available;
-        if (headBytes > limits_.HeadBytes()) {
-          FailParse(static_cast<int>(http::error::header_limit));
-          return;
-        }
-        if (scan == HeadScan::Incomplete) return;
-        available = headBytes;
-      }
-      boost::system::error_code error;
-      const std::size_t used = parser.put(boost::asio::buffer(input_.data() + consumed_, available), error);
-      consumed_ += used;
-      if (error && error != http::error::need_more) {
-        FailParse(error.value());
-        return;
-      }
-      if (!parser.is_header_done() && used == 0) {
-        // A whole head the parser cannot read: a request line it has no
-        // more to look at.
-        FailParse(static_cast<int>(http::error::bad_version));
-        return;
-      }
-      if (parser.is_header_done() && !request_->headChecked) {
-        request_->headChecked = true;
-        CheckHead();
-        continue;  // answered (and the next request may follow), or the body comes next
-      }
-      if (!parser.is_done()) {
-        if (used == 0) return;  // needs more bytes than have come
-        continue;
-      }
-    }
-    // A whole request with a body: the head passed its checks earlier.
-    request_->message.body = parser.release().body();
-    const HttpResponse response = api_.Answer(request_->message);
-    Respond(response, false);
+void HttpExchange::Settle() {
+  if (closing_ || Busy()) return;
+  // Every whole request received is answered; what remains is a part of
+  // one, or nothing.
+  if (ended_) {
+    if (request_ || !input_.empty())
+      Fail(400, "incomplete-request", "İstek yarıda kesildi: bağlantı istek bitmeden kapandı.");
+    else
+      closing_ = true;
+    return;
   }
+  if (draining_ && !request_ && input_.empty()) closing_ = true;
 }
 
 // The parser is given a head only once the head is whole: given a part, it
 // checks the request line as far as it goes the first time but not the
 // next, so that a bad request would be answered one way or another with how
 // its bytes arrived. On the way, a CR that ends no line is refused, as RFC
-// 9112 allows.
+// 9112 §2.2 allows; a line that ends in LF alone is taken as a line, as
+// that section allows too (and nginx does).
 HttpExchange::HeadScan HttpExchange::ScanHead() {
   const std::string_view head = std::string_view(input_).substr(consumed_);
-  std::size_t& at = request_->headScanned;
+  Request& request = *request_;
+  std::size_t& at = request.headScanned;
   for (; at < head.size(); ++at) {
-    if (head[at] != '\r') continue;
-    if (at + 1 >= head.size()) break;  // undecided until the next byte
-    if (head[at + 1] != '\n') return HeadScan::BareCarriageReturn;
-    if (at + 2 < head.size() && head[at + 2] != '\r') continue;  // a line's end
-    if (at + 3 >= head.size()) break;
-    if (head[at + 3] == '\n') return HeadScan::Complete;
+    if (head[at] == '\r') {
+      if (at + 1 >= head.size()) break;  // undecided until the next byte
+      if (head[at + 1] != '\n') return HeadScan::BareCarriageReturn;
+      continue;
+    }
+    if (head[at] != '\n') continue;
+    const std::size_t length = at - request.lineStart - (at > 0 && head[at - 1] == '\r' ? 1 : 0);
+    if (length == 0 && request.lineStart > 0) return HeadScan::Complete;  // the empty line that ends the head
+    request.lineStart = at + 1;
   }
   return HeadScan::Incomplete;
+}
+
+bool HttpExchange::ParseHead(std::size_t headBytes) {
+  const std::string_view raw = std::string_view(input_).substr(consumed_, headBytes);
+  std::string head;
+  head.reserve(raw.size() + 64);
+  std::string_view field;  // the name of the field the line belongs to
+  bool firstLine = true;
+  for (std::size_t at = 0; at < raw.size();) {
+    std::size_t end = raw.find('\n', at);
+    std::string_view line = raw.substr(at, end - at);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    at = end + 1;
+    if (firstLine) {
+      firstLine = false;
+      // RFC 9110 §2.5 and §6.2: a 1.x version this server does not know is
+      // read as 1.1, the highest it knows; 2.0 and later get 505 (RFC 9110
+      // §15.6.6). Anything else is for the parser to refuse.
+      const std::size_t space = line.rfind(' ');
+      const std::string_view version = space == std::string_view::npos ? line : line.substr(space + 1);
+      if (version.size() == 8 && version.substr(0, 5) == "HTTP/" && version[6] == '.' && version[5] >= '0' &&
+          version[5] <= '9' && version[7] >= '0' && version[7] <= '9') {
+        if (version[5] >= '2') {
+          Fail(505, "http-version-not-supported", "Bu sunucu HTTP/1.1 konuşur: " + std::string(version) + " desteklenmiyor.");
+          return false;
+        }
+        if (version[5] == '1' && version[7] > '1') {
+          head.append(line.substr(0, space + 1)).append("HTTP/1.1\r\n");
+          continue;
+        }
+      }
+    } else if (!line.empty() && IsBlank(line.front())) {
+      // obs-fold (RFC 9112 §5.2). Unfolded, a framing field could be read
+      // one way here and another by a proxy in front: refused, as nginx does.
+      if (SameTextIgnoringCase(field, "Content-Length") || SameTextIgnoringCase(field, "Transfer-Encoding") ||
+          SameTextIgnoringCase(field, "Host")) {
+        Fail(400, "obsolete-line-folding", "Çok satıra bölünmüş " + std::string(field) + " alanı kabul edilmez.");
+        return false;
+      }
+    } else {
+      field = line.substr(0, line.find(':'));
+    }
+    head.append(line).append("\r\n");
+  }
+  boost::system::error_code error;
+  http::request_parser<http::string_body>& parser = request_->parser;
+  const std::size_t used = parser.put(boost::asio::buffer(head), error);
+  if (error && error != http::error::need_more) {
+    FailParse(error.value());
+    return false;
+  }
+  if (!parser.is_header_done() || used != head.size()) {
+    // A whole head the parser cannot read: a request line it has no more
+    // to look at.
+    FailParse(static_cast<int>(http::error::bad_version));
+    return false;
+  }
+  consumed_ += headBytes;
+  return true;
 }
 
 void HttpExchange::CheckHead() {
@@ -174,6 +318,20 @@ void HttpExchange::CheckHead() {
   }
   if (request.headers.Size() > limits_.maxHeaderCount || headerBytes > limits_.maxHeaderBytes) {
     Fail(431, "headers-too-large", HeadersTooLargeMessage(limits_));
+    return;
+  }
+  // RFC 9112 §3.2: an HTTP/1.1 request names its host once; none, two, or
+  // one that is no host is 400. HTTP/1.0 may leave it out.
+  std::size_t hosts = 0;
+  bool hostValid = true;
+  for (const auto& [name, value] : request.headers.Fields()) {
+    if (!SameTextIgnoringCase(name, "Host")) continue;
+    ++hosts;
+    hostValid = hostValid && IsHostValue(value);
+  }
+  if (hosts > 1 || !hostValid || (hosts == 0 && head.version() >= 11)) {
+    Fail(400, "bad-host",
+         hosts == 0 ? "HTTP/1.1 isteği Host alanı taşımalı." : "Host alanı bir kez ve geçerli bir ad ya da adresle gelmeli.");
     return;
   }
   // Conflicting lengths, or a length beside chunks, were refused by the
@@ -206,7 +364,7 @@ void HttpExchange::CheckHead() {
   const bool hasBody = parser.chunked() || parser.content_length().value_or(0) > 0;
   if (std::optional<HttpResponse> answer = api_.AnswerHead(request, hasBody)) {
     // A body left unread would be taken for the next request.
-    Respond(*answer, hasBody && !parser.is_done());
+    Respond(std::move(*answer), hasBody && !parser.is_done());
     return;
   }
   if (hasBody && consumed_ == input_.size() && SameTextIgnoringCase(request.headers.Get("Expect"), "100-continue"))
@@ -229,6 +387,8 @@ void HttpExchange::FailParse(int error) {
   } else if (code == http::error::bad_content_length || code == http::error::bad_transfer_encoding) {
     Fail(400, "ambiguous-framing",
          "Gövdenin uzunluğu belirsiz: Content-Length ya bozuk, ya birden çok, ya da Transfer-Encoding ile birlikte.");
+  } else if (request_ && request_->chunkLineTooLong) {
+    Fail(400, "bad-chunk", ChunkLineTooLongMessage(limits_));
   } else if (code == http::error::bad_chunk || code == http::error::bad_chunk_extension) {
     Fail(400, "bad-chunk", "Gövdenin parçaları (chunked) bozuk.");
   } else {
@@ -238,11 +398,13 @@ void HttpExchange::FailParse(int error) {
 
 void HttpExchange::Ended() {
   if (closing_) return;
-  if (request_) {
-    Fail(400, "incomplete-request", "İstek yarıda kesildi: bağlantı istek bitmeden kapandı.");
-    return;
-  }
-  closing_ = true;
+  ended_ = true;
+  Settle();
+}
+
+void HttpExchange::Drain() {
+  draining_ = true;
+  Settle();
 }
 
 void HttpExchange::TimedOut() {
@@ -265,7 +427,7 @@ void HttpExchange::Fail(int status, const char* code, const std::string& message
   Respond(ErrorResponse(status, code, message), true);
 }
 
-void HttpExchange::Respond(const HttpResponse& response, bool close) {
+void HttpExchange::Respond(HttpResponse response, bool close) {
   ++answered_;
   FramingContext context;
   context.commonHeaders = api_.CommonHeaders();
@@ -275,14 +437,22 @@ void HttpExchange::Respond(const HttpResponse& response, bool close) {
     const HttpRequest& request = request_->message;
     const auto& parser = request_->parser;
     context.head = request.method == "HEAD";
+    context.conditional = context.head || request.method == "GET";
     context.ifNoneMatch = request.headers.Get("If-None-Match");
     context.acceptEncoding = request.headers.Get("Accept-Encoding");
     keepAlive = parser.keep_alive();
-    context.keepAlive10 = keepAlive && request_->version < 11;
+    context.http10 = request_->version < 11;
+    context.keepAlive10 = keepAlive && context.http10;
   }
-  context.close = close || response.close || !keepAlive || answered_ >= limits_.keepAliveRequests;
-  FrameResponse(response, context, output_);
-  closing_ = context.close;
+  // While the server stops, the last request received gets the last answer.
+  const bool lastWhileDraining = draining_ && consumed_ == input_.size();
+  context.close = close || response.close || !keepAlive || answered_ >= limits_.keepAliveRequests || lastWhileDraining;
+  FramedResponse framed = FrameResponse(std::move(response), context, output_);
+  stream_ = std::move(framed.rest);
+  if (stream_)
+    closeAfterStream_ = framed.close;
+  else
+    closing_ = framed.close;
   request_.reset();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/HttpMessage.h"
+#include "server/ResponseFraming.h"
 #include "server/ServerLimits.h"
 
 #include <memory>
@@ -31,9 +32,15 @@ public:
   HttpExchange(const HttpExchange&) = delete;
   HttpExchange& operator=(const HttpExchange&) = delete;
 
-  // Bytes from the client. Every request they complete is answered at once.
+  // Bytes from the client. The requests they complete are answered in
+  // order, as long as the answers not yet taken stay within the bound
+  // (ServerLimits::maxPendingAnswerBytes); the rest wait for Taken().
   void Received(std::string_view bytes);
-  // The client will send nothing more: a request it left unfinished gets 400.
+  // The engine has sent all of Output(): the next part of a long answer is
+  // formed, and requests received meanwhile are answered.
+  void Taken();
+  // The client will send nothing more: a request it left unfinished gets
+  // 400, once the requests before it are answered.
   void Ended();
   // The current phase's time ran out: 408 for an unfinished request, a
   // quiet end for an idle connection.
@@ -41,8 +48,12 @@ public:
   // Refuses the connection before reading it (503): too many connections,
   // from its address (`perAddress`) or in all.
   void Refuse(bool perAddress);
+  // The server is stopping: every request received so far is answered, the
+  // last answer says Connection: close, and an idle conversation ends now.
+  void Drain();
 
-  // The answers not yet sent; the engine takes and sends them.
+  // The answers not yet sent; the engine takes and sends them, then calls
+  // Taken().
   std::string& Output() { return output_; }
   Phase CurrentPhase() const;
   // No further request will be read: once Output() is sent, the connection
@@ -54,14 +65,20 @@ public:
 private:
   struct Request;
   void Process();
+  // Ends the conversation when nothing more can come of it.
+  void Settle();
   void StartRequest();
   // Checks a head just read; answers it when it needs no body.
   void CheckHead();
   enum class HeadScan { Incomplete, Complete, BareCarriageReturn };
   HeadScan ScanHead();
+  // Gives the whole head to the parser, with its line ends as CR LF and its
+  // version as one the parser knows; false when it was refused.
+  bool ParseHead(std::size_t headBytes);
   void FailParse(int error);
-  void Respond(const HttpResponse& response, bool close);
+  void Respond(HttpResponse response, bool close);
   void Fail(int status, const char* code, const std::string& message);
+  bool Busy() const;
 
   const Api& api_;
   const ServerLimits& limits_;
@@ -69,8 +86,12 @@ private:
   std::string input_;                 // received, not yet parsed
   std::size_t consumed_ = 0;          // of input_, parsed already
   std::string output_;
+  std::unique_ptr<StreamedBody> stream_;  // the rest of an answer being formed
+  bool closeAfterStream_ = false;
   std::size_t answered_ = 0;
   bool closing_ = false;
+  bool ended_ = false;     // the client closed its side
+  bool draining_ = false;  // the server is stopping
 };
 
 }  // namespace korvalin

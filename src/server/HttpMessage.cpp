@@ -164,7 +164,10 @@ bool AcceptsCoding(std::string_view list, std::string_view coding) {
   ForEachElement(list, [&](std::string_view element) {
     const std::size_t semicolon = element.find(';');
     const std::string_view name = Trim(element.substr(0, semicolon));
-    if (!SameTextIgnoringCase(name, coding) && name != "*") return false;
+    // RFC 9110 §8.4.1.3: x-gzip is another name of gzip.
+    const bool named = SameTextIgnoringCase(name, coding) ||
+                       (SameTextIgnoringCase(coding, "gzip") && SameTextIgnoringCase(name, "x-gzip"));
+    if (!named && name != "*") return false;
     accepted = true;
     if (semicolon != std::string_view::npos) {
       // "q=0", "q=0.0", "q=0.000": refused.
@@ -174,7 +177,7 @@ bool AcceptsCoding(std::string_view list, std::string_view coding) {
         accepted = weight.find_first_not_of("0.") != std::string_view::npos;
       }
     }
-    return SameTextIgnoringCase(name, coding);  // an exact name decides; "*" may be overruled
+    return named;  // an exact name decides; "*" may be overruled
   });
   return accepted;
 }

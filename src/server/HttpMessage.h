@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,12 +42,18 @@ struct HttpRequest {
   bool ParseTarget();
 };
 
+// A body formed as the client takes it: each call appends the next piece,
+// about `want` bytes or more, to `out`, and says whether more follows.
+using BodyPieces = std::function<bool(std::string& out, std::size_t want)>;
+
 // An answer before the engine frames it (Content-Length, Date, Connection
 // and the rest are the engine's).
 struct HttpResponse {
   int status = 200;
   std::string contentType;  // empty: no body
   std::string body;
+  // When set, the body is formed by these, after `body`, as it is sent.
+  BodyPieces pieces;
   HttpHeaders headers;
   // The answer depends only on the table and the program, so a client may
   // keep it: it gets the table's validator and a cache lifetime.

@@ -2,18 +2,19 @@
 
 #include "server/Api.h"
 #include "server/HttpExchange.h"
+#include "platform/Processors.h"
+#include "platform/SocketOptions.h"
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
-#include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/asio/write.hpp>
 
 #include <array>
-#include <csignal>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -36,13 +37,18 @@ constexpr std::chrono::milliseconds kLingerTime{1000};
 constexpr std::size_t kLingerBytes = 256 * 1024;
 // A refused connection hears its 503 within this.
 constexpr std::chrono::milliseconds kRefusalTime{1000};
+// Bytes read from a socket at a time.
+constexpr std::size_t kReadBytes = 64 * 1024;
 // Accepting pauses this long when the process is out of descriptors.
 constexpr std::chrono::milliseconds kAcceptPause{50};
 
 // What a new connection may do.
 enum class Admission { Serve, Refuse, Drop };
 
-// Open connections, in all and by client address.
+class Connection;
+
+// Open connections, in all and by client address, and the connections
+// themselves, for telling them that the server stops.
 class ConnectionCounts {
 public:
   explicit ConnectionCounts(const ServerLimits& limits) : limits_(limits) {}
@@ -51,7 +57,7 @@ public:
   Admission Admit(const std::string& address, bool& perAddress) {
     std::lock_guard lock(mutex_);
     std::size_t& fromAddress = byAddress_[address];
-    perAddress = fromAddress >= limits_.maxConnectionsPerAddress;
+    perAddress = limits_.maxConnectionsPerAddress > 0 && fromAddress >= limits_.maxConnectionsPerAddress;
     if (!perAddress && open_ < limits_.maxConnections) {
       ++open_;
       ++fromAddress;
@@ -65,15 +71,46 @@ public:
     return Admission::Drop;
   }
 
-  void Release(const std::string& address, Admission admission) {
+  void Track(const std::shared_ptr<Connection>& connection) {
     std::lock_guard lock(mutex_);
-    if (admission == Admission::Refuse) {
-      --refusing_;
-    } else if (admission == Admission::Serve) {
-      --open_;
-      const auto entry = byAddress_.find(address);
-      if (entry != byAddress_.end() && --entry->second == 0) byAddress_.erase(entry);
+    live_.emplace(connection.get(), connection);
+  }
+
+  void Release(const std::string& address, Admission admission, Connection* connection) {
+    std::function<void()> empty;
+    {
+      std::lock_guard lock(mutex_);
+      live_.erase(connection);
+      if (admission == Admission::Refuse) {
+        --refusing_;
+      } else if (admission == Admission::Serve) {
+        --open_;
+        const auto entry = byAddress_.find(address);
+        if (entry != byAddress_.end() && --entry->second == 0) byAddress_.erase(entry);
+      }
+      if (live_.empty()) empty = std::move(whenEmpty_);
     }
+    if (empty) empty();
+  }
+
+  std::vector<std::shared_ptr<Connection>> Live() {
+    std::lock_guard lock(mutex_);
+    std::vector<std::shared_ptr<Connection>> connections;
+    for (const auto& [key, weak] : live_)
+      if (std::shared_ptr<Connection> connection = weak.lock()) connections.push_back(std::move(connection));
+    return connections;
+  }
+
+  // Calls `done` once no connection is open: now, or when the last closes.
+  void WhenEmpty(std::function<void()> done) {
+    {
+      std::lock_guard lock(mutex_);
+      if (!live_.empty()) {
+        whenEmpty_ = std::move(done);
+        return;
+      }
+    }
+    done();
   }
 
 private:
@@ -82,12 +119,16 @@ private:
   std::size_t open_ = 0;
   std::size_t refusing_ = 0;
   std::unordered_map<std::string, std::size_t> byAddress_;
+  std::unordered_map<Connection*, std::weak_ptr<Connection>> live_;
+  std::function<void()> whenEmpty_;
 };
 
 // One connection. Waits for the socket to be readable and reads what is
-// there into a buffer of the thread's, so that an idle connection holds no
-// buffer; answers go out as soon as a request is complete. One timer keeps
-// the deadline of whatever the connection waits for.
+// there into a buffer that lives only while it is read, so that an idle
+// connection holds none; answers go out as soon as a request is complete,
+// and the next request is read only once the answers due are taken (the
+// exchange bounds them). One timer keeps the deadline of whatever the
+// connection waits for.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
   Connection(tcp::socket socket, const Api& api, const ServerLimits& limits, ConnectionCounts& counts,
@@ -100,7 +141,7 @@ public:
         address_(std::move(address)),
         admission_(admission) {}
 
-  ~Connection() { counts_.Release(address_, admission_); }
+  ~Connection() { counts_.Release(address_, admission_, this); }
 
   tcp::socket::executor_type Executor() { return socket_.get_executor(); }
 
@@ -117,6 +158,14 @@ public:
     }
     SetDeadline(limits_.headTimeout);  // the first request, from the first byte
     WaitForBytes();
+  }
+
+  // The server is stopping: what is due is answered, an idle connection
+  // closes now. Runs on the connection's strand.
+  void Drain() {
+    if (state_ == State::Closed) return;
+    exchange_.Drain();
+    if (state_ == State::Reading && exchange_.Closing() && exchange_.Output().empty()) Close();
   }
 
 private:
@@ -175,7 +224,7 @@ private:
   // Reads what the socket holds into the exchange; false when the
   // connection failed and was closed.
   bool ReadAvailable() {
-    thread_local std::array<char, 64 * 1024> buffer;
+    std::string buffer(kReadBytes, '\0');
     for (;;) {
       error_code error;
       const std::size_t n = socket_.read_some(asio::buffer(buffer), error);
@@ -212,28 +261,30 @@ private:
     }
   }
 
-  // Sends what the exchange has to say, then reads on, or closes.
+  // Sends what the exchange has to say, and what it forms as the client
+  // takes it, then reads on, or closes.
   void Flush() {
-    std::string& output = exchange_.Output();
-    while (!output.empty()) {
+    for (;;) {
+      std::string& output = exchange_.Output();
+      if (output.empty()) {
+        exchange_.Taken();
+        if (output.empty()) break;
+      }
       error_code error;
       const std::size_t sent = socket_.write_some(asio::buffer(output), error);
       if (error == asio::error::would_block || error == asio::error::try_again) {
-        // The client reads slowly: the rest goes when it can, in time.
+        // The client reads slowly: the rest goes when it can take it. Each
+        // time it takes some, it has the write time again.
         state_ = State::Writing;
         SetDeadline(limits_.writeTimeout);
-        pending_ = std::move(output);
-        output.clear();
-        asio::async_write(socket_, asio::buffer(pending_),
-                          [self = shared_from_this()](error_code writeError, std::size_t) {
-                            self->pending_.clear();
-                            if (self->state_ == State::Closed) return;
-                            if (writeError) {
-                              self->Close();
-                              return;
-                            }
-                            self->AfterWrite();
-                          });
+        socket_.async_wait(tcp::socket::wait_write, [self = shared_from_this()](error_code waitError) {
+          if (self->state_ == State::Closed) return;
+          if (waitError) {
+            self->Close();
+            return;
+          }
+          self->Flush();
+        });
         return;
       }
       if (error) {
@@ -241,11 +292,13 @@ private:
         return;
       }
       output.erase(0, sent);
+      if (state_ == State::Writing) SetDeadline(limits_.writeTimeout);
     }
     AfterWrite();
   }
 
   void AfterWrite() {
+    std::string().swap(exchange_.Output());  // the answers' buffer is not kept while idle
     if (exchange_.Closing()) {
       Linger();
       return;
@@ -272,7 +325,7 @@ private:
         self->Close();
         return;
       }
-      thread_local std::array<char, 16 * 1024> sink;
+      std::string sink(kReadBytes, '\0');
       for (;;) {
         error_code readError;
         const std::size_t n = self->socket_.read_some(asio::buffer(sink), readError);
@@ -305,7 +358,6 @@ private:
   Clock::time_point deadline_{};
   std::size_t answeredAtDeadline_ = 0;
   bool timedOut_ = false;
-  std::string pending_;  // an answer being written in the background
   std::size_t dropped_ = 0;
 };
 
@@ -315,6 +367,7 @@ std::string BindFailure(const error_code& code) {
   if (code == asio::error::address_in_use) return "adres kullanımda";
   if (code == asio::error::access_denied) return "izin yok (1024'ten küçük kapılar yönetici ister)";
   if (code == asio::error::address_family_not_supported) return "bu adres türü desteklenmiyor";
+  if (code == boost::system::errc::address_not_available) return "bu adres bu makinede yok";
   return code.message();
 }
 
@@ -323,7 +376,12 @@ std::string BindFailure(const error_code& code) {
 class HttpServer::Impl {
 public:
   Impl(const Api& api, ServerLimits limits)
-      : api(api), limits(limits), counts(this->limits), acceptor(asio::make_strand(context)), pause(acceptor.get_executor()) {}
+      : api(api),
+        limits(limits),
+        counts(this->limits),
+        acceptor(asio::make_strand(context)),
+        pause(acceptor.get_executor()),
+        drainTime(acceptor.get_executor()) {}
 
   void Accept() {
     acceptor.async_accept(asio::make_strand(context), [this](error_code error, tcp::socket socket) {
@@ -333,7 +391,7 @@ public:
         // wait a moment rather than spin.
         pause.expires_after(kAcceptPause);
         pause.async_wait([this](error_code pauseError) {
-          if (!pauseError) Accept();
+          if (!pauseError && acceptor.is_open()) Accept();
         });
         return;
       }
@@ -352,8 +410,26 @@ public:
     if (admission == Admission::Drop) return;  // closed as it goes out of scope
     auto connection =
         std::make_shared<Connection>(std::move(socket), api, limits, counts, std::move(address), admission);
+    counts.Track(connection);
     // Everything of a connection happens on its own strand, its start too.
     asio::dispatch(connection->Executor(), [connection, perAddress] { connection->Start(perAddress); });
+  }
+
+  // Runs on the acceptor's strand, as Accept and Admit do.
+  void Drain() {
+    if (draining) return;
+    draining = true;
+    error_code ignored;
+    acceptor.close(ignored);
+    pause.cancel();
+    drainTime.expires_after(limits.drainTimeout);
+    drainTime.async_wait([this](error_code error) {
+      if (!error) context.stop();  // what is still open is closed as the server ends
+    });
+    for (const std::shared_ptr<Connection>& connection : counts.Live())
+      asio::post(connection->Executor(), [connection] { connection->Drain(); });
+    // Once the last connection has closed, nothing is left to wait for.
+    counts.WhenEmpty([this] { asio::post(acceptor.get_executor(), [this] { drainTime.cancel(); }); });
   }
 
   const Api& api;
@@ -362,7 +438,8 @@ public:
   asio::io_context context;
   tcp::acceptor acceptor;
   asio::steady_timer pause;
-  std::optional<asio::signal_set> signals;
+  asio::steady_timer drainTime;
+  bool draining = false;
   int port = 0;
 };
 
@@ -382,11 +459,7 @@ bool HttpServer::Bind(const std::string& address, int port, std::string* error) 
   tcp::acceptor& acceptor = impl_->acceptor;
   acceptor.open(endpoint.protocol(), code);
   if (code) return fail(BindFailure(code));
-#ifndef _WIN32
-  // Lets a restarted server bind while old connections wait out TIME_WAIT.
-  // (On Windows the same option would let two servers share a port.)
-  acceptor.set_option(tcp::acceptor::reuse_address(true), code);
-#endif
+  AllowRebindingWhileOldConnectionsClose(acceptor.native_handle());
   acceptor.bind(endpoint, code);
   if (!code) acceptor.listen(asio::socket_base::max_listen_connections, code);
   if (code) {
@@ -402,30 +475,34 @@ int HttpServer::Port() const {
   return impl_->port;
 }
 
-void HttpServer::StopOnTerminationSignals() {
-  impl_->signals.emplace(impl_->context, SIGINT, SIGTERM);
-  impl_->signals->async_wait([this](error_code error, int) {
-    if (!error) Stop();
-  });
-}
-
-bool HttpServer::Serve() {
+bool HttpServer::Serve(std::string* error) {
   if (!impl_->acceptor.is_open()) return false;
   asio::post(impl_->acceptor.get_executor(), [this] { impl_->Accept(); });
-  std::size_t threads = impl_->limits.threads;
-  if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t threads = impl_->limits.threads == 0 ? UsableProcessors() : impl_->limits.threads;
   std::vector<std::thread> others;
-  for (std::size_t i = 1; i < threads; ++i) others.emplace_back([this] { impl_->context.run(); });
+  try {
+    for (std::size_t i = 1; i < threads; ++i) others.emplace_back([this] { impl_->context.run(); });
+  } catch (const std::system_error& failure) {
+    // Fewer threads than asked for would serve, but not as the operator set
+    // it up: say so and stop.
+    if (error) *error = std::string("iş parçacığı başlatılamadı: ") + failure.what();
+    impl_->context.stop();
+    for (std::thread& thread : others) thread.join();
+    return false;
+  }
   impl_->context.run();
   for (std::thread& thread : others) thread.join();
   return true;
+}
+
+void HttpServer::Drain() {
+  asio::post(impl_->acceptor.get_executor(), [this] { impl_->Drain(); });
 }
 
 void HttpServer::Stop() {
   asio::post(impl_->acceptor.get_executor(), [this] {
     error_code ignored;
     impl_->acceptor.close(ignored);
-    if (impl_->signals) impl_->signals->cancel(ignored);
   });
   impl_->context.stop();
 }

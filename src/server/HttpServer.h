@@ -24,12 +24,16 @@ public:
   // cannot. Port 0 picks a free port, which Port() then tells.
   bool Bind(const std::string& address, int port, std::string* error = nullptr);
   int Port() const;
-  // From now on an interrupt or a termination request (SIGINT, SIGTERM)
-  // stops the server as Stop() does.
-  void StopOnTerminationSignals();
-  // Accepts and serves until Stop() is called (from any thread); false when
-  // it could not serve.
-  bool Serve();
+  // Accepts and serves until Stop(), or until Drain() has run its course
+  // (either from any thread); false, with `error` telling why, when it
+  // could not serve.
+  bool Serve(std::string* error = nullptr);
+  // Stops in order: accepts no more connections, answers every request
+  // whose head has arrived (the last answer on each connection says
+  // Connection: close), closes idle connections at once, and ends once the
+  // last connection has closed or ServerLimits::drainTimeout has passed.
+  void Drain();
+  // Stops at once.
   void Stop();
 
 private:

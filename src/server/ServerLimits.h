@@ -26,19 +26,31 @@ struct ServerLimits {
   std::chrono::milliseconds headTimeout{10000};
   std::chrono::milliseconds bodyTimeout{20000};
   std::chrono::milliseconds keepAliveTimeout{5000};
-  // An answer must be taken by the client within this.
+  // A client must take some of an answer within this, and then again
+  // within this of the last bytes it took (as nginx's send_timeout): a slow
+  // reader gets the whole answer, one that takes nothing is closed.
   std::chrono::milliseconds writeTimeout{10000};
+  // Answers formed and not yet taken by the client, on one connection: past
+  // this, no further request is read nor answered until the client takes
+  // them, and a long answer is formed as it is taken.
+  std::size_t maxPendingAnswerBytes = 64 * 1024;
+  // After a request to stop: open requests are answered within this, then
+  // every connection still open is closed.
+  std::chrono::milliseconds drainTimeout{10000};
   // Requests on one connection; the last one's answer closes it.
   std::size_t keepAliveRequests = 1000;
 
-  // Open connections from one client address, and from all together. Past
+  // Open connections from one client address (0: no cap, for a server
+  // behind a proxy, where every client has the proxy's address), and from
+  // all together. Past
   // either, a connection is answered 503 and closed; a few more are let in
   // to hear that (turnAwayConnections), any beyond those are closed at once.
   std::size_t maxConnectionsPerAddress = 256;
   std::size_t maxConnections = 8192;
   std::size_t turnAwayConnections = 256;
 
-  // Threads that run the connections; 0: one per processor.
+  // Threads that run the connections; 0: one for each processor the
+  // process may use.
   std::size_t threads = 0;
 
   // The head's bytes as the parser bounds them: the request line (its target

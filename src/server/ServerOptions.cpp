@@ -18,6 +18,15 @@ bool ParsePort(const std::string& text, int& port) {
   return true;
 }
 
+bool ParseCount(const std::string& text, std::size_t max, std::size_t& count) {
+  std::size_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [rest, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || rest != end || text.empty() || value > max) return false;
+  count = value;
+  return true;
+}
+
 // A web origin as browsers send it: scheme "://" host [":" port], no path.
 bool IsOrigin(const std::string& text) {
   const bool scheme = text.rfind("http://", 0) == 0 || text.rfind("https://", 0) == 0;
@@ -42,7 +51,9 @@ ParsedOptions ParseServerOptions(const std::vector<std::string>& args) {
   const QCommandLineOption address(QStringLiteral("adres"), QString(), QStringLiteral("ADRES"));
   const QCommandLineOption port(QStringLiteral("port"), QString(), QStringLiteral("N"));
   const QCommandLineOption origin(QStringLiteral("izinli-koken"), QString(), QStringLiteral("KÖKEN"));
-  parser.addOptions({help, version, mcp, address, port, origin});
+  const QCommandLineOption threads(QStringLiteral("is-parcacigi"), QString(), QStringLiteral("N"));
+  const QCommandLineOption perAddress(QStringLiteral("adres-basina"), QString(), QStringLiteral("N"));
+  parser.addOptions({help, version, mcp, address, port, origin, threads, perAddress});
   if (!parser.parse(arguments)) {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty())
@@ -71,6 +82,19 @@ ParsedOptions ParseServerOptions(const std::vector<std::string>& args) {
     parsed.error = "--port 0 ile 65535 arasında bir sayı ister: " + parser.value(port).toStdString();
     return parsed;
   }
+  if (parser.isSet(threads) &&
+      (!ParseCount(parser.value(threads).toStdString(), 1024, options.threads) || options.threads == 0)) {
+    parsed.error = "--is-parcacigi 1 ile 1024 arasında bir sayı ister: " + parser.value(threads).toStdString();
+    return parsed;
+  }
+  if (parser.isSet(perAddress)) {
+    std::size_t cap = 0;
+    if (!ParseCount(parser.value(perAddress).toStdString(), 1000000, cap)) {
+      parsed.error = "--adres-basina 0 ya da bir bağlantı sayısı ister: " + parser.value(perAddress).toStdString();
+      return parsed;
+    }
+    options.connectionsPerAddress = cap;
+  }
   if (parser.isSet(origin)) {
     options.allowedOrigin = parser.value(origin).toStdString();
     if (!IsOrigin(options.allowedOrigin)) {
@@ -83,6 +107,7 @@ ParsedOptions ParseServerOptions(const std::vector<std::string>& args) {
 
 std::string ServerUsage() {
   return "Kullanım: korvalin-sunucu [--adres ADRES] [--port N] [--izinli-koken KÖKEN]\n"
+         "                         [--is-parcacigi N] [--adres-basina N]\n"
          "          korvalin-sunucu --mcp\n"
          "\n"
          "İstanbul plakalarının tescil bürosunu HTTP üzerinden söyler: /api/v1/...\n"
@@ -92,9 +117,18 @@ std::string ServerUsage() {
          "                        ağa açmak için 0.0.0.0)\n"
          "  --port N              dinlenecek kapı (varsayılan 8034)\n"
          "  --izinli-koken KÖKEN  bu web kökeninden tarayıcı çağrılarına izin ver (CORS)\n"
+         "  --is-parcacigi N      bağlantıları yürüten iş parçacığı sayısı (varsayılan:\n"
+         "                        sürecin kullanabildiği işlemci sayısı)\n"
+         "  --adres-basina N      bir istemci adresinden açık bağlantı sınırı\n"
+         "                        (varsayılan 256; 0: sınırsız, bir vekil sunucunun\n"
+         "                        arkasında, her istemci vekilin adresinden gelirken)\n"
          "  --mcp                 HTTP yerine standart girdi/çıktıda MCP araç sunucusu\n"
          "  --help                bu yardım\n"
-         "  --version             sürüm ve tablo tarihi\n";
+         "  --version             sürüm ve tablo tarihi\n"
+         "\n"
+         "SIGTERM ya da Ctrl+C: yeni bağlantı alınmaz, gelmiş isteklerin hepsi\n"
+         "yanıtlanır, en geç 10 saniye sonra sunucu kapanır; ikincisi hemen kapatır.\n"
+         "SIGHUP yok sayılır.\n";
 }
 
 }  // namespace korvalin

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace korvalin {
 
-// korvalin-sunucu [--adres ADDR] [--port N] [--izinli-koken ORIGIN] | --mcp
+// korvalin-sunucu [--adres ADDR] [--port N] [--izinli-koken ORIGIN]
+//                 [--is-parcacigi N] [--adres-basina N] | --mcp
 struct ServerOptions {
   std::string address = "127.0.0.1";
   int port = 8034;
+  std::size_t threads = 0;                             // 0: one per usable processor
+  std::optional<std::size_t> connectionsPerAddress;    // unset: the default cap
   std::string allowedOrigin;  // empty: no cross-origin calls
   bool mcp = false;           // the tool protocol on standard input and output
   bool help = false;

@@ -6,6 +6,7 @@
 #include "data/EmbeddedTable.h"
 #include "platform/OpenFiles.h"
 #include "platform/StandardStreams.h"
+#include "platform/StopRequests.h"
 #include "server/Api.h"
 #include "server/HttpServer.h"
 #include "server/McpServer.h"
@@ -23,27 +24,48 @@
 
 namespace {
 
+// Descriptors the server needs before it can answer anyone: the standard
+// streams, the event queue and its wake-up, the listening socket, the
+// program's own files, and room for some connections.
+constexpr std::size_t kFewestDescriptors = 32;
+
 int ServeHttp(const korvalin::ServerOptions& options, const korvalin::PlateService& service) {
+  const auto fail = [](const std::string& why) {
+    korvalin::StandardError().Write("korvalin-sunucu: " + why + '\n');
+    return 1;
+  };
   korvalin::ServerLimits limits;
+  limits.threads = options.threads;
+  if (options.connectionsPerAddress) limits.maxConnectionsPerAddress = *options.connectionsPerAddress;
   // Every connection, served or refused, holds a descriptor; some are kept
   // for the program's own files.
   const std::size_t descriptors = korvalin::RaiseOpenFileLimit();
+  if (descriptors < kFewestDescriptors)
+    return fail("açık dosya sınırı çok düşük (" + std::to_string(descriptors) + "); en az " +
+                std::to_string(kFewestDescriptors) + " gerekir (ulimit -n, systemd'de LimitNOFILE)");
   const std::size_t room = descriptors > 256 ? descriptors - 64 : descriptors / 2;
   limits.turnAwayConnections = std::min(limits.turnAwayConnections, room / 8);
   limits.maxConnections = std::min(limits.maxConnections, room - limits.turnAwayConnections);
   const korvalin::Api api(service, limits, options.allowedOrigin);
   korvalin::HttpServer server(api, limits);
   std::string error;
-  if (!server.Bind(options.address, options.port, &error)) {
-    korvalin::StandardError().Write("korvalin-sunucu: " + options.address + ':' + std::to_string(options.port) +
-                                    " dinlenemiyor: " + error + '\n');
-    return 1;
-  }
+  if (!server.Bind(options.address, options.port, &error))
+    return fail(options.address + ':' + std::to_string(options.port) + " dinlenemiyor: " + error);
+  // The first request to stop drains the server, a second ends it at once.
+  // Watched before the server's threads start, which then leave the
+  // signals to the watcher.
+  korvalin::CallOnStopRequests([&server](int count) {
+    if (count == 1)
+      server.Drain();
+    else
+      server.Stop();
+  });
   const std::string host = options.address.find(':') == std::string::npos ? options.address : '[' + options.address + ']';
   korvalin::StandardOutput().Write("korvalin-sunucu: http://" + host + ':' + std::to_string(server.Port()) +
                                    "/ adresinde dinliyor\n");
-  server.StopOnTerminationSignals();
-  return server.Serve() ? 0 : 1;
+  if (!server.Serve(&error)) return fail(error);
+  korvalin::StoppedInOrder();
+  return 0;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@ target_sources(korvalin_platform PRIVATE
   unix/StandardInput.cpp
   unix/StopRequests.cpp
   unix/OpenFiles.cpp
+  unix/Processors.cpp unix/CgroupCpuLimit.h
+  unix/SocketOptions.cpp
   unix/UserLocale.cpp
   unix/FileSystem.cpp
   unix/HostNetwork.cpp

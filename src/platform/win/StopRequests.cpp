@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 namespace korvalin {
 
@@ -28,6 +30,51 @@ void WatchStopRequests() {
 
 int StopRequested() {
   return requested;
+}
+
+namespace {
+
+std::function<void(int)> stopCall;
+std::atomic<int> stopCount{0};
+std::mutex stoppedMutex;
+std::condition_variable stoppedSignal;
+bool stopped = false;
+
+// Ctrl+C and Ctrl+Break ask the program to stop and return at once. For a
+// console that closes, a log-off or a shut-down, the system ends the
+// process as soon as the handler returns: it waits here until the program
+// has stopped in order (the system gives it a few seconds).
+BOOL WINAPI AskToStop(DWORD event) {
+  switch (event) {
+    case CTRL_C_EVENT:
+    case CTRL_BREAK_EVENT:
+      stopCall(++stopCount);
+      return TRUE;
+    case CTRL_CLOSE_EVENT:
+    case CTRL_LOGOFF_EVENT:
+    case CTRL_SHUTDOWN_EVENT: {
+      stopCall(++stopCount);
+      std::unique_lock lock(stoppedMutex);
+      stoppedSignal.wait(lock, [] { return stopped; });
+      return TRUE;
+    }
+    default: return FALSE;
+  }
+}
+
+}  // namespace
+
+void CallOnStopRequests(std::function<void(int count)> onRequest) {
+  stopCall = std::move(onRequest);
+  SetConsoleCtrlHandler(AskToStop, TRUE);
+}
+
+void StoppedInOrder() {
+  {
+    std::lock_guard lock(stoppedMutex);
+    stopped = true;
+  }
+  stoppedSignal.notify_all();
 }
 
 }  // namespace korvalin

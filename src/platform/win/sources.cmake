@@ -5,6 +5,8 @@ target_sources(korvalin_platform PRIVATE
   win/StandardInput.cpp
   win/StopRequests.cpp
   win/OpenFiles.cpp
+  win/Processors.cpp
+  win/SocketOptions.cpp
   win/UserLocale.cpp
   win/FileSystem.cpp
   win/WinSock.h win/WordBytes.h win/WinSock.cpp win/HostNetwork.cpp
