@@ -106,13 +106,15 @@ void HttpExchange::Received(std::string_view bytes) {
 }
 
 void HttpExchange::Taken() {
-  if (stream_) {
+  // A piece can come out empty (gzip holds back what it has not yet
+  // compressed): the engine is only given nothing once nothing is left.
+  while (stream_ && output_.empty()) {
     if (!stream_->Next(output_, limits_.maxPendingAnswerBytes)) {
       stream_.reset();
       if (closeAfterStream_) closing_ = true;
     }
-    if (stream_ || closing_) return;
   }
+  if (!output_.empty() || closing_) return;
   Process();
 }
 

@@ -39,6 +39,9 @@ constexpr std::size_t kLingerBytes = 256 * 1024;
 constexpr std::chrono::milliseconds kRefusalTime{1000};
 // Bytes read from a socket at a time.
 constexpr std::size_t kReadBytes = 64 * 1024;
+// What a connection may still read of its client's requests when the
+// server begins to stop.
+constexpr std::size_t kDrainReadBytes = 1024 * 1024;
 // Accepting pauses this long when the process is out of descriptors.
 constexpr std::chrono::milliseconds kAcceptPause{50};
 
@@ -160,12 +163,20 @@ public:
     WaitForBytes();
   }
 
-  // The server is stopping: what is due is answered, an idle connection
-  // closes now. Runs on the connection's strand.
+  // The server is stopping: the requests the client has sent so far are
+  // answered, an idle connection closes now. Runs on the connection's
+  // strand.
   void Drain() {
-    if (state_ == State::Closed) return;
-    exchange_.Drain();
-    if (state_ == State::Reading && exchange_.Closing() && exchange_.Output().empty()) Close();
+    if (state_ == State::Closed || state_ == State::Lingering) return;
+    if (state_ == State::Writing) {
+      ReadArrived();  // answered once what is being written has gone
+      exchange_.Drain();
+      return;
+    }
+    // The wait for bytes ends, and OnReadable goes on from there.
+    draining_ = true;
+    error_code ignored;
+    socket_.cancel(ignored);
   }
 
 private:
@@ -191,6 +202,11 @@ private:
       ArmTimer();
       return;
     }
+    if (state_ == State::Writing && ClientTookSome()) {
+      SetDeadline(limits_.writeTimeout);
+      ArmTimer();
+      return;
+    }
     if (state_ != State::Reading) {
       Close();  // a client that takes no answer, or lingers too long
       return;
@@ -200,6 +216,18 @@ private:
     socket_.cancel(ignored);  // the wait for bytes ends, and reports the time out
   }
 
+  // Whether the client has taken some of what the system holds for it
+  // since the last look. The system reports the socket writable only once
+  // much of its buffer is free (half of it, on Linux): a reader that keeps
+  // taking a little at a time would otherwise seem to take nothing.
+  bool ClientTookSome() {
+    const std::optional<std::size_t> left = BytesNotYetTaken(static_cast<std::intptr_t>(socket_.native_handle()));
+    if (!left) return false;
+    const bool took = *left < heldForClient_;
+    heldForClient_ = *left;
+    return took;
+  }
+
   void WaitForBytes() {
     state_ = State::Reading;
     socket_.async_wait(tcp::socket::wait_read, [self = shared_from_this()](error_code error) { self->OnReadable(error); });
@@ -207,6 +235,13 @@ private:
 
   void OnReadable(error_code error) {
     if (state_ == State::Closed) return;
+    if (draining_) {
+      draining_ = false;
+      ReadArrived();
+      exchange_.Drain();
+      Flush();
+      return;
+    }
     if (timedOut_) {
       timedOut_ = false;
       exchange_.TimedOut();
@@ -244,6 +279,20 @@ private:
     }
   }
 
+  // Reads what the client has sent so far, whatever answers are due (the
+  // server is stopping: these requests were made before it stopped).
+  void ReadArrived() {
+    std::string buffer(kReadBytes, '\0');
+    for (std::size_t total = 0; total < kDrainReadBytes && !exchange_.Closing();) {
+      error_code error;
+      const std::size_t n = socket_.read_some(asio::buffer(buffer), error);
+      if (error == asio::error::eof) exchange_.Ended();
+      if (error) return;  // nothing more has arrived, or the connection failed
+      exchange_.Received(std::string_view(buffer.data(), n));
+      total += n;
+    }
+  }
+
   // A new phase gets its own time; within a phase the deadline stands, so
   // that a client cannot stretch a request by sending a byte at a time. The
   // first request's head has the time from the connection's start.
@@ -277,6 +326,7 @@ private:
         // time it takes some, it has the write time again.
         state_ = State::Writing;
         SetDeadline(limits_.writeTimeout);
+        ClientTookSome();  // what the system holds now, to tell progress by
         socket_.async_wait(tcp::socket::wait_write, [self = shared_from_this()](error_code waitError) {
           if (self->state_ == State::Closed) return;
           if (waitError) {
@@ -358,6 +408,8 @@ private:
   Clock::time_point deadline_{};
   std::size_t answeredAtDeadline_ = 0;
   bool timedOut_ = false;
+  bool draining_ = false;  // the server is stopping: the wait for bytes was cut short for it
+  std::size_t heldForClient_ = 0;  // bytes sent and not yet taken, at the last look
   std::size_t dropped_ = 0;
 };
 

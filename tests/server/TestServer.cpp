@@ -14,7 +14,16 @@ namespace korvalin::test {
 TestServer::TestServer(ServerLimits limits, std::string allowedOrigin)
     : api_(limits, std::move(allowedOrigin)), server_(api_.api(), limits) {
   if (!server_.Bind("127.0.0.1", 0)) throw std::runtime_error("no loopback port to bind");
-  thread_ = std::thread([this] { server_.Serve(); });
+  thread_ = std::thread([this] {
+    server_.Serve();
+    ended_ = true;
+  });
+}
+
+bool TestServer::EndsWithin(int timeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (!ended_ && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return ended_;
 }
 
 TestServer::~TestServer() {

@@ -3,6 +3,7 @@
 #include "TestApi.h"
 #include "server/HttpServer.h"
 
+#include <atomic>
 #include <string>
 #include <thread>
 
@@ -19,10 +20,15 @@ public:
   ~TestServer();
 
   int Port() const { return server_.Port(); }
+  // Stops the server in order (HttpServer::Drain).
+  void Drain() { server_.Drain(); }
+  // Whether the server has stopped serving, waiting up to `timeoutMs`.
+  bool EndsWithin(int timeoutMs);
 
 private:
   TestApi api_;
   HttpServer server_;
+  std::atomic<bool> ended_{false};
   std::thread thread_;
 };
 

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -149,6 +151,136 @@ TEST_F(HostileClientTest, AnIdleKeepAliveConnectionIsClosedQuietly) {
   EXPECT_EQ(n, 0);  // closed by the server, after one answer and nothing more
   EXPECT_EQ(ParseReply(data).status, 200);
   EXPECT_EQ(data.find("HTTP/1.1 408"), std::string::npos);
+}
+
+// A connection from 127.0.0.1 whose receive buffer is small, so that what
+// the client has not read stays with the server.
+int ConnectSmall(int port) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  const int size = 4096;
+  ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &size, sizeof(size));
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// A batch of `lines` plates whose answer is long (about 200 bytes a plate).
+std::string LongBatch(int lines) {
+  std::string plates;
+  for (int i = 0; i < lines; ++i) plates += "34 GMA " + std::to_string(10 + i % 90) + "\n";
+  return "POST /api/v1/plakalar HTTP/1.1\r\nHost: x\r\nContent-Type: text/plain\r\nContent-Length: " +
+         std::to_string(plates.size()) + "\r\n\r\n" + plates;
+}
+
+// Reads until the server closes, `pause` after each read of up to `bytes`.
+std::string ReadSlowly(int fd, std::size_t bytes, std::chrono::milliseconds pause) {
+  std::string data;
+  std::vector<char> buffer(bytes);
+  for (;;) {
+    const ssize_t n = ::recv(fd, buffer.data(), buffer.size(), 0);
+    if (n <= 0) return data;
+    data.append(buffer.data(), static_cast<std::size_t>(n));
+    std::this_thread::sleep_for(pause);
+  }
+}
+
+// The write deadline is one for progress: a reader that keeps taking
+// bytes gets answers that take it many deadlines; one that takes nothing is
+// closed at the deadline. The answers (20 long batches, about 9 MB) are more
+// than the system's socket buffers hold.
+TEST_F(HostileClientTest, ASlowReaderGetsLongAnswersWholeAndOneThatTakesNothingIsClosed) {
+  ServerLimits limits;
+  limits.writeTimeout = std::chrono::milliseconds(200);
+  TestServer server(limits);
+  std::string requests;
+  for (int i = 0; i < 20; ++i) requests += LongBatch(2000);
+  requests += kHealth;
+
+  const int slow = ConnectSmall(server.Port());
+  ASSERT_TRUE(Send(slow, requests));
+  const auto start = std::chrono::steady_clock::now();
+  const std::string whole = ReadSlowly(slow, 64 * 1024, std::chrono::milliseconds(15));
+  const auto took = std::chrono::steady_clock::now() - start;
+  ::close(slow);
+  EXPECT_GT(took, 3 * limits.writeTimeout);  // else the test proves nothing: the reader was not slow
+  std::size_t batches = 0;
+  for (std::size_t at = whole.find("\r\n0\r\n\r\n"); at != std::string::npos; at = whole.find("\r\n0\r\n\r\n", at + 1))
+    ++batches;
+  EXPECT_EQ(batches, 20u) << whole.size() << whole.substr(0, 600);  // each batch's last chunk
+  EXPECT_NE(whole.find("\"status\":\"ok\"", whole.rfind("\r\n0\r\n\r\n")), std::string::npos);  // then the health
+
+  const int stuck = ConnectSmall(server.Port());
+  ASSERT_TRUE(Send(stuck, requests));
+  std::this_thread::sleep_for(5 * limits.writeTimeout);
+  const std::string part = ReadSlowly(stuck, 64 * 1024, std::chrono::milliseconds(0));
+  ::close(stuck);
+  EXPECT_LT(part.size(), whole.size() / 2);  // closed long before its end
+}
+
+// A stop in order: every answer due arrives, the last saying close; idle
+// connections close at once; no new one is taken; the server then ends.
+TEST_F(HostileClientTest, DrainingAnswersEveryRequestDueAndEnds) {
+  TestServer server;
+  const int idle = Connect(server.Port());
+  ASSERT_GE(idle, 0);
+  const int busy = ConnectSmall(server.Port());
+  // 900 answers of about 19 KB: more than the system's buffers hold, so
+  // that many are still due when the server is told to stop.
+  std::string requests;
+  for (int i = 0; i < 900; ++i) requests += "GET /api/v1/openapi.json HTTP/1.1\r\nHost: x\r\n\r\n";
+  ASSERT_TRUE(Send(busy, requests));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));  // all read: the answers wait for the client
+  server.Drain();
+
+  char byte;
+  EXPECT_EQ(::recv(idle, &byte, 1, 0), 0);  // closed without a word
+  ::close(idle);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_LT(Connect(server.Port()), 0);  // no longer accepting
+
+  const std::string answers = ReadSlowly(busy, 64 * 1024, std::chrono::milliseconds(0));
+  ::close(busy);
+  std::size_t count = 0;
+  for (std::size_t at = answers.find("HTTP/1.1 200"); at != std::string::npos; at = answers.find("HTTP/1.1 200", at + 1))
+    ++count;
+  EXPECT_EQ(count, 900u) << answers.size() << answers.substr(answers.size() - std::min<std::size_t>(answers.size(), 600));
+  const std::size_t last = answers.rfind("HTTP/1.1 200");
+  EXPECT_NE(answers.find("Connection: close", last), std::string::npos);
+  EXPECT_EQ(answers.find("Connection: close"), answers.find("Connection: close", last));
+  EXPECT_TRUE(server.EndsWithin(2000));
+}
+
+TEST_F(HostileClientTest, DrainingEndsAtItsTimeWhateverIsStillOpen) {
+  ServerLimits limits;
+  limits.drainTimeout = std::chrono::milliseconds(300);
+  TestServer server(limits);
+  const int trickling = Connect(server.Port());
+  ASSERT_TRUE(Send(trickling, "GET /saglik HTTP/1.1\r\nHost: x\r\n"));  // a head never finished
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const auto start = std::chrono::steady_clock::now();
+  server.Drain();
+  EXPECT_FALSE(server.EndsWithin(150));
+  EXPECT_TRUE(server.EndsWithin(2000));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, limits.drainTimeout);
+  ::close(trickling);
+}
+
+// With no cap per address (a server behind a proxy), one address may hold
+// more connections than the default cap.
+TEST_F(HostileClientTest, NoCapPerAddressWhenItIsZero) {
+  ServerLimits limits;
+  limits.maxConnectionsPerAddress = 0;
+  TestServer server(limits);
+  Sockets held;
+  for (int i = 0; i < 300; ++i) ASSERT_GE(held.Add(Connect(server.Port(), "127.0.0.2")), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(AskFrom(server.Port(), "127.0.0.2").status, 200);
 }
 
 }  // namespace

@@ -15,8 +15,27 @@
 namespace korvalin::test {
 namespace {
 
-// The answers in `output`, split by their Content-Length. `headOnly`: the
-// answers to HEAD requests, whose length is not followed by a body.
+// A chunked body that begins at `at` in `output`, joined; `at` is left
+// after its last chunk.
+std::string Unchunk(const std::string& output, std::size_t& at) {
+  std::string body;
+  for (;;) {
+    const std::size_t lineEnd = output.find("\r\n", at);
+    if (lineEnd == std::string::npos) return body;
+    const std::size_t size = std::stoul(output.substr(at, lineEnd - at), nullptr, 16);
+    at = lineEnd + 2;
+    if (size == 0) {
+      at += 2;  // no fields after the last chunk
+      return body;
+    }
+    body += output.substr(at, size);
+    at += size + 2;
+  }
+}
+
+// The answers in `output`, split by their Content-Length or their chunks.
+// `headOnly`: the answers to HEAD requests, whose length is not followed by
+// a body.
 std::vector<RawReply> SplitAnswers(const std::string& output, bool headOnly = false) {
   std::vector<RawReply> replies;
   std::size_t at = 0;
@@ -24,13 +43,31 @@ std::vector<RawReply> SplitAnswers(const std::string& output, bool headOnly = fa
     const std::size_t end = output.find("\r\n\r\n", at);
     if (end == std::string::npos) break;
     RawReply reply = ParseReply(output.substr(at, end + 4 - at));
-    const std::string length = Header(reply, "Content-Length");
-    const std::size_t bodySize = headOnly || length.empty() ? 0 : std::stoul(length);
-    reply.body = output.substr(end + 4, bodySize);
+    at = end + 4;
+    if (Header(reply, "Transfer-Encoding") == "chunked") {
+      reply.body = Unchunk(output, at);
+    } else {
+      const std::string length = Header(reply, "Content-Length");
+      const std::size_t bodySize = headOnly || length.empty() ? 0 : std::stoul(length);
+      reply.body = output.substr(at, bodySize);
+      at += bodySize;
+    }
     replies.push_back(reply);
-    at = end + 4 + bodySize;
   }
   return replies;
+}
+
+// Everything the exchange has to say, taken as a client that reads all
+// would take it; `largest`: the most it held at once.
+std::string TakeAll(HttpExchange& exchange, std::size_t* largest = nullptr) {
+  std::string all;
+  for (;;) {
+    if (largest) *largest = std::max(*largest, exchange.Output().size());
+    all += exchange.Output();
+    exchange.Output().clear();
+    exchange.Taken();
+    if (exchange.Output().empty()) return all;
+  }
 }
 
 std::string Get(const std::string& target, const std::string& headers = {}) {
@@ -69,13 +106,18 @@ protected:
   // client then closes its side.
   std::vector<RawReply> Talk(const std::string& bytes, std::size_t piece = std::string::npos, bool end = false) {
     exchange_ = std::make_unique<HttpExchange>(Api(), limits_);
-    for (std::size_t at = 0; at < bytes.size(); at += piece) exchange_->Received(std::string_view(bytes).substr(at, piece));
+    taken_.clear();
+    for (std::size_t at = 0; at < bytes.size(); at += piece) {
+      exchange_->Received(std::string_view(bytes).substr(at, piece));
+      taken_ += TakeAll(*exchange_);
+    }
     if (end) exchange_->Ended();
-    return SplitAnswers(exchange_->Output(), bytes.rfind("HEAD ", 0) == 0);
+    taken_ += TakeAll(*exchange_);
+    return SplitAnswers(taken_, bytes.rfind("HEAD ", 0) == 0);
   }
   RawReply One(const std::string& bytes) {
     const std::vector<RawReply> replies = Talk(bytes);
-    EXPECT_EQ(replies.size(), 1u) << exchange_->Output().substr(0, 400);
+    EXPECT_EQ(replies.size(), 1u) << taken_.substr(0, 400);
     return replies.empty() ? RawReply{} : replies.front();
   }
 
@@ -88,6 +130,7 @@ protected:
 
   ServerLimits limits_;
   std::unique_ptr<HttpExchange> exchange_;
+  std::string taken_;  // what Talk's exchange said
 
 private:
   static TestApi* shared_;
@@ -402,7 +445,7 @@ TEST_F(ExchangeTest, HeadCarriesTheHeadersOfGet) {
       RawReply get = One(Get(target, accept));
       const std::vector<RawReply> heads = Talk("HEAD " + std::string(target) + " HTTP/1.1\r\nHost: x\r\n" + accept + "\r\n");
       ASSERT_EQ(heads.size(), 1u);
-      EXPECT_EQ(exchange_->Output().size(), heads[0].head.size() + 4);  // no body
+      EXPECT_EQ(taken_.size(), heads[0].head.size() + 4);  // no body
       EXPECT_EQ(WithoutDate(heads[0].head), WithoutDate(get.head));
     }
   }
@@ -422,6 +465,235 @@ TEST_F(ExchangeTest, TheFaviconIsAnIcon) {
   EXPECT_EQ(Header(icon, "Content-Type"), "image/x-icon");
   EXPECT_EQ(icon.body.substr(0, 4), std::string("\0\0\1\0", 4));
   EXPECT_EQ(icon.body.substr(22, 4), "\x89PNG");
+}
+
+// RFC 9112 §3.2: a request names its host once and well; HTTP/1.0 may
+// leave it out.
+TEST_F(ExchangeTest, TheHostIsCheckedAsRfc9112Asks) {
+  struct Case {
+    const char* what;
+    std::string request;
+    int status;
+  };
+  const std::string line = "GET /saglik HTTP/1.1\r\n";
+  const Case cases[] = {
+      {"a name", line + "Host: ornek.com.tr\r\n\r\n", 200},
+      {"a name and port", line + "Host: ornek.com.tr:8034\r\n\r\n", 200},
+      {"an IPv4 address", line + "Host: 127.0.0.1:8034\r\n\r\n", 200},
+      {"an IPv6 literal", line + "Host: [::1]:8034\r\n\r\n", 200},
+      {"empty", line + "Host:\r\n\r\n", 200},
+      {"HTTP/1.0 without one", "GET /saglik HTTP/1.0\r\n\r\n", 200},
+      {"none", line + "\r\n", 400},
+      {"two", line + "Host: a\r\nHost: b\r\n\r\n", 400},
+      {"two alike", line + "Host: a\r\nhost: a\r\n\r\n", 400},
+      {"a space inside", line + "Host: a b\r\n\r\n", 400},
+      {"a path", line + "Host: a/b\r\n\r\n", 400},
+      {"a port that is no number", line + "Host: a:80x\r\n\r\n", 400},
+      {"an unclosed literal", line + "Host: [::1\r\n\r\n", 400},
+      {"two in HTTP/1.0", "GET /saglik HTTP/1.0\r\nHost: a\r\nHost: b\r\n\r\n", 400},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RawReply reply = One(c.request);
+    EXPECT_EQ(reply.status, c.status);
+    if (c.status == 400) {
+      EXPECT_EQ(ErrorCode(reply), "bad-host");
+      EXPECT_TRUE(exchange_->Closing());
+    }
+  }
+}
+
+// Each case whole, and a byte at a time: empty lines before a request are
+// ignored (RFC 9112 §2.2), LF alone ends a line, 1.x versions are read as
+// 1.1, later ones get 505, folded framing fields are refused.
+TEST_F(ExchangeTest, LineEndsVersionsAndFoldsAsTheRfcsSay) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<int> statuses;
+  };
+  const Case cases[] = {
+      {"an empty line before a request", "\r\n" + Get("/saglik"), {200}},
+      {"several, LF alone among them", "\r\n\n\r\n" + Get("/saglik"), {200}},
+      {"an empty line after a body", Post("34 GMA 12\n") + "\r\n" + Get("/saglik"), {200, 200}},
+      {"a head with LF alone", "GET /saglik HTTP/1.1\nHost: x\n\n", {200}},
+      {"LF alone and CR LF mixed", "GET /saglik HTTP/1.1\r\nHost: x\n\r\n" + Get("/saglik"), {200, 200}},
+      {"a CR that ends no line", "GET /saglik HTTP/1.1\rHost: x\r\n\r\n", {400}},
+      {"HTTP/1.2", "GET /saglik HTTP/1.2\r\nHost: x\r\n\r\n", {200}},
+      {"HTTP/1.9", "GET /saglik HTTP/1.9\r\nHost: x\r\n\r\n", {200}},
+      {"HTTP/2.0", "GET /saglik HTTP/2.0\r\nHost: x\r\n\r\n", {505}},
+      {"HTTP/3.0", "GET /saglik HTTP/3.0\r\nHost: x\r\n\r\n", {505}},
+      {"a folded length", "POST /api/v1/plakalar HTTP/1.1\r\nHost: x\r\nContent-Length:\r\n 10\r\n\r\n34 GMA 12\n",
+       {400}},
+      {"a folded coding", "POST /api/v1/plakalar HTTP/1.1\r\nHost: x\r\nTransfer-Encoding:\r\n\tchunked\r\n\r\n0\r\n\r\n",
+       {400}},
+      {"a folded field of no weight", "GET /saglik HTTP/1.1\r\nHost: x\r\nX-Not: a\r\n b\r\n\r\n", {200}},
+  };
+  for (const Case& c : cases) {
+    for (const std::size_t piece : {std::string::npos, std::size_t{1}}) {
+      SCOPED_TRACE(std::string(c.what) + (piece == 1 ? ", a byte at a time" : ""));
+      const std::vector<RawReply> replies = Talk(c.bytes, piece);
+      ASSERT_EQ(replies.size(), c.statuses.size()) << taken_.substr(0, 300);
+      for (std::size_t i = 0; i < replies.size(); ++i) {
+        EXPECT_EQ(replies[i].status, c.statuses[i]);
+        EXPECT_EQ(replies[i].head.rfind("HTTP/1.1 ", 0), 0u);
+      }
+      EXPECT_EQ(exchange_->Closing(), c.statuses.back() >= 400);
+    }
+  }
+}
+
+// A chunk's size line is bounded like a header line whether it arrives
+// whole or in pieces, on both sides of the bound and between it and twice
+// it.
+TEST_F(ExchangeTest, ChunkSizeLinesOnBothSidesOfTheBoundWholeOrInPieces) {
+  const std::string head = "POST /api/v1/plakalar HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n";
+  const auto request = [&](std::size_t extension) {
+    return head + "a;" + std::string(extension - 1, 'e') + "\r\n34 GMA 12\n\r\n0\r\n\r\n";
+  };
+  const std::size_t bound = limits_.maxHeaderBytes;
+  struct Case {
+    std::size_t extension;
+    int status;
+  };
+  const Case cases[] = {{bound - 16, 200}, {bound - 15, 400}, {bound * 3 / 2, 400}, {2 * bound - 16, 400}};
+  for (const Case& c : cases) {
+    for (const std::size_t piece : {std::string::npos, std::size_t{1000}}) {
+      SCOPED_TRACE(std::to_string(c.extension) + " bytes in pieces of " + std::to_string(piece));
+      const std::vector<RawReply> replies = Talk(request(c.extension), piece);
+      ASSERT_FALSE(replies.empty());
+      EXPECT_EQ(replies.front().status, c.status);
+    }
+  }
+}
+
+TEST_F(ExchangeTest, OnlyGetAndHeadAreConditionalAnd304KeepsVary) {
+  const std::string etag = Header(One(Get("/api/v1/plaka?q=34GMA12")), "ETag");
+  ASSERT_FALSE(etag.empty());
+  // RFC 9110 §13.1.2: a POST is answered whatever the client holds.
+  for (const std::string& match : {etag, std::string("*")}) {
+    const RawReply batch = One(Post("34 GMA 12\n", "Content-Type: text/plain\r\nIf-None-Match: " + match + "\r\n"));
+    EXPECT_EQ(batch.status, 200);
+    EXPECT_NE(batch.body.find("KAĞITHANE"), std::string::npos);
+  }
+  // A 304 names what the 200 would have named for caches (RFC 9110 §15.4.5).
+  const RawReply full = One(Get("/api/v1/burolar"));
+  const RawReply current = One(Get("/api/v1/burolar", "If-None-Match: " + etag + "\r\n"));
+  EXPECT_EQ(current.status, 304);
+  EXPECT_EQ(Header(current, "Vary"), Header(full, "Vary"));
+  EXPECT_EQ(Header(current, "Vary"), "Accept-Encoding");
+  EXPECT_EQ(One("HEAD /api/v1/burolar HTTP/1.1\r\nHost: x\r\nIf-None-Match: " + etag + "\r\n\r\n").status, 304);
+}
+
+TEST_F(ExchangeTest, XGzipIsGzip) {
+  const RawReply plain = One(Get("/api/v1/burolar"));
+  for (const char* accept : {"x-gzip", "X-GZIP;q=0.5", "identity, x-gzip"}) {
+    SCOPED_TRACE(accept);
+    const RawReply reply = One(Get("/api/v1/burolar", std::string("Accept-Encoding: ") + accept + "\r\n"));
+    EXPECT_EQ(Header(reply, "Content-Encoding"), "gzip");
+    EXPECT_EQ(Gunzip(reply.body, plain.body).toStdString(), plain.body);
+  }
+  EXPECT_EQ(Header(One(Get("/api/v1/burolar", "Accept-Encoding: x-gzip;q=0\r\n")), "Content-Encoding"), "");
+}
+
+// Pipelined requests are answered only as far as the answers due stay
+// within the bound: exactly as many as fit, on both sides of it.
+TEST_F(ExchangeTest, AnswersDueStayWithinTheBound) {
+  const std::string ask = Get("/saglik");
+  const std::size_t answer = One(ask).head.size() + 4 + One(ask).body.size();
+  std::string hundred;
+  for (int i = 0; i < 100; ++i) hundred += ask;
+  for (const std::size_t fit : {3, 4}) {
+    for (const std::size_t extra : {0, 1}) {
+      limits_.maxPendingAnswerBytes = fit * answer + extra;
+      HttpExchange exchange(Api(), limits_);
+      exchange.Received(hundred);
+      // Answers stop once the bound is reached; one more goes past it.
+      EXPECT_EQ(SplitAnswers(exchange.Output()).size(), fit + (extra ? 1 : 0)) << fit << " + " << extra;
+      std::size_t largest = 0;
+      EXPECT_EQ(SplitAnswers(TakeAll(exchange, &largest)).size(), 100u);
+      EXPECT_LE(largest, limits_.maxPendingAnswerBytes + answer);
+    }
+  }
+}
+
+// A batch whose answer is long goes in chunks, formed as it is taken: never
+// more than the bound and one piece at once, whole in the end, compressed
+// or not, and over HTTP/1.0 up to the close.
+TEST_F(ExchangeTest, ALongBatchIsFormedAsItIsTaken) {
+  std::string plates;
+  for (int i = 0; i < 5000; ++i) plates += "34 GMA " + std::to_string(10 + i % 90) + "\n";
+  std::string expected;
+  for (int i = 0; i < 5000; i += 1000) expected += One(Post(plates.substr(i * 10, 10000))).body;
+  ASSERT_EQ(std::count(expected.begin(), expected.end(), '\n'), 5000);
+
+  for (const char* accept : {"", "Accept-Encoding: gzip\r\n"}) {
+    SCOPED_TRACE(accept);
+    HttpExchange exchange(Api(), limits_);
+    exchange.Received(Post(plates, std::string("Content-Type: text/plain\r\n") + accept) + Get("/saglik"));
+    std::size_t largest = 0;
+    const std::vector<RawReply> replies = SplitAnswers(TakeAll(exchange, &largest));
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(Header(replies[0], "Transfer-Encoding"), "chunked");
+    EXPECT_EQ(Header(replies[0], "Content-Length"), "");
+    const std::string body = *accept ? Gunzip(replies[0].body, expected).toStdString() : replies[0].body;
+    EXPECT_EQ(body, expected);
+    EXPECT_LE(largest, limits_.maxPendingAnswerBytes + kWholeBodyBytes);
+    EXPECT_EQ(replies[1].status, 200);
+    EXPECT_FALSE(exchange.Closing());
+  }
+  HttpExchange old(Api(), limits_);
+  old.Received("POST /api/v1/plakalar HTTP/1.0\r\nContent-Type: text/plain\r\nContent-Length: " +
+               std::to_string(plates.size()) + "\r\n\r\n" + plates);
+  const std::string said = TakeAll(old);
+  EXPECT_TRUE(old.Closing());
+  const std::size_t bodyAt = said.find("\r\n\r\n") + 4;
+  EXPECT_NE(said.substr(0, bodyAt).find("Connection: close"), std::string::npos);
+  EXPECT_EQ(said.substr(bodyAt), expected);
+}
+
+TEST_F(ExchangeTest, DrainingAnswersEveryRequestReceivedAndThenCloses) {
+  // Three pipelined requests: all answered, the last says close.
+  HttpExchange busy(Api(), limits_);
+  limits_.maxPendingAnswerBytes = 1;  // one answer at a time, the rest wait
+  busy.Received(Get("/saglik") + Get("/api/v1/plaka?q=34GMA12") + Get("/saglik"));
+  busy.Drain();
+  const std::vector<RawReply> replies = SplitAnswers(TakeAll(busy));
+  ASSERT_EQ(replies.size(), 3u);
+  EXPECT_EQ(Header(replies[1], "Connection"), "");
+  EXPECT_EQ(Header(replies[2], "Connection"), "close");
+  EXPECT_TRUE(busy.Closing());
+
+  // An upload under way is read to its end and answered.
+  HttpExchange uploading(Api(), limits_);
+  const std::string post = Post("34 GMA 12\n");
+  uploading.Received(post.substr(0, post.size() - 4));
+  uploading.Drain();
+  EXPECT_FALSE(uploading.Closing());
+  uploading.Received(post.substr(post.size() - 4));
+  const RawReply answer = SplitAnswers(TakeAll(uploading)).at(0);
+  EXPECT_NE(answer.body.find("KAĞITHANE"), std::string::npos);
+  EXPECT_EQ(Header(answer, "Connection"), "close");
+  EXPECT_TRUE(uploading.Closing());
+
+  // An idle connection ends at once, saying nothing.
+  HttpExchange idle(Api(), limits_);
+  idle.Received(Get("/saglik"));
+  TakeAll(idle);
+  idle.Drain();
+  EXPECT_TRUE(idle.Closing());
+  EXPECT_EQ(idle.Output(), "");
+}
+
+// A client that closes its side after pipelining still gets every answer.
+TEST_F(ExchangeTest, AnEndAfterPipelinedRequestsLosesNoAnswer) {
+  limits_.maxPendingAnswerBytes = 1;
+  HttpExchange exchange(Api(), limits_);
+  exchange.Received(Get("/saglik") + Get("/saglik") + Get("/saglik"));
+  exchange.Ended();
+  EXPECT_FALSE(exchange.Closing());
+  EXPECT_EQ(SplitAnswers(TakeAll(exchange)).size(), 3u);
+  EXPECT_TRUE(exchange.Closing());
 }
 
 }  // namespace
