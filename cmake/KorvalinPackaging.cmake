@@ -1,7 +1,11 @@
-# What `cmake --install` puts on a system, and the Debian package CPack makes
-# of it. Only the two programs and their desktop files are installed: the
-# database tool, the artwork program, tests and benchmarks stay in the build.
+# What `cmake --install` puts on a system, and the Debian packages CPack makes
+# of it: one for each program, as install components of the same names
+# (korvalin, the window; korvalin-sorgu; korvalin-sunucu). Only the programs
+# and their files are installed: the database tool, the artwork program,
+# tests and benchmarks stay in the build. Each program's install rule sits
+# beside its target (src/app, src/cli, src/server).
 set(korvalin_packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
+set(korvalin_packages korvalin korvalin-sorgu korvalin-sunucu)
 
 # The desktop entry and the metainfo carry the application id in their names
 # and texts; both are made from templates that name it once.
@@ -10,15 +14,15 @@ configure_file(${korvalin_packaging_dir}/korvalin.desktop.in
 configure_file(${korvalin_packaging_dir}/korvalin.metainfo.xml.in
   ${CMAKE_CURRENT_BINARY_DIR}/packaging/${KORVALIN_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/${KORVALIN_APP_ID}.desktop
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT korvalin)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/${KORVALIN_APP_ID}.metainfo.xml
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT korvalin)
 
 # The icon renders drawn at each size by the artwork program.
 foreach(size 32 48 64 128 256)
   install(FILES ${PROJECT_SOURCE_DIR}/assets/icons/hicolor/${size}x${size}/apps/korvalin.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
-    RENAME ${KORVALIN_APP_ID}.png)
+    RENAME ${KORVALIN_APP_ID}.png COMPONENT korvalin)
 endforeach()
 
 # The pictures the metainfo's screenshots show, for software centres without
@@ -26,14 +30,10 @@ endforeach()
 install(FILES
     ${PROJECT_SOURCE_DIR}/docs/screenshot-compact.png
     ${PROJECT_SOURCE_DIR}/docs/screenshot-expanded.png
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/korvalin)
-
-# The licence terms in the machine-readable form Debian reads.
-install(FILES ${korvalin_packaging_dir}/copyright
-  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/korvalin)
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/korvalin COMPONENT korvalin)
 
 # The Debian changelog: its newest entry names the package's version, the
-# project's version and a Debian revision ("4.0.0-1"). A new project version
+# project's version and a Debian revision ("4.0.0-2"). A new project version
 # without a changelog entry for it stops the configure step, so the two
 # cannot part.
 set(korvalin_changelog ${korvalin_packaging_dir}/changelog)
@@ -50,14 +50,6 @@ set(KORVALIN_DEBIAN_REVISION ${CMAKE_MATCH_2})
 # Manual pages and the changelog, compressed as Debian ships them (-n: no name
 # or time stamp, so the package is the same from one build to the next).
 find_program(KORVALIN_GZIP gzip REQUIRED)
-set(korvalin_manuals)
-set(korvalin_pages korvalin.1 korvalin-sorgu.1)
-if(TARGET korvalin-sunucu)
-  list(APPEND korvalin_pages korvalin-sunucu.1)
-  # The server's systemd unit; the package does not enable it.
-  install(FILES ${korvalin_packaging_dir}/korvalin-sunucu.service
-    DESTINATION lib/systemd/system)
-endif()
 # korvalin_gzip(SOURCE OUTPUT): OUTPUT is SOURCE compressed with gzip -9n.
 function(korvalin_gzip source output)
   get_filename_component(name ${output} NAME_WLE)
@@ -70,67 +62,114 @@ function(korvalin_gzip source output)
     COMMENT "Compressing ${name}"
     VERBATIM)
 endfunction()
-foreach(page ${korvalin_pages})
-  set(compressed ${CMAKE_CURRENT_BINARY_DIR}/man/${page}.gz)
-  korvalin_gzip(${korvalin_packaging_dir}/${page} ${compressed})
+# Each program's manual page goes in its package.
+set(korvalin_manuals)
+foreach(package ${korvalin_packages})
+  set(compressed ${CMAKE_CURRENT_BINARY_DIR}/man/${package}.1.gz)
+  korvalin_gzip(${korvalin_packaging_dir}/${package}.1 ${compressed})
   list(APPEND korvalin_manuals ${compressed})
+  install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT ${package})
 endforeach()
 add_custom_target(korvalin_manual_pages ALL DEPENDS ${korvalin_manuals})
-install(FILES ${korvalin_manuals} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The server's systemd unit; its package does not enable it.
+install(FILES ${korvalin_packaging_dir}/korvalin-sunucu.service
+  DESTINATION lib/systemd/system COMPONENT korvalin-sunucu)
+
+# The licence terms in the machine-readable form Debian reads, and the
+# changelog, in each package's own documentation directory: none depends on
+# another, so none can point at another's.
 set(korvalin_changelog_gz ${CMAKE_CURRENT_BINARY_DIR}/doc/changelog.Debian.gz)
 korvalin_gzip(${korvalin_changelog} ${korvalin_changelog_gz})
 add_custom_target(korvalin_changelog ALL DEPENDS ${korvalin_changelog_gz})
-install(FILES ${korvalin_changelog_gz} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/korvalin)
-
-# lintian tags that do not apply to this package, each with its reason
-# beside it in the file.
-install(FILES ${korvalin_packaging_dir}/lintian-overrides
-  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME korvalin)
+foreach(package ${korvalin_packages})
+  install(FILES ${korvalin_packaging_dir}/copyright ${korvalin_changelog_gz}
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${package})
+endforeach()
 
 # Directories a package creates are 0755 whatever the builder's umask.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-# The Debian package: build/korvalin_<version>-<revision>_<arch>.deb through
-# scripts/package.
+# The Debian packages, one for each program, through scripts/package:
+# build/<package>_<version>-<revision>_<arch>.deb.
 set(CPACK_GENERATOR DEB)
-set(CPACK_VERBATIM_VARIABLES ON)  # the description holds quotes
+set(CPACK_VERBATIM_VARIABLES ON)  # the descriptions hold quotes
 set(CPACK_PACKAGE_NAME korvalin)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Korvalin geliştiricileri")
 set(CPACK_PACKAGE_CONTACT "Korvalin geliştiricileri <dev@korvalin.example>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Istanbul licence plate registration office lookup")
-set(CPACK_PACKAGE_DESCRIPTION "Korvalin answers one question: which Istanbul district registration office
-issued a given licence plate of province 34. Type a plate such as 34 ABC 12
-into the window and press Enter; it shows the office, or \"Verilmedi\" (not
-issued) when that letter series was never allocated. korvalin-sorgu gives
-the same answer on the command line, as text, TSV or JSON; korvalin-sunucu
-serves it over HTTP (a JSON API and a web page) and to assistants (MCP),
-with a systemd unit that is not enabled by default.
-
-Türkçe: İstanbul plakasını hangi ilçe tescil bürosunun verdiğini gösterir.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL ${korvalin_packages})
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${KORVALIN_DEBIAN_REVISION})
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.korvalin.example/")
-# Libraries come from dpkg-shlibdeps. The window names its faces ("Arial",
+# Each package's libraries come from dpkg-shlibdeps run on its own program.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+foreach(package ${korvalin_packages})
+  string(TOUPPER ${package} component)
+  set(CPACK_DEBIAN_${component}_PACKAGE_NAME ${package})
+endforeach()
+# Each description's first line is its summary: CPACK_PACKAGE_DESCRIPTION_SUMMARY
+# is left unset, as CPack would put it before all three.
+set(korvalin_description_tail "
+
+Korvalin answers one question: which Istanbul district registration office
+issued a given licence plate of province 34. The window is in the package
+korvalin, the command line in korvalin-sorgu, the server in korvalin-sunucu.
+
+Türkçe: İstanbul plakasını hangi ilçe tescil bürosunun verdiğini gösterir.")
+
+# korvalin: the window. Up to 4.0.0-1 this package held all three programs.
+# It recommends the other two: apt installs a new recommendation with the
+# upgrade, so a machine that had them keeps them, and a desktop without them
+# is an --no-install-recommends away. The window names its faces ("Arial",
 # "MS Sans Serif") and finds them as Liberation Sans and DejaVu Sans: fonts
 # no library scan can see, so they are named here; so is the Wayland platform
 # plugin, which Qt loads by name at run time.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, qt6-wayland")
-# Maintainer scripts that look after korvalin-sunucu.service as debhelper's
-# would (restart on upgrade if it runs, stop on removal, forget on purge;
-# never enable); STRICT_PERMISSION makes them 0755 and the rest 0644.
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
+set(CPACK_DEBIAN_KORVALIN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_KORVALIN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, qt6-wayland")
+set(CPACK_DEBIAN_KORVALIN_PACKAGE_RECOMMENDS "korvalin-sorgu, korvalin-sunucu")
+set(CPACK_DEBIAN_KORVALIN_DESCRIPTION "Istanbul licence plate registration office lookup (window)
+A small window: type a plate such as 34 ABC 12 and press Enter; it shows
+the district registration office, or \"Verilmedi\" (not issued) when that
+letter series was never allocated.${korvalin_description_tail}")
+
+# The command line and the server left korvalin in 4.0.0-2, with the files
+# that go with them: each takes its files over from an older korvalin
+# (Replaces) and is not unpacked beside one (Breaks), so apt upgrades or
+# removes that korvalin first.
+set(korvalin_split "korvalin (<< 4.0.0-2)")
+
+set(CPACK_DEBIAN_KORVALIN-SORGU_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_KORVALIN-SORGU_PACKAGE_BREAKS "${korvalin_split}")
+set(CPACK_DEBIAN_KORVALIN-SORGU_PACKAGE_REPLACES "${korvalin_split}")
+set(CPACK_DEBIAN_KORVALIN-SORGU_DESCRIPTION "Istanbul licence plate registration office lookup (command line)
+korvalin-sorgu gives the window's answer for plates given as arguments or
+read from standard input, as text, TSV or JSON, and lists an office's
+letter series, the offices and the whole table. It needs no display.${korvalin_description_tail}")
+
+# The server's package carries the systemd unit and the maintainer scripts
+# that look after it as debhelper's would (restart on upgrade if it runs,
+# stop on removal, forget on purge; never enable); STRICT_PERMISSION makes
+# them 0755 and the rest 0644.
+set(CPACK_DEBIAN_KORVALIN-SUNUCU_PACKAGE_SECTION net)
+set(CPACK_DEBIAN_KORVALIN-SUNUCU_PACKAGE_BREAKS "${korvalin_split}")
+set(CPACK_DEBIAN_KORVALIN-SUNUCU_PACKAGE_REPLACES "${korvalin_split}")
+set(CPACK_DEBIAN_KORVALIN-SUNUCU_DESCRIPTION "Istanbul licence plate registration office lookup (HTTP and MCP server)
+korvalin-sunucu serves the lookup over HTTP, as a JSON API and a web page,
+and to assistants through the Model Context Protocol. Its systemd unit,
+korvalin-sunucu.service, is shipped but not enabled. It needs no display
+and no desktop libraries.${korvalin_description_tail}")
+set(CPACK_DEBIAN_KORVALIN-SUNUCU_PACKAGE_CONTROL_EXTRA
   ${korvalin_packaging_dir}/maintainer-scripts/postinst
   ${korvalin_packaging_dir}/maintainer-scripts/prerm
   ${korvalin_packaging_dir}/maintainer-scripts/postrm)
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -17,8 +17,9 @@ korvalin_test_packages=(
   curl chromium chromium-driver python3-selenium nodejs
 )
 korvalin_fuzz_packages=(clang libclang-rt-14-dev)
-# lintian judges the .deb as Debian would; devscripts brings hardening-check.
-korvalin_package_packages=(dpkg-dev file desktop-file-utils appstream groff-base systemd curl lintian devscripts)
+# lintian judges the .debs as Debian would; devscripts brings hardening-check;
+# debootstrap makes the minimal Debian the packages are installed on alone.
+korvalin_package_packages=(dpkg-dev file desktop-file-utils appstream groff-base systemd curl lintian devscripts debootstrap git)
 # The server's load benchmark: the load generator and the reference server.
 korvalin_bench_packages=(wrk nginx curl procps)
 
