@@ -437,6 +437,12 @@ public:
 
   void Accept() {
     acceptor.async_accept(asio::make_strand(context), [this](error_code error, tcp::socket socket) {
+      if (!error && draining) {
+        // Taken just as the server began to stop: served as the others are.
+        if (const std::shared_ptr<Connection> connection = Admit(std::move(socket)))
+          asio::post(connection->Executor(), [connection] { connection->Drain(); });
+        return;
+      }
       if (error == asio::error::operation_aborted || !acceptor.is_open()) return;
       if (error) {
         // Out of descriptors, or a connection reset before it was taken:
@@ -452,26 +458,37 @@ public:
     });
   }
 
-  void Admit(tcp::socket socket) {
+  std::shared_ptr<Connection> Admit(tcp::socket socket) {
     error_code error;
     const tcp::endpoint peer = socket.remote_endpoint(error);
-    if (error) return;  // gone already
+    if (error) return nullptr;  // gone already
     std::string address = peer.address().to_string();
     bool perAddress = false;
     const Admission admission = counts.Admit(address, perAddress);
-    if (admission == Admission::Drop) return;  // closed as it goes out of scope
+    if (admission == Admission::Drop) return nullptr;  // closed as it goes out of scope
     auto connection =
         std::make_shared<Connection>(std::move(socket), api, limits, counts, std::move(address), admission);
     counts.Track(connection);
     // Everything of a connection happens on its own strand, its start too.
     asio::dispatch(connection->Executor(), [connection, perAddress] { connection->Start(perAddress); });
+    return connection;
   }
 
   // Runs on the acceptor's strand, as Accept and Admit do.
   void Drain() {
     if (draining) return;
     draining = true;
+    // Connections the system has already taken in wait in its queue with
+    // their requests: they are served too, then no more are taken.
     error_code ignored;
+    acceptor.non_blocking(true, ignored);
+    for (;;) {
+      tcp::socket socket(asio::make_strand(context));
+      error_code error;
+      acceptor.accept(socket, error);
+      if (error) break;
+      Admit(std::move(socket));
+    }
     acceptor.close(ignored);
     pause.cancel();
     drainTime.expires_after(limits.drainTimeout);

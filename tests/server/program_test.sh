@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # korvalin-sunucu as a process: its options, its start on a free port, an
-# answer over HTTP, and a clean end on SIGTERM; as a tool server (--mcp), its
+# answer over HTTP, SIGHUP ignored, a stop in order on SIGTERM with answers
+# due, a refusal to start with too few descriptors; as a tool server (--mcp), its
 # end on SIGTERM while it waits for input and its exit when it cannot write
 # an answer; it writes no file.
 set -uo pipefail
@@ -30,9 +31,32 @@ check "an answer over HTTP" grep -q '"district":"KAĞITHANE"' <(curl -s "${base}
 port=$(sed -E "s#.*:([0-9]+)/#\1#" <<<"$base")
 "$program" --port "$port" >/dev/null 2>"$work/taken"
 check "a port in use is exit 1 with a message that says why" grep -q 'dinlenemiyor: adres kullanımda' "$work/taken"
-kill -TERM "$server"
+kill -HUP "$server"
+sleep 0.2
+check "SIGHUP leaves it serving" grep -q '"status":"ok"' <(curl -s "${base}saglik")
+
+# 500 requests pipelined on one connection, SIGTERM at once: every answer
+# arrives, the last says close, and the server ends with status 0.
+python3 - "$port" "$server" >"$work/drain" <<'PY'
+import os, signal, socket, sys
+port, pid = int(sys.argv[1]), int(sys.argv[2])
+client = socket.create_connection(("127.0.0.1", port))
+client.sendall(b"GET /api/v1/openapi.json HTTP/1.1\r\nHost: x\r\n\r\n" * 500)
+os.kill(pid, signal.SIGTERM)
+data = b""
+while chunk := client.recv(1 << 20):
+    data += chunk
+last = data.rfind(b"HTTP/1.1 200")
+print(data.count(b"HTTP/1.1 200"), data.count(b"Connection: close"), data.find(b"Connection: close", last) > last)
+PY
 wait "$server"
 check "SIGTERM ends it with status 0" test $? -eq 0
+check "... after every answer due, the last saying close" test "$(cat "$work/drain")" = "500 1 True"
+
+# Too few descriptors to serve anyone: it says so and does not start.
+(ulimit -n 16 && exec "$program" --port 0) >"$work/few-out" 2>"$work/few-err"
+check "too few open files: exit 1, never a claim to listen" test $? -eq 1 -a ! -s "$work/few-out"
+check "... with a line that says why" grep -q 'açık dosya sınırı çok düşük (16)' "$work/few-err"
 
 # The tool server waiting on an open input: SIGTERM must end it, not wait for
 # the input to close. The input is a FIFO held open here, outside $work.
@@ -61,7 +85,7 @@ echo '{"jsonrpc":"2.0","id":1,"method":"ping"}' | "$program" --mcp >/dev/full 2>
 check "--mcp exits 1 when its answer cannot be written" test $? -eq 1
 check "... with one line on stderr saying so" test "$(wc -l <"$work/full")" -eq 1 -a -n "$(grep 'yazılamadı' "$work/full")"
 
-check "it wrote no file" test -z "$(ls -A "$work" | grep -v -x -e out -e err -e usage -e taken -e mcp-out -e mcp-err -e full)"
+check "it wrote no file" test -z "$(ls -A "$work" | grep -v -x -e out -e err -e usage -e taken -e drain -e few-out -e few-err -e mcp-out -e mcp-err -e full)"
 
 echo
 [ "$failures" -eq 0 ] && echo "program test: all checks passed" || { echo "program test: $failures failed"; exit 1; }
