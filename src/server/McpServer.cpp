@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <istream>
@@ -16,6 +17,7 @@
 #include <ostream>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace korvalin {
 
@@ -34,6 +36,12 @@ constexpr std::size_t kMaxLine = 1024 * 1024;
 // to a client that asks for one it does not know.
 const QStringList kProtocolVersions{QStringLiteral("2025-11-25"), QStringLiteral("2025-06-18"),
                                      QStringLiteral("2025-03-26"), QStringLiteral("2024-11-05")};
+
+// Batches of requests are part of revision 2025-03-26 alone: the revisions
+// before it had none, and 2025-06-18 took them out.
+bool HasBatches(const QString& revision) {
+  return revision == QStringLiteral("2025-03-26");
+}
 
 // The tools as tools/list gives them, but for two things Tools() fills in:
 // the annotations, the same for every tool, and the output schema, which a
@@ -99,20 +107,23 @@ constexpr std::string_view kTools = R"json([
   }
 ])json";
 
-std::string Line(const QJsonObject& message) {
-  return QJsonDocument(message).toJson(QJsonDocument::Compact).toStdString();
+// A reply: `member` ("result" or "error") for the request whose id the
+// client wrote as `id`.
+std::string Reply(std::string_view id, std::string_view member, const QJsonObject& value) {
+  std::string line = "{\"jsonrpc\":\"2.0\",\"id\":";
+  line.append(id);
+  line.append(",\"").append(member).append("\":");
+  line.append(QJsonDocument(value).toJson(QJsonDocument::Compact).toStdString());
+  line.push_back('}');
+  return line;
 }
 
-std::string RpcError(const QJsonValue& id, int code, const QString& message) {
-  return Line(QJsonObject{{QStringLiteral("jsonrpc"), QStringLiteral("2.0")},
-                          {QStringLiteral("id"), id},
-                          {QStringLiteral("error"), QJsonObject{{QStringLiteral("code"), code},
-                                                                {QStringLiteral("message"), message}}}});
+std::string RpcError(std::string_view id, int code, const QString& message) {
+  return Reply(id, "error", QJsonObject{{QStringLiteral("code"), code}, {QStringLiteral("message"), message}});
 }
 
-std::string RpcResult(const QJsonValue& id, const QJsonObject& result) {
-  return Line(QJsonObject{
-      {QStringLiteral("jsonrpc"), QStringLiteral("2.0")}, {QStringLiteral("id"), id}, {QStringLiteral("result"), result}});
+std::string RpcResult(std::string_view id, const QJsonObject& result) {
+  return Reply(id, "result", result);
 }
 
 // The tools, made once from kTools.
@@ -220,16 +231,14 @@ ToolAnswer Mistake(QString text) {
 // The reply to a tools/call. An answer goes out twice: as text, for clients
 // that read only text, and as structured content, which the tool's output
 // schema describes; the object's JSON is written into the reply as it is.
-std::string ToolReply(const QJsonValue& id, const ToolAnswer& answer) {
+std::string ToolReply(std::string_view id, const ToolAnswer& answer) {
   if (!answer.mistake.isEmpty()) {
     const QJsonObject content{{QStringLiteral("type"), QStringLiteral("text")}, {QStringLiteral("text"), answer.mistake}};
     return RpcResult(id, QJsonObject{{QStringLiteral("content"), QJsonArray{content}}, {QStringLiteral("isError"), true}});
   }
-  // The id as JSON: the one element of a one-element array.
-  const QByteArray idArray = QJsonDocument(QJsonArray{id}).toJson(QJsonDocument::Compact);
-  std::string line = "{\"id\":";
-  line.append(idArray.constData() + 1, static_cast<std::size_t>(idArray.size() - 2));
-  line.append(",\"jsonrpc\":\"2.0\",\"result\":{\"content\":[{\"text\":");
+  std::string line = "{\"jsonrpc\":\"2.0\",\"id\":";
+  line.append(id);
+  line.append(",\"result\":{\"content\":[{\"text\":");
   AppendJsonString(line, answer.json);
   line.append(",\"type\":\"text\"}],\"isError\":false,\"structuredContent\":");
   line.append(answer.json);
@@ -259,25 +268,285 @@ ToolAnswer CallTool(const PlateService& service, const QString& name, const QJso
           .arg(code));
 }
 
+// Reading a message. Qt reads JSON into values and every number into a
+// double, so an id such as 12345678901234567890 would come back changed, and
+// one beyond a double's range would not be read at all. A reply must carry
+// the id as the client wrote it: its text is found in the message and kept,
+// and Qt reads the rest. The walk below follows only the shape of the text
+// (strings, brackets, commas); whether it is JSON, Qt's reading decides, and
+// for the id, which goes back as it came, the checks of IsJsonWord.
+
+constexpr std::size_t kNoEnd = std::string_view::npos;
+
+bool IsJsonSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+std::size_t SkipSpace(std::string_view text, std::size_t at) {
+  while (at < text.size() && IsJsonSpace(text[at])) ++at;
+  return at;
+}
+
+// Just past the closing quote of the string that opens at `at`.
+std::size_t StringEnd(std::string_view text, std::size_t at) {
+  for (std::size_t i = at + 1; i < text.size(); ++i) {
+    if (text[i] == '\\')
+      ++i;
+    else if (text[i] == '"')
+      return i + 1;
+  }
+  return kNoEnd;
+}
+
+// Just past the value that begins at `at`: a string, an object or array up to
+// the bracket that closes it, or a word (a number, true, false, null).
+std::size_t ValueEnd(std::string_view text, std::size_t at) {
+  if (at >= text.size()) return kNoEnd;
+  if (text[at] == '"') return StringEnd(text, at);
+  if (text[at] == '{' || text[at] == '[') {
+    std::string closers;  // of the brackets open, the innermost last
+    for (std::size_t i = at; i < text.size(); ++i) {
+      const char c = text[i];
+      if (c == '"') {
+        i = StringEnd(text, i);
+        if (i == kNoEnd) return kNoEnd;
+        --i;
+      } else if (c == '{' || c == '[') {
+        closers.push_back(c == '{' ? '}' : ']');
+      } else if (c == '}' || c == ']') {
+        if (closers.back() != c) return kNoEnd;
+        closers.pop_back();
+        if (closers.empty()) return i + 1;
+      }
+    }
+    return kNoEnd;
+  }
+  std::size_t end = at;
+  while (end < text.size() && !IsJsonSpace(text[end]) && std::string_view(",:[]{}\"").find(text[end]) == kNoEnd) ++end;
+  return end > at ? end : kNoEnd;
+}
+
+// A member of an object (its name as written, quotes and all) or an element
+// of an array (no name), as written.
+struct Part {
+  std::string_view name;
+  std::string_view value;
+};
+
+// The members of the object, or the elements of the array, that `text` is
+// (from its opening bracket to its closing one); nullopt when it is not
+// shaped as one.
+std::optional<std::vector<Part>> Parts(std::string_view text) {
+  const bool object = text.front() == '{';
+  const char close = object ? '}' : ']';
+  std::vector<Part> parts;
+  std::size_t at = SkipSpace(text, 1);
+  if (at < text.size() && text[at] == close) return at + 1 == text.size() ? std::optional(parts) : std::nullopt;
+  for (;;) {
+    Part part;
+    if (object) {
+      if (at >= text.size() || text[at] != '"') return std::nullopt;
+      const std::size_t nameEnd = StringEnd(text, at);
+      if (nameEnd == kNoEnd) return std::nullopt;
+      part.name = text.substr(at, nameEnd - at);
+      at = SkipSpace(text, nameEnd);
+      if (at >= text.size() || text[at] != ':') return std::nullopt;
+      at = SkipSpace(text, at + 1);
+    }
+    const std::size_t end = ValueEnd(text, at);
+    if (end == kNoEnd) return std::nullopt;
+    part.value = text.substr(at, end - at);
+    parts.push_back(part);
+    at = SkipSpace(text, end);
+    if (at >= text.size()) return std::nullopt;
+    if (text[at] == close) return at + 1 == text.size() ? std::optional(parts) : std::nullopt;
+    if (text[at] != ',') return std::nullopt;
+    at = SkipSpace(text, at + 1);
+  }
+}
+
+// Whether a member's name, as written, is `name`; a name with an escape in
+// it is read by Qt.
+bool NameIs(std::string_view written, std::string_view name) {
+  if (written.find('\\') == kNoEnd) return written.substr(1, written.size() - 2) == name;
+  const QByteArray array = "[" + QByteArray(written.data(), static_cast<qsizetype>(written.size())) + "]";
+  return QJsonDocument::fromJson(array).array().at(0).toString().toStdString() == name;
+}
+
+// A number as JSON writes one (RFC 8259, section 6).
+bool IsJsonNumber(std::string_view text) {
+  std::size_t i = 0;
+  const auto digits = [&] {
+    const std::size_t from = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return i > from;
+  };
+  if (i < text.size() && text[i] == '-') ++i;
+  if (i < text.size() && text[i] == '0')
+    ++i;
+  else if (!digits())
+    return false;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    if (!digits()) return false;
+  }
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (!digits()) return false;
+  }
+  return i == text.size();
+}
+
+// A string as JSON writes one (RFC 8259, section 7), from quote to quote;
+// its UTF-8 is for Qt to check.
+bool IsJsonString(std::string_view text) {
+  for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20) return false;
+    if (c != '\\') continue;
+    const char escape = text[++i];
+    if (escape == 'u') {
+      if (i + 5 >= text.size()) return false;
+      for (std::size_t k = 1; k <= 4; ++k)
+        if (!std::isxdigit(static_cast<unsigned char>(text[i + k]))) return false;
+      i += 4;
+    } else if (std::string_view("\"\\/bfnrt").find(escape) == kNoEnd) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Whether a value that is no object or array is written as JSON writes it.
+// Qt also takes "1.", ".5", control characters in a string and unknown
+// escapes such as \x: a text kept to be written back must not be one of those.
+bool IsJsonWord(std::string_view text) {
+  if (text.front() == '"') return IsJsonString(text);
+  return text == "true" || text == "false" || text == "null" || IsJsonNumber(text);
+}
+
+// Why `text` is not JSON, in Qt's words where Qt sees it too.
+QString WhyNotJson(std::string_view text) {
+  QJsonParseError error{};
+  QJsonDocument::fromJson("[" + QByteArray(text.data(), static_cast<qsizetype>(text.size())) + "]", &error);
+  return QStringLiteral("Parse error: ") +
+         (error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not JSON"));
+}
+
 }  // namespace
+
+// One message as read: a request, a notification, a response, or any other
+// JSON value.
+struct McpServer::Message {
+  QJsonValue value;         // as Qt reads it, but for a number id: a stand-in
+  bool hasId = false;
+  bool idFits = true;       // the id is a string, a number or null
+  std::string id = "null";  // as the client wrote it, when it fits
+  QString notJson;          // why the text is not JSON; empty when it is
+
+  // Reads the one JSON value that `text` is, with nothing around it.
+  static Message Read(std::string_view text);
+};
+
+McpServer::Message McpServer::Message::Read(std::string_view text) {
+  Message message;
+  std::string readable(text);
+  if (text.front() == '{') {
+    const std::optional<std::vector<Part>> members = Parts(text);
+    if (!members) {
+      message.notJson = WhyNotJson(text);
+      return message;
+    }
+    std::optional<std::string_view> id;
+    // Qt keeps the last of a name written twice; so does this.
+    for (const Part& member : *members)
+      if (NameIs(member.name, "id")) id = member.value;
+    if (id) {
+      message.hasId = true;
+      const char first = id->front();
+      if (first == '{' || first == '[' || *id == "true" || *id == "false") {
+        message.idFits = false;
+      } else if (!IsJsonWord(*id)) {
+        message.notJson = QStringLiteral("Parse error: the id is not JSON");
+        return message;
+      } else {
+        message.id = std::string(*id);
+        // Qt need not read a number id, and cannot read one beyond a
+        // double's range: it reads a stand-in.
+        if (first != '"' && first != 'n')
+          readable.replace(static_cast<std::size_t>(id->data() - text.data()), id->size(), "0");
+      }
+    }
+  } else if (text.front() != '[' && !IsJsonWord(text)) {
+    message.notJson = WhyNotJson(text);
+    return message;
+  }
+  // Qt reads only an object or an array as a whole text: the value is read
+  // as the one element of an array.
+  QJsonParseError error{};
+  const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString("[" + readable + "]"), &error);
+  if (error.error != QJsonParseError::NoError || document.array().size() != 1)
+    message.notJson = WhyNotJson(text);
+  else
+    message.value = document.array().at(0);
+  return message;
+}
 
 McpServer::McpServer(const PlateService& service) : service_(service) {}
 
 std::string McpServer::Answer(const std::string& line) {
-  QJsonParseError parseError{};
-  const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(line), &parseError);
-  if (parseError.error != QJsonParseError::NoError)
-    return RpcError(QJsonValue::Null, kParseError, QStringLiteral("Parse error: ") + parseError.errorString());
-  if (!document.isObject()) return RpcError(QJsonValue::Null, kInvalidRequest, QStringLiteral("Invalid Request"));
-  const QJsonObject message = document.object();
-  const QJsonValue id = message.value(QStringLiteral("id"));
-  const bool hasId = message.contains(QStringLiteral("id"));
-  if (hasId && !id.isString() && !id.isDouble() && !id.isNull())
-    return RpcError(QJsonValue::Null, kInvalidRequest, QStringLiteral("Invalid Request: id"));
+  std::string_view text = line;
+  // Qt skips a byte order mark before a message; so does this.
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  text.remove_prefix(SkipSpace(text, 0));
+  while (!text.empty() && IsJsonSpace(text.back())) text.remove_suffix(1);
+  if (ValueEnd(text, 0) != text.size())
+    return RpcError("null", kParseError, WhyNotJson(text));
+  if (text.front() != '[') {
+    const Message message = Message::Read(text);
+    if (!message.notJson.isEmpty()) return RpcError("null", kParseError, message.notJson);
+    return AnswerMessage(message, false);
+  }
+
+  // A batch (JSON-RPC 2.0, section 6): every member must be JSON before any
+  // is answered; the replies form one array, in the members' order.
+  const std::optional<std::vector<Part>> elements = Parts(text);
+  if (!elements) return RpcError("null", kParseError, WhyNotJson(text));
+  std::vector<Message> messages;
+  for (const Part& element : *elements) {
+    messages.push_back(Message::Read(element.value));
+    if (!messages.back().notJson.isEmpty()) return RpcError("null", kParseError, messages.back().notJson);
+  }
+  const QString revision = revision_.isEmpty() ? kProtocolVersions.first() : revision_;
+  if (!HasBatches(revision))
+    return RpcError("null", kInvalidRequest,
+                    QStringLiteral("Invalid Request: %1 sürümünde toplu istek yok / "
+                                   "batches are not supported in protocol revision %1")
+                        .arg(revision));
+  if (messages.empty()) return RpcError("null", kInvalidRequest, QStringLiteral("Invalid Request: empty batch"));
+  // The replies to the requests in it; a batch of notifications gets none.
+  std::string replies;
+  for (const Message& message : messages) {
+    const std::string reply = AnswerMessage(message, true);
+    if (reply.empty()) continue;
+    replies.push_back(replies.empty() ? '[' : ',');
+    replies.append(reply);
+  }
+  if (!replies.empty()) replies.push_back(']');
+  return replies;
+}
+
+std::string McpServer::AnswerMessage(const Message& read, bool inBatch) {
+  if (!read.value.isObject()) return RpcError("null", kInvalidRequest, QStringLiteral("Invalid Request"));
+  if (!read.idFits) return RpcError("null", kInvalidRequest, QStringLiteral("Invalid Request: id"));
+  const QJsonObject message = read.value.toObject();
+  const std::string& id = read.id;
+  const bool hasId = read.hasId;
   if (message.value(QStringLiteral("jsonrpc")) != QStringLiteral("2.0") || !message.value(QStringLiteral("method")).isString()) {
     // A response from the client (to nothing we asked) needs no answer.
     if (message.contains(QStringLiteral("result")) || message.contains(QStringLiteral("error"))) return {};
-    return RpcError(hasId ? id : QJsonValue::Null, kInvalidRequest, QStringLiteral("Invalid Request"));
+    return RpcError(id, kInvalidRequest, QStringLiteral("Invalid Request"));
   }
   const QString method = message.value(QStringLiteral("method")).toString();
   const QJsonValue paramsValue = message.value(QStringLiteral("params"));
@@ -287,8 +556,13 @@ std::string McpServer::Answer(const std::string& line) {
   if (!hasId) return {};  // a notification: nothing is answered
 
   if (method == QStringLiteral("initialize")) {
+    if (inBatch)
+      return RpcError(id, kInvalidRequest,
+                      QStringLiteral("Invalid Request: initialize toplu isteğin içinde olamaz / "
+                                     "initialize cannot be part of a batch"));
     const QString asked = params.value(QStringLiteral("protocolVersion")).toString();
     const QString version = kProtocolVersions.contains(asked) ? asked : kProtocolVersions.first();
+    revision_ = version;
     return RpcResult(id, QJsonObject{
                           {QStringLiteral("protocolVersion"), version},
                           {QStringLiteral("capabilities"),
@@ -336,7 +610,7 @@ McpServer::RunStatus McpServer::Run(std::istream& in, std::ostream& out) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::string answer;
     if (tooLong)
-      answer = RpcError(QJsonValue::Null, kParseError, QStringLiteral("Parse error: message too long"));
+      answer = RpcError("null", kParseError, QStringLiteral("Parse error: message too long"));
     else if (line.find_first_not_of(" \t") != std::string::npos)
       answer = Answer(line);
     line.clear();

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <sstream>
 #include <streambuf>
+#include <string_view>
+#include <vector>
 
 namespace korvalin {
 namespace {
@@ -71,6 +73,194 @@ TEST_F(McpTest, BadMessagesGetJsonRpcErrors) {
     EXPECT_EQ(ErrorCode(answer), c.code);
     EXPECT_TRUE(answer.contains(u"id"));
   }
+}
+
+// A reply carries the id as the client wrote it, in every kind of reply:
+// numbers that a double cannot hold, or whose form Qt would change, and
+// strings whose escapes Qt would write otherwise.
+TEST_F(McpTest, IdsComeBackAsWritten) {
+  const std::string ids[] = {
+      "12345678901234567890", "-12345678901234567890", "18446744073709551616", "9007199254740993",
+      "0",                    "-0",                    "-7",                   "1.5",
+      "-0.0e-0",              "2.5e-3",                "1E+2",                 "1e400",
+      "-1e-400",              R"("")",                 R"("a\"b\\c\u00e9\n\/")", "\"kadıköy\"",
+      "null",
+  };
+  // Requests with the id where "$" stands, each answered by another kind of reply.
+  const std::string requests[] = {
+      R"({"jsonrpc":"2.0","id":$,"method":"ping"})",
+      R"({"method":"tools/call","params":{"name":"il_adi","arguments":{"kod":"06"}},"jsonrpc":"2.0" , "id" : $ })",
+      R"({"jsonrpc":"2.0","id":$,"method":"tools/call","params":{"name":"il_adi","arguments":{"kod":6}}})",
+      R"({"jsonrpc":"2.0","id":$,"method":"tools/call","params":{"name":"yok"}})",
+      R"({"jsonrpc":"2.0","id":$,"method":"nothing/here"})",
+      R"({"jsonrpc":"1.0","id":$,"method":"ping"})",
+      R"({"jsonrpc":"2.0","\u0069d":$,"method":"ping"})",
+  };
+  for (const std::string& id : ids) {
+    for (std::string request : requests) {
+      request.replace(request.find('$'), 1, id);
+      SCOPED_TRACE(request);
+      const std::string reply = mcp_.Answer(request);
+      const std::string written = "\"id\":" + id + ",";
+      const std::size_t at = reply.find(written);
+      ASSERT_NE(at, std::string::npos) << reply;
+      // Around the id, the reply is JSON.
+      std::string rest = reply;
+      rest.replace(at + 5, id.size(), "0");
+      const QJsonObject answer = QJsonDocument::fromJson(QByteArray::fromStdString(rest)).object();
+      EXPECT_EQ(answer.value(u"id"), QJsonValue(0)) << reply;
+      EXPECT_NE(answer.contains(u"result"), answer.contains(u"error")) << reply;
+    }
+  }
+}
+
+// A JSON value that is no object is an invalid request, as is an id of a
+// kind JSON-RPC does not allow; a text that is not JSON is a parse error,
+// and so is an id that Qt would read though JSON does not write it so (it
+// would go back as it came, as no JSON). Neither has an id to answer.
+TEST_F(McpTest, MessagesThatAreNoRequestAreAnsweredWithoutAnId) {
+  struct Case {
+    const char* line;
+    int code;
+  };
+  const Case cases[] = {
+      {"42", -32600},
+      {"\"x\"", -32600},
+      {"null", -32600},
+      {"true", -32600},
+      {" -1.5e3 ", -32600},
+      {R"({"jsonrpc":"2.0","id":true,"method":"ping"})", -32600},
+      {R"({"jsonrpc":"2.0","id":[1],"method":"ping"})", -32600},
+      {R"({"jsonrpc":"2.0","id":{"a":1},"method":"ping"})", -32600},
+      {R"({"jsonrpc":"2.0","method":"ping","id":false})", -32600},
+      {R"({"jsonrpc":"2.0","id":1.,"method":"ping"})", -32700},
+      {R"({"jsonrpc":"2.0","id":.5,"method":"ping"})", -32700},
+      {R"({"jsonrpc":"2.0","id":1.e5,"method":"ping"})", -32700},
+      {R"({"jsonrpc":"2.0","id":01,"method":"ping"})", -32700},
+      {R"({"jsonrpc":"2.0","id":+1,"method":"ping"})", -32700},
+      {R"({"jsonrpc":"2.0","id":NaN,"method":"ping"})", -32700},
+      {"{\"jsonrpc\":\"2.0\",\"id\":\"a\tb\",\"method\":\"ping\"}", -32700},
+      {R"({"jsonrpc":"2.0","id":"a\xb","method":"ping"})", -32700},
+      {R"({"jsonrpc":"2.0","id":"\u12","method":"ping"})", -32700},
+      {"{", -32700},
+      {"\"x", -32700},
+      {"1.", -32700},
+      {"42 43", -32700},
+      {R"({"a":1,})", -32700},
+      {R"({"jsonrpc":"2.0","id":1,"method":"ping"}})", -32700},
+      {R"({"jsonrpc":"2.0","id":1 2,"method":"ping"})", -32700},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const QJsonObject answer = Ask(c.line);
+    EXPECT_EQ(ErrorCode(answer), c.code);
+    EXPECT_TRUE(answer.contains(u"id"));
+    EXPECT_TRUE(answer.value(u"id").isNull());
+  }
+}
+
+// Batches are answered in a session at revision 2025-03-26, which has them,
+// and refused at the others, and before initialize (at the newest, which
+// the server offers). The latest initialize decides.
+TEST_F(McpTest, BatchesAreAnsweredOnlyAtTheRevisionThatHasThem) {
+  struct Case {
+    std::vector<const char*> asked;  // the revisions asked for, in turn
+    const char* agreed;              // the revision the batch meets
+  };
+  const Case cases[] = {
+      {{}, nullptr},
+      {{"2024-11-05"}, "2024-11-05"},
+      {{"2025-03-26"}, "2025-03-26"},
+      {{"2025-06-18"}, "2025-06-18"},
+      {{"2025-11-25"}, "2025-11-25"},
+      {{"1999-01-01"}, "2025-11-25"},
+      {{"2025-03-26", "2025-06-18"}, "2025-06-18"},
+      {{"2025-06-18", "2025-03-26"}, "2025-03-26"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.agreed ? c.agreed : "(no initialize)");
+    McpServer mcp(service_);
+    for (const char* asked : c.asked)
+      mcp.Answer(R"({"jsonrpc":"2.0","id":0,"method":"initialize","params":{"protocolVersion":")" + std::string(asked) + "\"}}");
+    const QJsonDocument reply = QJsonDocument::fromJson(QByteArray::fromStdString(
+        mcp.Answer(R"([{"jsonrpc":"2.0","id":1,"method":"ping"},{"jsonrpc":"2.0","id":"b","method":"ping"}])")));
+    if (c.agreed && std::string_view(c.agreed) == "2025-03-26") {
+      ASSERT_TRUE(reply.isArray());
+      ASSERT_EQ(reply.array().size(), 2);
+      EXPECT_EQ(reply.array().at(0).toObject().value(u"id"), QJsonValue(1));
+      EXPECT_EQ(reply.array().at(1).toObject().value(u"id"), QJsonValue(u"b"_s));
+      EXPECT_TRUE(reply.array().at(1).toObject().contains(u"result"));
+    } else {
+      ASSERT_TRUE(reply.isObject());
+      EXPECT_EQ(ErrorCode(reply.object()), -32600);
+      EXPECT_TRUE(reply.object().value(u"id").isNull());
+      const QString message = reply.object().value(u"error").toObject().value(u"message").toString();
+      EXPECT_TRUE(message.contains(u"batches")) << message.toStdString();
+      EXPECT_TRUE(message.contains(QString::fromLatin1(c.agreed ? c.agreed : "2025-11-25"))) << message.toStdString();
+    }
+    // An empty batch, and one that is not JSON, whatever the revision.
+    EXPECT_EQ(ErrorCode(QJsonDocument::fromJson(QByteArray::fromStdString(mcp.Answer("[ ]"))).object()), -32600);
+    EXPECT_EQ(ErrorCode(QJsonDocument::fromJson(QByteArray::fromStdString(
+                            mcp.Answer(R"([{"jsonrpc":"2.0","id":1,"method":"ping"},tru])")))
+                            .object()),
+              -32700);
+  }
+}
+
+// At 2025-03-26, each member of a batch is answered as it would be alone,
+// but initialize, which may not be in one; notifications and responses get
+// no reply, and a batch of them alone gets nothing at all.
+TEST_F(McpTest, ABatchIsAnsweredMemberByMember) {
+  const std::string ping = R"({"jsonrpc":"2.0","id":1,"method":"ping"})";
+  const std::string notification = R"({"jsonrpc":"2.0","method":"notifications/initialized"})";
+  const std::string response = R"({"jsonrpc":"2.0","id":7,"result":{}})";
+  const std::string initialize =
+      R"({"jsonrpc":"2.0","id":3,"method":"initialize","params":{"protocolVersion":"2025-06-18"}})";
+  struct Reply {
+    QJsonValue id;
+    int code;  // 0 for a result
+  };
+  struct Case {
+    std::string batch;
+    std::vector<Reply> replies;  // none: nothing is written
+  };
+  const Case cases[] = {
+      {"[" + ping + "]", {{1, 0}}},
+      {"[ " + notification + " , " + ping + " , " + response + " ]", {{1, 0}}},
+      {"[" + notification + "," + response + "]", {}},
+      {"[42," + ping + ",[]," + R"({"jsonrpc":"2.0","id":true,"method":"ping"})" + "]",
+       {{QJsonValue::Null, -32600}, {1, 0}, {QJsonValue::Null, -32600}, {QJsonValue::Null, -32600}}},
+      {"[" + initialize + "," + ping + "]", {{3, -32600}, {1, 0}}},
+      {R"([{"jsonrpc":"2.0","id":5,"method":"tools/call","params":{"name":"il_adi","arguments":{"kod":"06"}}},)"
+       R"({"jsonrpc":"2.0","id":6,"method":"tools/call","params":{"name":"yok"}},)"
+       R"({"jsonrpc":"2.0","id":"7","method":"nothing/here"}])",
+       {{5, 0}, {6, -32602}, {u"7"_s, -32601}}},
+  };
+  McpServer mcp(service_);
+  mcp.Answer(R"({"jsonrpc":"2.0","id":0,"method":"initialize","params":{"protocolVersion":"2025-03-26"}})");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.batch);
+    const std::string reply = mcp.Answer(c.batch);
+    if (c.replies.empty()) {
+      EXPECT_EQ(reply, "");
+      continue;
+    }
+    const QJsonArray replies = QJsonDocument::fromJson(QByteArray::fromStdString(reply)).array();
+    ASSERT_EQ(replies.size(), static_cast<qsizetype>(c.replies.size())) << reply;
+    for (std::size_t i = 0; i < c.replies.size(); ++i) {
+      const QJsonObject answer = replies.at(static_cast<qsizetype>(i)).toObject();
+      EXPECT_EQ(answer.value(u"jsonrpc"), QJsonValue(u"2.0"_s)) << i;
+      EXPECT_EQ(answer.value(u"id"), c.replies[i].id) << i;
+      EXPECT_EQ(ErrorCode(answer), c.replies[i].code) << i;
+    }
+  }
+  // A tool's answer in a batch is the one it gives alone, and ids keep their text there too.
+  const std::string call =
+      R"({"jsonrpc":"2.0","id":12345678901234567890,"method":"tools/call","params":{"name":"plaka_sorgula","arguments":{"plaka":"34 gma 12"}}})";
+  const std::string alone = mcp.Answer(call);
+  EXPECT_EQ(mcp.Answer("[" + call + "]"), "[" + alone + "]");
+  EXPECT_NE(alone.find("\"id\":12345678901234567890,"), std::string::npos) << alone;
+  EXPECT_NE(alone.find("\"structuredContent\":{"), std::string::npos) << alone;
 }
 
 TEST_F(McpTest, NotificationsAndResponsesGetNoAnswer) {
