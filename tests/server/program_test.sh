@@ -53,6 +53,17 @@ wait "$server"
 check "SIGTERM ends it with status 0" test $? -eq 0
 check "... after every answer due, the last saying close" test "$(cat "$work/drain")" = "500 1 True"
 
+# Threads: one for each processor it may use, and the watcher of stop
+# requests.
+if [ "$(nproc)" -ge 2 ]; then
+  taskset -c 0,1 "$program" --port 0 >"$work/pinned" &
+  pinned=$!
+  for _ in $(seq 100); do grep -q 'http://' "$work/pinned" && break; sleep 0.1; done
+  check "under taskset -c 0,1: two threads serve" test "$(ls /proc/$pinned/task | wc -l)" -eq 3
+  kill -TERM "$pinned"
+  wait "$pinned"
+fi
+
 # Too few descriptors to serve anyone: it says so and does not start.
 (ulimit -n 16 && exec "$program" --port 0) >"$work/few-out" 2>"$work/few-err"
 check "too few open files: exit 1, never a claim to listen" test $? -eq 1 -a ! -s "$work/few-out"
@@ -85,7 +96,7 @@ echo '{"jsonrpc":"2.0","id":1,"method":"ping"}' | "$program" --mcp >/dev/full 2>
 check "--mcp exits 1 when its answer cannot be written" test $? -eq 1
 check "... with one line on stderr saying so" test "$(wc -l <"$work/full")" -eq 1 -a -n "$(grep 'yazılamadı' "$work/full")"
 
-check "it wrote no file" test -z "$(ls -A "$work" | grep -v -x -e out -e err -e usage -e taken -e drain -e few-out -e few-err -e mcp-out -e mcp-err -e full)"
+check "it wrote no file" test -z "$(ls -A "$work" | grep -v -x -e out -e err -e usage -e taken -e drain -e pinned -e few-out -e few-err -e mcp-out -e mcp-err -e full)"
 
 echo
 [ "$failures" -eq 0 ] && echo "program test: all checks passed" || { echo "program test: $failures failed"; exit 1; }

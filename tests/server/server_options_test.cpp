@@ -7,8 +7,11 @@ namespace {
 
 TEST(ServerOptionsTest, ReadsEveryOption) {
   const ParsedOptions parsed = ParseServerOptions(
-      {"--adres", "0.0.0.0", "--port=9000", "--izinli-koken", "https://ornek.com.tr:8443"});
+      {"--adres", "0.0.0.0", "--port=9000", "--izinli-koken", "https://ornek.com.tr:8443", "--is-parcacigi", "3",
+       "--adres-basina", "0"});
   ASSERT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.options.threads, 3u);
+  EXPECT_EQ(parsed.options.connectionsPerAddress, std::optional<std::size_t>(0));
   EXPECT_EQ(parsed.options.address, "0.0.0.0");
   EXPECT_EQ(parsed.options.port, 9000);
   EXPECT_EQ(parsed.options.allowedOrigin, "https://ornek.com.tr:8443");
@@ -18,6 +21,10 @@ TEST(ServerOptionsTest, ReadsEveryOption) {
   EXPECT_EQ(defaults.options.address, "127.0.0.1");
   EXPECT_EQ(defaults.options.port, 8034);
   EXPECT_EQ(defaults.options.allowedOrigin, "");
+  EXPECT_EQ(defaults.options.threads, 0u);  // one per usable processor
+  EXPECT_FALSE(defaults.options.connectionsPerAddress);
+  EXPECT_EQ(ParseServerOptions({"--is-parcacigi", "1024"}).options.threads, 1024u);
+  EXPECT_EQ(ParseServerOptions({"--adres-basina", "1"}).options.connectionsPerAddress, std::optional<std::size_t>(1));
 }
 
 TEST(ServerOptionsTest, RefusesBadValuesSayingWhy) {
@@ -36,6 +43,11 @@ TEST(ServerOptionsTest, RefusesBadValuesSayingWhy) {
       {{"--bilinmeyen"}, "bilinmeyen seçenek: --bilinmeyen"},
       {{"-x"}, "bilinmeyen seçenek: -x"},
       {{"--mcp=evet"}, "bu seçenek değer almaz: --mcp"},
+      {{"--is-parcacigi", "0"}, "--is-parcacigi 1 ile 1024"},
+      {{"--is-parcacigi", "1025"}, "--is-parcacigi 1 ile 1024"},
+      {{"--is-parcacigi", "iki"}, "--is-parcacigi 1 ile 1024"},
+      {{"--adres-basina", "-1"}, "--adres-basina 0 ya da"},
+      {{"--adres-basina", ""}, "--adres-basina 0 ya da"},
       {{"fazladan"}, "beklenmeyen değer: fazladan"},
   };
   for (const Case& c : cases) {
