@@ -104,6 +104,12 @@ public:
     return connections;
   }
 
+  // Forgets a WhenEmpty call: its server is going away.
+  void ForgetWhenEmpty() {
+    std::lock_guard lock(mutex_);
+    whenEmpty_ = nullptr;
+  }
+
   // Calls `done` once no connection is open: now, or when the last closes.
   void WhenEmpty(std::function<void()> done) {
     {
@@ -434,6 +440,11 @@ public:
         acceptor(asio::make_strand(context)),
         pause(acceptor.get_executor()),
         drainTime(acceptor.get_executor()) {}
+
+  // Connections still open when the server ends (after the drain's time)
+  // go with the context; none of them may call back into a server half
+  // taken apart.
+  ~Impl() { counts.ForgetWhenEmpty(); }
 
   void Accept() {
     acceptor.async_accept(asio::make_strand(context), [this](error_code error, tcp::socket socket) {

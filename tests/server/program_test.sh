@@ -35,13 +35,14 @@ kill -HUP "$server"
 sleep 0.2
 check "SIGHUP leaves it serving" grep -q '"status":"ok"' <(curl -s "${base}saglik")
 
-# 500 requests pipelined on one connection, SIGTERM at once: every answer
-# arrives, the last says close, and the server ends with status 0.
+# 900 requests pipelined on one connection (17 MB of answers, more than the
+# system's socket buffers hold), SIGTERM at once: every answer arrives, the
+# last says close, and the server ends with status 0.
 python3 - "$port" "$server" >"$work/drain" <<'PY'
 import os, signal, socket, sys
 port, pid = int(sys.argv[1]), int(sys.argv[2])
 client = socket.create_connection(("127.0.0.1", port))
-client.sendall(b"GET /api/v1/openapi.json HTTP/1.1\r\nHost: x\r\n\r\n" * 500)
+client.sendall(b"GET /api/v1/openapi.json HTTP/1.1\r\nHost: x\r\n\r\n" * 900)
 os.kill(pid, signal.SIGTERM)
 data = b""
 while chunk := client.recv(1 << 20):
@@ -51,7 +52,7 @@ print(data.count(b"HTTP/1.1 200"), data.count(b"Connection: close"), data.find(b
 PY
 wait "$server"
 check "SIGTERM ends it with status 0" test $? -eq 0
-check "... after every answer due, the last saying close" test "$(cat "$work/drain")" = "500 1 True"
+check "... after every answer due, the last saying close" test "$(cat "$work/drain")" = "900 1 True"
 
 # Threads: one for each processor it may use, and the watcher of stop
 # requests.
