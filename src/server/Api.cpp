@@ -4,6 +4,7 @@
 #include "server/Favicon.h"
 #include "server/OpenApi.h"
 #include "server/PlateService.h"
+#include "server/RequestLog.h"
 #include "server/WebPage.h"
 #include "version/Version.h"
 
@@ -38,11 +39,14 @@ constexpr std::array kRoutes{
     Route{"/api/v1/openapi.json", "GET"},
 };
 
-const Route* FindRoute(const std::string& path) {
+const Route* FindRoute(std::string_view path) {
   for (const Route& route : kRoutes)
     if (path == route.path) return &route;
   return nullptr;
 }
+
+// Prometheus's usual address; served only when metrics are turned on.
+constexpr char kMetricsPath[] = "/metrics";
 
 bool IsApiPath(const std::string& path) {
   return path.rfind("/api/", 0) == 0;
@@ -95,7 +99,18 @@ Api::Api(const PlateService& service, ServerLimits limits, std::string allowedOr
   tableETag_ = "W/\"" + std::string(kTableDate) + "-" + VersionNumber().toStdString() + "\"";
 }
 
+std::string_view Api::RouteName(std::string_view path) const {
+  if (metrics_ && path == kMetricsPath) return kMetricsPath;
+  const Route* route = FindRoute(path);
+  return route ? route->path : "-";
+}
+
 std::optional<HttpResponse> Api::AnswerHead(const HttpRequest& request, bool hasBody) const {
+  if (metrics_ && request.path == kMetricsPath && (request.method == "GET" || request.method == "HEAD") && !hasBody) {
+    HttpResponse response = Content(metrics_->Text(), "text/plain; version=0.0.4; charset=utf-8");
+    response.headers.Add("Cache-Control", "no-store");
+    return response;
+  }
   const Route* route = FindRoute(request.path);
   if (!route) return ErrorResponse(404, "not-found", "Bu adreste bir şey yok: " + request.path);
   const bool get = route->method == std::string_view("GET");
@@ -185,7 +200,12 @@ HttpResponse Api::AnswerBatch(const HttpRequest& request) const {
   // One plate a line; a final newline ends the last line and opens none.
   std::size_t lines = static_cast<std::size_t>(std::count(body.begin(), body.end(), '\n'));
   if (!body.empty() && body.back() != '\n') ++lines;
-  if (lines > limits_.maxBatchLines) return ErrorResponse(413, "too-many-lines", TooManyLinesMessage(limits_));
+  if (lines > limits_.maxBatchLines) {
+    HttpResponse refused = ErrorResponse(413, "too-many-lines", TooManyLinesMessage(limits_));
+    refused.error = "too-many-lines";
+    refused.limit = "maxBatchLines";
+    return refused;
+  }
   // Answered as the client takes the answers: a long batch is never held
   // whole, only the plates and the piece being sent.
   HttpResponse response;
@@ -206,12 +226,14 @@ HttpResponse Api::AnswerBatch(const HttpRequest& request) const {
 }
 
 HttpResponse Api::AnswerHealth() const {
+  const bool draining = draining_;
   HttpResponse response =
-      Content(Json(QJsonObject{{QStringLiteral("status"), QStringLiteral("ok")},
+      Content(Json(QJsonObject{{QStringLiteral("status"), draining ? QStringLiteral("draining") : QStringLiteral("ok")},
                                {QStringLiteral("version"), VersionNumber()},
                                {QStringLiteral("table_date"), QString::fromLatin1(kTableDate)}}),
               kJson);
   response.headers.Add("Cache-Control", "no-store");
+  if (draining) response.status = 503;
   return response;
 }
 

@@ -3,12 +3,14 @@
 #include "server/HttpMessage.h"
 #include "server/ServerLimits.h"
 
+#include <atomic>
 #include <optional>
 #include <string>
 
 namespace korvalin {
 
 class PlateService;
+class ServerMetrics;
 
 // The server's addresses: the API under /api/v1, the health check, the web
 // page with its style, script and icon, and a JSON error with a Turkish
@@ -20,11 +22,22 @@ public:
   // (CORS); empty for none.
   Api(const PlateService& service, ServerLimits limits, std::string allowedOrigin);
 
+  // Serves `metrics` at /metrics (Prometheus's text format); without this
+  // call there is no such address.
+  void ServeMetrics(const ServerMetrics* metrics) { metrics_ = metrics; }
+  // The server has begun to stop: the health answer says so (503), so that
+  // a load balancer sends no new request here.
+  void BeginDraining() const { draining_ = true; }
+
   // The answer due once the head of `request` has arrived, or null when it
   // needs the body first (the batch). `hasBody`: the request announced one.
   std::optional<HttpResponse> AnswerHead(const HttpRequest& request, bool hasBody) const;
   // The answer to a whole request whose head AnswerHead let through.
   HttpResponse Answer(const HttpRequest& request) const;
+
+  // The route a path reaches, for logs and metrics ("-" for none): never
+  // the query, which holds the plate asked.
+  std::string_view RouteName(std::string_view path) const;
 
   // Header lines ("Name: value\r\n") due on every answer, errors included:
   // the security headers and, when an origin is allowed, its CORS header.
@@ -44,6 +57,8 @@ private:
   const PlateService& service_;
   ServerLimits limits_;
   std::string allowedOrigin_;
+  const ServerMetrics* metrics_ = nullptr;
+  mutable std::atomic<bool> draining_{false};
   std::string commonHeaders_;
   std::string tableETag_;
 };

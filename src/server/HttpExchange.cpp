@@ -109,9 +109,12 @@ void HttpExchange::Taken() {
   // A piece can come out empty (gzip holds back what it has not yet
   // compressed): the engine is only given nothing once nothing is left.
   while (stream_ && output_.empty()) {
-    if (!stream_->Next(output_, limits_.maxPendingAnswerBytes)) {
+    const bool more = stream_->Next(output_, limits_.maxPendingAnswerBytes);
+    observation_.bytes += output_.size();
+    if (!more) {
       stream_.reset();
       if (closeAfterStream_) closing_ = true;
+      Observed();
     }
   }
   if (!output_.empty() || closing_) return;
@@ -187,7 +190,7 @@ void HttpExchange::Process() {
         if (used > 0) continue;
         // The parser waits for a chunk's whole size line, and for every
         // field after the last chunk, without a bound of its own.
-        if (input_.size() - consumed_ > limits_.maxHeaderBytes) Fail(400, "bad-chunk", ChunkLineTooLongMessage(limits_));
+        if (input_.size() - consumed_ > limits_.maxHeaderBytes) Fail(400, "bad-chunk", ChunkLineTooLongMessage(limits_), "maxHeaderBytes");
         break;  // needs more bytes than have come
       }
     }
@@ -310,7 +313,7 @@ void HttpExchange::CheckHead() {
   request.target = std::string(head.target());
   request_->version = head.version();
   if (request.target.size() > limits_.maxTargetBytes) {
-    Fail(414, "uri-too-long", TargetTooLongMessage(limits_));
+    Fail(414, "uri-too-long", TargetTooLongMessage(limits_), "maxTargetBytes");
     return;
   }
   std::size_t headerBytes = 0;
@@ -319,7 +322,7 @@ void HttpExchange::CheckHead() {
     request.headers.Add(std::string(field.name_string()), std::string(field.value()));
   }
   if (request.headers.Size() > limits_.maxHeaderCount || headerBytes > limits_.maxHeaderBytes) {
-    Fail(431, "headers-too-large", HeadersTooLargeMessage(limits_));
+    Fail(431, "headers-too-large", HeadersTooLargeMessage(limits_), "maxHeaderBytes");
     return;
   }
   // RFC 9112 §3.2: an HTTP/1.1 request names its host once; none, two, or
@@ -381,16 +384,16 @@ void HttpExchange::FailParse(int error) {
     const std::string_view head = std::string_view(input_).substr(consumed_);
     const std::size_t lineEnd = head.find('\n');
     if (lineEnd == std::string_view::npos || lineEnd > limits_.maxTargetBytes + 64)
-      Fail(414, "uri-too-long", TargetTooLongMessage(limits_));
+      Fail(414, "uri-too-long", TargetTooLongMessage(limits_), "maxTargetBytes");
     else
-      Fail(431, "headers-too-large", HeadersTooLargeMessage(limits_));
+      Fail(431, "headers-too-large", HeadersTooLargeMessage(limits_), "maxHeaderBytes");
   } else if (code == http::error::body_limit) {
-    Fail(413, "body-too-large", BodyTooLargeMessage(limits_));
+    Fail(413, "body-too-large", BodyTooLargeMessage(limits_), "maxBodyBytes");
   } else if (code == http::error::bad_content_length || code == http::error::bad_transfer_encoding) {
     Fail(400, "ambiguous-framing",
          "Gövdenin uzunluğu belirsiz: Content-Length ya bozuk, ya birden çok, ya da Transfer-Encoding ile birlikte.");
   } else if (request_ && request_->chunkLineTooLong) {
-    Fail(400, "bad-chunk", ChunkLineTooLongMessage(limits_));
+    Fail(400, "bad-chunk", ChunkLineTooLongMessage(limits_), "maxHeaderBytes");
   } else if (code == http::error::bad_chunk || code == http::error::bad_chunk_extension) {
     Fail(400, "bad-chunk", "Gövdenin parçaları (chunked) bozuk.");
   } else {
@@ -416,17 +419,35 @@ void HttpExchange::TimedOut() {
     closing_ = true;
     return;
   }
-  Fail(408, "timeout", phase == Phase::Head ? HeadTimeoutMessage(limits_) : BodyTimeoutMessage(limits_));
+  Fail(408, "timeout", phase == Phase::Head ? HeadTimeoutMessage(limits_) : BodyTimeoutMessage(limits_),
+       phase == Phase::Head ? "headTimeout" : "bodyTimeout");
 }
 
 void HttpExchange::Refuse(bool perAddress) {
   HttpResponse busy = ErrorResponse(503, "busy", BusyMessage(limits_, perAddress));
   busy.headers.Add("Retry-After", "1");
+  busy.limit = perAddress ? "maxConnectionsPerAddress" : "maxConnections";
   Respond(busy, true);
 }
 
-void HttpExchange::Fail(int status, const char* code, const std::string& message) {
-  Respond(ErrorResponse(status, code, message), true);
+void HttpExchange::Fail(int status, const char* code, const std::string& message, std::string_view limit) {
+  HttpResponse response = ErrorResponse(status, code, message);
+  response.error = code;
+  response.limit = limit;
+  Respond(std::move(response), true);
+}
+
+void HttpExchange::Observed() {
+  if (!observer_) return;
+  AnswerRecord record;
+  record.method = observation_.method;
+  record.target = observation_.target;
+  record.route = observation_.route;
+  record.status = observation_.status;
+  record.bytes = observation_.bytes;
+  record.error = observation_.error;
+  record.limit = observation_.limit;
+  observer_(record);
 }
 
 void HttpExchange::Respond(HttpResponse response, bool close) {
@@ -449,12 +470,29 @@ void HttpExchange::Respond(HttpResponse response, bool close) {
   // While the server stops, the last request received gets the last answer.
   const bool lastWhileDraining = draining_ && consumed_ == input_.size();
   context.close = close || response.close || !keepAlive || answered_ >= limits_.keepAliveRequests || lastWhileDraining;
+  Observation& seen = observation_;
+  seen = Observation{};
+  if (request_ && request_->headChecked) {
+    seen.method = request_->message.method;
+    seen.target = request_->message.target;
+    seen.route = api_.RouteName(request_->message.path);
+  } else {
+    seen.method = "-";
+    seen.route = "-";
+  }
+  seen.error = response.error;
+  seen.limit = response.limit;
+  const std::size_t before = output_.size();
   FramedResponse framed = FrameResponse(std::move(response), context, output_);
+  seen.status = framed.status;
+  seen.bytes = output_.size() - before;
   stream_ = std::move(framed.rest);
-  if (stream_)
+  if (stream_) {
     closeAfterStream_ = framed.close;
-  else
+  } else {
     closing_ = framed.close;
+    Observed();
+  }
   request_.reset();
 }
 

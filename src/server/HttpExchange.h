@@ -1,7 +1,10 @@
 #pragma once
 
 #include "server/HttpMessage.h"
+#include "server/RequestLog.h"
 #include "server/ResponseFraming.h"
+
+#include <functional>
 #include "server/ServerLimits.h"
 
 #include <memory>
@@ -52,6 +55,10 @@ public:
   // last answer says Connection: close, and an idle conversation ends now.
   void Drain();
 
+  // Called for each request once its answer is whole, with what the
+  // conversation knows of it (the engine adds the client and the time).
+  void SetObserver(std::function<void(AnswerRecord&)> observer) { observer_ = std::move(observer); }
+
   // The answers not yet sent; the engine takes and sends them, then calls
   // Taken().
   std::string& Output() { return output_; }
@@ -77,7 +84,9 @@ private:
   bool ParseHead(std::size_t headBytes);
   void FailParse(int error);
   void Respond(HttpResponse response, bool close);
-  void Fail(int status, const char* code, const std::string& message);
+  void Fail(int status, const char* code, const std::string& message, std::string_view limit = {});
+  // Tells the observer of the answer just made whole.
+  void Observed();
   bool Busy() const;
 
   const Api& api_;
@@ -88,6 +97,17 @@ private:
   std::string output_;
   std::unique_ptr<StreamedBody> stream_;  // the rest of an answer being formed
   bool closeAfterStream_ = false;
+  std::function<void(AnswerRecord&)> observer_;
+  // The answer being made, for the observer: its request and its size.
+  struct Observation {
+    std::string method;
+    std::string target;
+    std::string route;
+    int status = 0;
+    std::size_t bytes = 0;
+    std::string error;
+    std::string limit;
+  } observation_;
   std::size_t answered_ = 0;
   bool closing_ = false;
   bool ended_ = false;     // the client closed its side

@@ -61,6 +61,10 @@ struct HttpResponse {
   // The connection closes after this answer (its request left it at an
   // unknown place, or the client must not send more).
   bool close = false;
+  // A refusal: its error code, and the ServerLimits field it names, if any
+  // (for the access log and the metrics).
+  std::string_view error;
+  std::string_view limit;
 };
 
 // Whether two header names or tokens are the same, ASCII case aside.

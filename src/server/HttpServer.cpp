@@ -2,6 +2,7 @@
 
 #include "server/Api.h"
 #include "server/HttpExchange.h"
+#include "server/RequestLog.h"
 #include "platform/Processors.h"
 #include "platform/SocketOptions.h"
 
@@ -141,16 +142,29 @@ private:
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
   Connection(tcp::socket socket, const Api& api, const ServerLimits& limits, ConnectionCounts& counts,
-             std::string address, Admission admission)
+             std::string address, Admission admission, ServerWatchers watchers)
       : socket_(std::move(socket)),
         timer_(socket_.get_executor()),
         exchange_(api, limits),
         limits_(limits),
         counts_(counts),
         address_(std::move(address)),
-        admission_(admission) {}
+        admission_(admission),
+        watchers_(watchers) {
+    if (watchers_.metrics) watchers_.metrics->ConnectionOpened();
+    if (watchers_.log || watchers_.metrics)
+      exchange_.SetObserver([this](AnswerRecord& record) {
+        record.client = address_;
+        record.seconds = std::chrono::duration<double>(Clock::now() - readAt_).count();
+        if (watchers_.log) watchers_.log->Record(record);
+        if (watchers_.metrics) watchers_.metrics->Answered(record);
+      });
+  }
 
-  ~Connection() { counts_.Release(address_, admission_, this); }
+  ~Connection() {
+    if (watchers_.metrics) watchers_.metrics->ConnectionClosed();
+    counts_.Release(address_, admission_, this);
+  }
 
   tcp::socket::executor_type Executor() { return socket_.get_executor(); }
 
@@ -256,6 +270,7 @@ private:
       return;
     } else {
       const HttpExchange::Phase before = exchange_.CurrentPhase();
+      readAt_ = Clock::now();
       if (!ReadAvailable()) return;
       UpdateDeadline(before);
     }
@@ -410,6 +425,8 @@ private:
   ConnectionCounts& counts_;
   const std::string address_;
   const Admission admission_;
+  const ServerWatchers watchers_;
+  Clock::time_point readAt_ = Clock::now();  // when the bytes of the request being answered came
   State state_ = State::Reading;
   Clock::time_point deadline_{};
   std::size_t answeredAtDeadline_ = 0;
@@ -433,9 +450,10 @@ std::string BindFailure(const error_code& code) {
 
 class HttpServer::Impl {
 public:
-  Impl(const Api& api, ServerLimits limits)
+  Impl(const Api& api, ServerLimits limits, ServerWatchers watchers)
       : api(api),
         limits(limits),
+        watchers(watchers),
         counts(this->limits),
         acceptor(asio::make_strand(context)),
         pause(acceptor.get_executor()),
@@ -478,7 +496,7 @@ public:
     const Admission admission = counts.Admit(address, perAddress);
     if (admission == Admission::Drop) return nullptr;  // closed as it goes out of scope
     auto connection =
-        std::make_shared<Connection>(std::move(socket), api, limits, counts, std::move(address), admission);
+        std::make_shared<Connection>(std::move(socket), api, limits, counts, std::move(address), admission, watchers);
     counts.Track(connection);
     // Everything of a connection happens on its own strand, its start too.
     asio::dispatch(connection->Executor(), [connection, perAddress] { connection->Start(perAddress); });
@@ -489,6 +507,7 @@ public:
   void Drain() {
     if (draining) return;
     draining = true;
+    api.BeginDraining();
     // Connections the system has already taken in wait in its queue with
     // their requests: they are served too, then no more are taken.
     error_code ignored;
@@ -514,6 +533,7 @@ public:
 
   const Api& api;
   ServerLimits limits;
+  ServerWatchers watchers;
   ConnectionCounts counts;
   asio::io_context context;
   tcp::acceptor acceptor;
@@ -523,7 +543,8 @@ public:
   int port = 0;
 };
 
-HttpServer::HttpServer(const Api& api, ServerLimits limits) : impl_(std::make_unique<Impl>(api, limits)) {}
+HttpServer::HttpServer(const Api& api, ServerLimits limits, ServerWatchers watchers)
+    : impl_(std::make_unique<Impl>(api, limits, watchers)) {}
 
 HttpServer::~HttpServer() = default;
 

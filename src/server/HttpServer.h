@@ -7,7 +7,15 @@
 
 namespace korvalin {
 
+class AccessLog;
 class Api;
+class ServerMetrics;
+
+// Where the server tells what it answers; either may be null.
+struct ServerWatchers {
+  AccessLog* log = nullptr;
+  ServerMetrics* metrics = nullptr;
+};
 
 // The HTTP server: connections driven by events on a few threads (an idle or
 // slow connection costs a socket and a little memory, never a thread),
@@ -15,7 +23,7 @@ class Api;
 // HttpExchange. Serves until Stop().
 class HttpServer {
 public:
-  HttpServer(const Api& api, ServerLimits limits);
+  HttpServer(const Api& api, ServerLimits limits, ServerWatchers watchers = {});
   ~HttpServer();
   HttpServer(const HttpServer&) = delete;
   HttpServer& operator=(const HttpServer&) = delete;

@@ -67,6 +67,7 @@ FramedResponse FrameResponse(HttpResponse response, const FramingContext& contex
       ETagMatches(context.ifNoneMatch, context.tableETag))
     status = 304;
   const bool hasBody = status != 204 && status != 304 && status >= 200;
+  framed.status = status;
 
   // Whether the body may be compressed depends on its type and size only, so
   // that caches learn the same Vary whatever this client accepts; a 304

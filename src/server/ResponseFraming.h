@@ -54,6 +54,7 @@ private:
 struct FramedResponse {
   std::unique_ptr<StreamedBody> rest;  // null when `out` holds the whole answer
   bool close = false;                  // the connection closes after it
+  int status = 0;                      // as sent (304 for a current copy)
 };
 
 // Appends `response` to `out` as HTTP/1.1 bytes: status line, Date, the

@@ -53,7 +53,9 @@ ParsedOptions ParseServerOptions(const std::vector<std::string>& args) {
   const QCommandLineOption origin(QStringLiteral("izinli-koken"), QString(), QStringLiteral("KÖKEN"));
   const QCommandLineOption threads(QStringLiteral("is-parcacigi"), QString(), QStringLiteral("N"));
   const QCommandLineOption perAddress(QStringLiteral("adres-basina"), QString(), QStringLiteral("N"));
-  parser.addOptions({help, version, mcp, address, port, origin, threads, perAddress});
+  const QCommandLineOption log(QStringLiteral("erisim-kaydi"), QString(), QStringLiteral("KAYIT"));
+  const QCommandLineOption metrics(QStringLiteral("olcumler"));
+  parser.addOptions({help, version, mcp, address, port, origin, threads, perAddress, log, metrics});
   if (!parser.parse(arguments)) {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty())
@@ -95,6 +97,20 @@ ParsedOptions ParseServerOptions(const std::vector<std::string>& args) {
     }
     options.connectionsPerAddress = cap;
   }
+  options.metrics = parser.isSet(metrics);
+  if (parser.isSet(log)) {
+    const QString value = parser.value(log);
+    if (value == u"kapali" || value == u"kapalı")
+      options.log = LogTargets::Off;
+    else if (value == u"yol")
+      options.log = LogTargets::Routes;
+    else if (value == u"tam")
+      options.log = LogTargets::Whole;
+    else {
+      parsed.error = "--erisim-kaydi kapali, yol ya da tam ister: " + value.toStdString();
+      return parsed;
+    }
+  }
   if (parser.isSet(origin)) {
     options.allowedOrigin = parser.value(origin).toStdString();
     if (!IsOrigin(options.allowedOrigin)) {
@@ -108,6 +124,7 @@ ParsedOptions ParseServerOptions(const std::vector<std::string>& args) {
 std::string ServerUsage() {
   return "Kullanım: korvalin-sunucu [--adres ADRES] [--port N] [--izinli-koken KÖKEN]\n"
          "                         [--is-parcacigi N] [--adres-basina N]\n"
+         "                         [--erisim-kaydi KAYIT] [--olcumler]\n"
          "          korvalin-sunucu --mcp\n"
          "\n"
          "İstanbul plakalarının tescil bürosunu HTTP üzerinden söyler: /api/v1/...\n"
@@ -122,6 +139,12 @@ std::string ServerUsage() {
          "  --adres-basina N      bir istemci adresinden açık bağlantı sınırı\n"
          "                        (varsayılan 256; 0: sınırsız, bir vekil sunucunun\n"
          "                        arkasında, her istemci vekilin adresinden gelirken)\n"
+         "  --erisim-kaydi KAYIT  standart hataya her istek için bir JSON satırı:\n"
+         "                        yol (varsayılan: adres, yöntem, yol, durum, bayt,\n"
+         "                        süre; sorulan plaka yazılmaz), tam (istenen adresin\n"
+         "                        tamamıyla, plaka dahil) ya da kapali\n"
+         "  --olcumler            /metrics adresinde Prometheus ölçümleri (varsayılan\n"
+         "                        kapalı: ağa açık bir sunucuda herkes görürdü)\n"
          "  --mcp                 HTTP yerine standart girdi/çıktıda MCP araç sunucusu\n"
          "  --help                bu yardım\n"
          "  --version             sürüm ve tablo tarihi\n"

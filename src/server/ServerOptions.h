@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <optional>
+#include "server/RequestLog.h"
+
 #include <string>
 #include <vector>
 
@@ -16,6 +18,8 @@ struct ServerOptions {
   std::optional<std::size_t> connectionsPerAddress;    // unset: the default cap
   std::string allowedOrigin;  // empty: no cross-origin calls
   bool mcp = false;           // the tool protocol on standard input and output
+  LogTargets log = LogTargets::Routes;  // the access log on standard error
+  bool metrics = false;                 // /metrics for Prometheus
   bool help = false;
   bool version = false;
 };

@@ -11,6 +11,7 @@
 #include "server/HttpServer.h"
 #include "server/McpServer.h"
 #include "server/PlateService.h"
+#include "server/RequestLog.h"
 #include "lookup/TableDate.h"
 #include "server/ServerOptions.h"
 #include "version/Version.h"
@@ -46,20 +47,25 @@ int ServeHttp(const korvalin::ServerOptions& options, const korvalin::PlateServi
   const std::size_t room = descriptors > 256 ? descriptors - 64 : descriptors / 2;
   limits.turnAwayConnections = std::min(limits.turnAwayConnections, room / 8);
   limits.maxConnections = std::min(limits.maxConnections, room - limits.turnAwayConnections);
-  const korvalin::Api api(service, limits, options.allowedOrigin);
-  korvalin::HttpServer server(api, limits);
+  korvalin::Api api(service, limits, options.allowedOrigin);
+  korvalin::AccessLog log(korvalin::StandardError(), options.log);
+  korvalin::ServerMetrics metrics;
+  metrics.SetDroppedLogLines(&log);
+  if (options.metrics) api.ServeMetrics(&metrics);
+  korvalin::HttpServer server(api, limits, {&log, options.metrics ? &metrics : nullptr});
   std::string error;
   if (!server.Bind(options.address, options.port, &error))
     return fail(options.address + ':' + std::to_string(options.port) + " dinlenemiyor: " + error);
   // The first request to stop drains the server, a second ends it at once.
-  // Watched before the server's threads start, which then leave the
-  // signals to the watcher.
+  // Watched before the server's threads and the log's start, which then
+  // leave the signals to the watcher.
   korvalin::CallOnStopRequests([&server](int count) {
     if (count == 1)
       server.Drain();
     else
       server.Stop();
   });
+  log.Start();
   const std::string host = options.address.find(':') == std::string::npos ? options.address : '[' + options.address + ']';
   korvalin::StandardOutput().Write("korvalin-sunucu: http://" + host + ':' + std::to_string(server.Port()) +
                                    "/ adresinde dinliyor\n");

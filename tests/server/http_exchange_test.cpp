@@ -696,5 +696,17 @@ TEST_F(ExchangeTest, AnEndAfterPipelinedRequestsLosesNoAnswer) {
   EXPECT_TRUE(exchange.Closing());
 }
 
+// While the server stops, its health says so, for a load balancer to send
+// nothing more here; the rest is answered as before.
+TEST_F(ExchangeTest, HealthSaysDrainingWhileTheServerStops) {
+  UseOwnApi();
+  EXPECT_EQ(One(Get("/saglik")).status, 200);
+  Api().BeginDraining();
+  const RawReply health = One(Get("/saglik"));
+  EXPECT_EQ(health.status, 503);
+  EXPECT_NE(health.body.find("\"status\":\"draining\""), std::string::npos) << health.body;
+  EXPECT_EQ(One(Get("/api/v1/plaka?q=34GMA12")).status, 200);
+}
+
 }  // namespace
 }  // namespace korvalin::test

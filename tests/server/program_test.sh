@@ -31,6 +31,13 @@ check "an answer over HTTP" grep -q '"district":"KAĞITHANE"' <(curl -s "${base}
 port=$(sed -E "s#.*:([0-9]+)/#\1#" <<<"$base")
 "$program" --port "$port" >/dev/null 2>"$work/taken"
 check "a port in use is exit 1 with a message that says why" grep -q 'dinlenemiyor: adres kullanımda' "$work/taken"
+# The access log: a JSON line a request on standard error, naming the route
+# and not the plate.
+sleep 0.2
+check "the access log names the route, not the plate" \
+  grep -q '"method":"GET","route":"/api/v1/plaka","status":200' "$work/err"
+check "... and never the plate asked" test -z "$(grep 'GMA' "$work/err")"
+check "without --olcumler there is no /metrics" test "$(curl -s -o /dev/null -w '%{http_code}' "${base}metrics")" = 404
 kill -HUP "$server"
 sleep 0.2
 check "SIGHUP leaves it serving" grep -q '"status":"ok"' <(curl -s "${base}saglik")
@@ -54,13 +61,26 @@ wait "$server"
 check "SIGTERM ends it with status 0" test $? -eq 0
 check "... after every answer due, the last saying close" test "$(cat "$work/drain")" = "900 1 True"
 
-# Threads: one for each processor it may use, and the watcher of stop
-# requests.
+# Metrics, when asked for, in a form Prometheus's own checker accepts.
+"$program" --port 0 --olcumler --erisim-kaydi kapali >"$work/metrics-out" 2>"$work/metrics-err" &
+watched=$!
+for _ in $(seq 100); do grep -q 'http://' "$work/metrics-out" && break; sleep 0.1; done
+metrics_base=$(grep -o 'http://[^ ]*/' "$work/metrics-out")
+curl -s "${metrics_base}api/v1/plaka?q=34%20GMA%2012" "${metrics_base}yok" >/dev/null
+curl -s "${metrics_base}metrics" >"$work/metrics"
+check "--olcumler: /metrics counts the requests" grep -q 'korvalin_http_requests_total{route="/api/v1/plaka",status="200"} 1' "$work/metrics"
+check "... and promtool finds nothing to say" sh -c "promtool check metrics <'$work/metrics' >'$work/promtool' 2>&1 && ! test -s '$work/promtool'"
+check "--erisim-kaydi kapali: no log line" test ! -s "$work/metrics-err"
+kill -TERM "$watched"
+wait "$watched"
+
+# Threads: one for each processor it may use, the watcher of stop requests
+# and the access log's writer.
 if [ "$(nproc)" -ge 2 ]; then
   taskset -c 0,1 "$program" --port 0 >"$work/pinned" &
   pinned=$!
   for _ in $(seq 100); do grep -q 'http://' "$work/pinned" && break; sleep 0.1; done
-  check "under taskset -c 0,1: two threads serve" test "$(ls /proc/$pinned/task | wc -l)" -eq 3
+  check "under taskset -c 0,1: two threads serve" test "$(ls /proc/$pinned/task | wc -l)" -eq 4
   kill -TERM "$pinned"
   wait "$pinned"
 fi
@@ -97,7 +117,7 @@ echo '{"jsonrpc":"2.0","id":1,"method":"ping"}' | "$program" --mcp >/dev/full 2>
 check "--mcp exits 1 when its answer cannot be written" test $? -eq 1
 check "... with one line on stderr saying so" test "$(wc -l <"$work/full")" -eq 1 -a -n "$(grep 'yazılamadı' "$work/full")"
 
-check "it wrote no file" test -z "$(ls -A "$work" | grep -v -x -e out -e err -e usage -e taken -e drain -e pinned -e few-out -e few-err -e mcp-out -e mcp-err -e full)"
+check "it wrote no file" test -z "$(ls -A "$work" | grep -v -x -e out -e err -e usage -e taken -e drain -e pinned -e metrics -e metrics-out -e metrics-err -e promtool -e few-out -e few-err -e mcp-out -e mcp-err -e full)"
 
 echo
 [ "$failures" -eq 0 ] && echo "program test: all checks passed" || { echo "program test: $failures failed"; exit 1; }
