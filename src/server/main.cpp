@@ -6,6 +6,7 @@
 #include "data/EmbeddedTable.h"
 #include "platform/OpenFiles.h"
 #include "platform/StandardStreams.h"
+#include "platform/ServiceManager.h"
 #include "platform/StopRequests.h"
 #include "server/Api.h"
 #include "server/HttpServer.h"
@@ -60,15 +61,18 @@ int ServeHttp(const korvalin::ServerOptions& options, const korvalin::PlateServi
   // Watched before the server's threads and the log's start, which then
   // leave the signals to the watcher.
   korvalin::CallOnStopRequests([&server](int count) {
-    if (count == 1)
+    if (count == 1) {
+      korvalin::TellServiceManager(korvalin::ServiceState::Stopping);
       server.Drain();
-    else
+    } else {
       server.Stop();
+    }
   });
   log.Start();
   const std::string host = options.address.find(':') == std::string::npos ? options.address : '[' + options.address + ']';
   korvalin::StandardOutput().Write("korvalin-sunucu: http://" + host + ':' + std::to_string(server.Port()) +
                                    "/ adresinde dinliyor\n");
+  korvalin::TellServiceManager(korvalin::ServiceState::Ready);
   if (!server.Serve(&error)) return fail(error);
   korvalin::StoppedInOrder();
   return 0;

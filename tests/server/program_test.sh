@@ -74,6 +74,25 @@ check "--erisim-kaydi kapali: no log line" test ! -s "$work/metrics-err"
 kill -TERM "$watched"
 wait "$watched"
 
+# Under systemd (Type=notify): READY=1 once it listens, STOPPING=1 when a
+# stop begins, through the socket named in NOTIFY_SOCKET.
+python3 - "$program" "$work/notify" >"$work/notified" <<'PY'
+import os, signal, socket, subprocess, sys
+program, path = sys.argv[1], sys.argv[2]
+manager = socket.socket(socket.AF_UNIX, socket.SOCK_DGRAM)
+manager.bind(path)
+manager.settimeout(10)
+server = subprocess.Popen([program, "--port", "0"], env=dict(os.environ, NOTIFY_SOCKET=path),
+                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+ready = manager.recv(256).decode()
+listening = "dinliyor" in server.stdout.readline()
+server.send_signal(signal.SIGTERM)
+stopping = manager.recv(256).decode()
+print(ready.splitlines()[0], listening, stopping.splitlines()[0], server.wait())
+PY
+check "a service manager hears READY=1 once it listens, STOPPING=1 on SIGTERM" \
+  test "$(cat "$work/notified")" = "READY=1 True STOPPING=1 0"
+
 # Threads: one for each processor it may use, the watcher of stop requests
 # and the access log's writer.
 if [ "$(nproc)" -ge 2 ]; then
@@ -117,7 +136,7 @@ echo '{"jsonrpc":"2.0","id":1,"method":"ping"}' | "$program" --mcp >/dev/full 2>
 check "--mcp exits 1 when its answer cannot be written" test $? -eq 1
 check "... with one line on stderr saying so" test "$(wc -l <"$work/full")" -eq 1 -a -n "$(grep 'yazılamadı' "$work/full")"
 
-check "it wrote no file" test -z "$(ls -A "$work" | grep -v -x -e out -e err -e usage -e taken -e drain -e pinned -e metrics -e metrics-out -e metrics-err -e promtool -e few-out -e few-err -e mcp-out -e mcp-err -e full)"
+check "it wrote no file" test -z "$(ls -A "$work" | grep -v -x -e out -e err -e usage -e taken -e drain -e notify -e notified -e pinned -e metrics -e metrics-out -e metrics-err -e promtool -e few-out -e few-err -e mcp-out -e mcp-err -e full)"
 
 echo
 [ "$failures" -eq 0 ] && echo "program test: all checks passed" || { echo "program test: $failures failed"; exit 1; }

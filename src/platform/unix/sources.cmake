@@ -6,6 +6,7 @@ target_sources(korvalin_platform PRIVATE
   unix/OpenFiles.cpp
   unix/Processors.cpp unix/CgroupCpuLimit.h
   unix/SocketOptions.cpp
+  unix/ServiceManager.cpp
   unix/UserLocale.cpp
   unix/FileSystem.cpp
   unix/HostNetwork.cpp

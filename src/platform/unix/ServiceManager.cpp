@@ -1,0 +1,33 @@
+#include "platform/ServiceManager.h"
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+namespace korvalin {
+
+// systemd names a datagram socket in NOTIFY_SOCKET (a path, or an abstract
+// name when it begins with '@') and reads "READY=1" and "STOPPING=1" from it.
+void TellServiceManager(ServiceState state) {
+  const char* name = std::getenv("NOTIFY_SOCKET");
+  if (!name || (name[0] != '/' && name[0] != '@')) return;
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::size_t length = std::strlen(name);
+  if (length >= sizeof(address.sun_path)) return;
+  std::memcpy(address.sun_path, name, length);
+  if (name[0] == '@') address.sun_path[0] = '\0';
+  const int fd = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return;
+  const std::string_view message = state == ServiceState::Ready ? "READY=1\nSTATUS=Dinliyor" : "STOPPING=1\nSTATUS=Kapanıyor";
+  sendto(fd, message.data(), message.size(), MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&address),
+         static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + length));
+  close(fd);
+}
+
+}  // namespace korvalin
