@@ -15,6 +15,9 @@ korvalin_test_packages=(
   xvfb xauth xdotool x11-apps netpbm
   python3
   curl chromium chromium-driver python3-selenium nodejs
+  # The shell completions' test: bash's framework, the other two shells, and
+  # the Turkish locale's source (localedef makes it in the test's directory).
+  bash-completion zsh fish locales
 )
 korvalin_fuzz_packages=(clang libclang-rt-14-dev)
 # lintian judges the .deb as Debian would; devscripts brings hardening-check.
