@@ -32,6 +32,39 @@ install(FILES
     ${PROJECT_SOURCE_DIR}/docs/screenshot-expanded.png
   DESTINATION ${CMAKE_INSTALL_DATADIR}/korvalin COMPONENT korvalin)
 
+# Shell completions for the two command lines. bash-completion loads a
+# command's file on demand from the directory its pkg-config file names
+# (taken relative to its prefix, so that the files land under ours); zsh and
+# fish read packages' completions from their vendor directories.
+set(korvalin_bash_completions_dir ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+find_package(PkgConfig QUIET)
+if(PKG_CONFIG_FOUND)
+  pkg_get_variable(korvalin_bash_completion_prefix bash-completion prefix)
+  pkg_get_variable(korvalin_bash_completions bash-completion completionsdir)
+  if(korvalin_bash_completions AND korvalin_bash_completion_prefix)
+    cmake_path(IS_PREFIX korvalin_bash_completion_prefix "${korvalin_bash_completions}" NORMALIZE korvalin_under_prefix)
+    if(korvalin_under_prefix)
+      cmake_path(RELATIVE_PATH korvalin_bash_completions BASE_DIRECTORY "${korvalin_bash_completion_prefix}"
+        OUTPUT_VARIABLE korvalin_bash_completions_dir)
+    endif()
+  endif()
+endif()
+set(korvalin_completions_dir ${korvalin_packaging_dir}/completions)
+set(korvalin_completed korvalin-sorgu)
+if(TARGET korvalin-sunucu)
+  list(APPEND korvalin_completed korvalin-sunucu)
+endif()
+foreach(program ${korvalin_completed})
+  # Each program's completions go in its own package.
+  install(FILES ${korvalin_completions_dir}/bash/${program} DESTINATION ${korvalin_bash_completions_dir}
+    COMPONENT ${program})
+  install(FILES ${korvalin_completions_dir}/zsh/_${program} DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions
+    COMPONENT ${program})
+  install(FILES ${korvalin_completions_dir}/fish/${program}.fish
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d COMPONENT ${program})
+endforeach()
+
+
 # The Debian changelog: its newest entry names the package's version, the
 # project's version and a Debian revision ("4.0.0-2"). A new project version
 # without a changelog entry for it stops the configure step, so the two
