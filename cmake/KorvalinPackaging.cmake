@@ -117,7 +117,7 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE ${KORVALIN_DEBIAN_REVISION})
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.korvalin.example/")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 # Libraries come from dpkg-shlibdeps. The window names its faces ("Arial",
 # "MS Sans Serif") and finds them as Liberation Sans and DejaVu Sans: fonts
 # no library scan can see, so they are named here; so is the Wayland platform
