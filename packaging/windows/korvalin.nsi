@@ -19,9 +19,7 @@
 
 OutFile "${OUT_FILE}"
 Caption "${PRODUCT} Kurulumu"
-; No InstallDir: $INSTDIR is then empty in .onInit unless /D= named a folder,
-; which tells a folder given from one taken by default (Program Files itself
-; given with /D= included).
+InstallDir "$PROGRAMFILES64\${PRODUCT}"
 InstallButtonText "&Kur"
 
 !insertmacro KORVALIN_CAPTION_FUNCTION "${PRODUCT} Kurulumu"
@@ -85,11 +83,16 @@ Function .onInit
   SetRegView 64
   SetShellVarContext all
   ReadRegStr $PreviousFolder HKLM "${UNINSTALL_KEY}" "InstallLocation"
-  ; Without /D=, a second setup offers the first one's folder, a first one
-  ; Program Files.
-  ${If} $INSTDIR == ""
-    StrCpy $INSTDIR "$PROGRAMFILES64\${PRODUCT}"
-    ${IfThen} $PreviousFolder != "" ${|} StrCpy $INSTDIR $PreviousFolder ${|}
+  ; A folder given with /D= wins, even where it is InstallDir's; else a second
+  ; setup offers the first one's folder. Whether /D= was given shows in the
+  ; process's command line: NSIS takes " /D=..." off its end for $INSTDIR and
+  ; leaves $CMDLINE without it.
+  System::Call 'kernel32::GetCommandLineW() w .r0'
+  StrLen $1 $CMDLINE
+  StrCpy $0 $0 4 $1
+  ${If} $0 S!= " /D="
+  ${AndIf} $PreviousFolder != ""
+    StrCpy $INSTDIR $PreviousFolder
   ${EndIf}
 FunctionEnd
 
