@@ -63,16 +63,17 @@ set(KORVALIN_COPYRIGHT "© ${korvalin_copyright_years}")
 set(KORVALIN_LICENSE "GPL-3.0-or-later")
 set(KORVALIN_LICENSE_TEXT "GNU Genel Kamu Lisansı, sürüm 3 ya da (seçiminize göre) daha sonraki bir sürüm")
 
-# korvalin_windows_program(TARGET DESCRIPTION): gives the program its icon,
-# its version resource with the Turkish DESCRIPTION and its application
-# manifest (packaging/windows/program.rc.in, program.manifest.in).
+# korvalin_windows_program(TARGET DESCRIPTION): gives the program its icon
+# (assets/windows/PROGRAM.ico, every size Explorer, the Start menu and the
+# taskbar ask for), its version resource with the Turkish DESCRIPTION and its
+# application manifest (packaging/windows/program.rc.in, program.manifest.in).
 function(korvalin_windows_program target description)
   get_target_property(KORVALIN_PROGRAM ${target} OUTPUT_NAME)
   if(NOT KORVALIN_PROGRAM)
     set(KORVALIN_PROGRAM ${target})
   endif()
   set(KORVALIN_PROGRAM_DESCRIPTION "${description}")
-  set(KORVALIN_PROGRAM_ICON ${PROJECT_SOURCE_DIR}/assets/korvalin.ico)
+  set(KORVALIN_PROGRAM_ICON ${PROJECT_SOURCE_DIR}/assets/windows/${KORVALIN_PROGRAM}.ico)
   set(KORVALIN_PROGRAM_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/${target}.manifest)
   configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/program.manifest.in ${KORVALIN_PROGRAM_MANIFEST} @ONLY)
   configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/program.rc.in

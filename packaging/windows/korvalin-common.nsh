@@ -92,6 +92,122 @@ Function IsRunning
   Exch $0
 FunctionEnd
 
+; Replaces the folder on the stack by its full path (GetFullPathNameW:
+; "..", "/" and a relative path resolved) with the long form of each part
+; that exists (GetLongPathNameW: an 8.3 name such as PROGRA~1 spelt out, the
+; case as on disk), without a trailing backslash but for a drive's root.
+Function FullLongPath
+  Exch $0
+  Push $1
+  Push $2
+  System::Call 'kernel32::GetFullPathNameW(w r0, i ${NSIS_MAX_STRLEN}, w .r1, p 0) i.r2'
+  ${If} $2 > 0
+  ${AndIf} $2 < ${NSIS_MAX_STRLEN}
+    StrCpy $0 $1
+  ${EndIf}
+  ; It fails where the folder does not exist yet; the full path stands then.
+  System::Call 'kernel32::GetLongPathNameW(w r0, w .r1, i ${NSIS_MAX_STRLEN}) i.r2'
+  ${If} $2 > 0
+  ${AndIf} $2 < ${NSIS_MAX_STRLEN}
+    StrCpy $0 $1
+  ${EndIf}
+  ${Do}
+    StrCpy $1 $0 1 -1
+    StrLen $2 $0
+    ${IfThen} $1 != "" ${|} ${Break} ${|}
+    ${IfThen} $2 <= 3 ${|} ${Break} ${|}
+    StrCpy $0 $0 -1
+  ${Loop}
+  Pop $2
+  Pop $1
+  Exch $0
+FunctionEnd
+
+; Replaces the folder on the stack by what the system knows it by: its
+; volume's serial number and its file index, "" when it cannot be opened
+; (it does not exist). Two paths lead to one folder exactly when these are
+; equal, whatever their spelling, their drive letter (Wine's Z: beside C:) or
+; the links on the way.
+Function FolderIdentity
+  Exch $0
+  Push $1
+  Push $2
+  Push $3
+  Push $4
+  Push $5
+  ; No access asked, every kind of sharing, OPEN_EXISTING,
+  ; FILE_FLAG_BACKUP_SEMANTICS (without it a folder does not open).
+  System::Call 'kernel32::CreateFileW(w r0, i 0, i 7, p 0, i 3, i 0x02000000, p 0) p.r1'
+  StrCpy $0 ""
+  ${If} $1 P<> -1
+    ; BY_HANDLE_FILE_INFORMATION, 13 DWORDs: the serial is the 8th, the index
+    ; the 12th (high) and the 13th (low).
+    System::Call '*(&i52) p.r2'
+    System::Call 'kernel32::GetFileInformationByHandle(p r1, p r2) i.r3'
+    ${If} $3 <> 0
+      System::Call '*$2(i, i, i, i, i, i, i, i .r3, i, i, i, i .r4, i .r5)'
+      StrCpy $0 "$3:$4:$5"
+    ${EndIf}
+    System::Free $2
+    System::Call 'kernel32::CloseHandle(p r1)'
+  ${EndIf}
+  Pop $5
+  Pop $4
+  Pop $3
+  Pop $2
+  Pop $1
+  Exch $0
+FunctionEnd
+
+; Pushes 1 when the two folders on the stack are one, else 0, as Windows
+; tells folders apart rather than as strings: two that exist by their
+; identity (FolderIdentity), two that do not by their full long paths,
+; compared as the file system compares names (ordinal, ignoring case).
+!macro KORVALIN_SAME_FOLDER RESULT A B
+  Push "${A}"
+  Push "${B}"
+  Call SameFolder
+  Pop ${RESULT}
+!macroend
+
+Function SameFolder
+  Exch $1
+  Exch
+  Exch $0
+  Push $2
+  Push $3
+  Push $0
+  Call FolderIdentity
+  Pop $2
+  Push $1
+  Call FolderIdentity
+  Pop $3
+  ${If} $2 != ""
+  ${AndIf} $3 != ""
+    StrCpy $0 0
+    ${IfThen} $2 == $3 ${|} StrCpy $0 1 ${|}
+  ${ElseIf} $2 == ""
+  ${AndIf} $3 == ""
+    Push $0
+    Call FullLongPath
+    Pop $0
+    Push $1
+    Call FullLongPath
+    Pop $1
+    ; CompareStringOrdinal, ignoring case: 2 is CSTR_EQUAL.
+    System::Call 'kernel32::CompareStringOrdinal(w r0, i -1, w r1, i -1, i 1) i.r2'
+    StrCpy $0 0
+    ${IfThen} $2 = 2 ${|} StrCpy $0 1 ${|}
+  ${Else}
+    StrCpy $0 0
+  ${EndIf}
+  Pop $3
+  Pop $2
+  Exch $0
+  Exch
+  Pop $1
+FunctionEnd
+
 ; While Korvalin, korvalin-sorgu or korvalin-sunucu runs from FOLDER, asks
 ; the user to close it (ACTION completes "Vazgeçerseniz Korvalin ...": "kurulmaz",
 ; "kaldırılmaz"); when the user gives up, and at once in a silent run,

@@ -4,14 +4,18 @@
 ; uninstaller (uninstall.nsi, made first) under Apps. The server is only
 ; copied: the setup neither starts it nor registers it as a service; an
 ; assistant's MCP client or the user starts it.
-; A second setup installs into the folder of the first (read back from the
-; registry); given another folder, it removes the first copy before it
-; installs, so that one installation is left. It waits for Korvalin to be
+; A folder given with /D= is where it installs, whatever is installed
+; where; without one, a second setup installs into the folder of the first
+; (read back from the registry). Given another folder than the first copy's
+; (compared as Windows compares folders: SameFolder), it removes that copy
+; before it installs, so that one installation is left. It waits for Korvalin to be
 ; closed, and a silent run ("/S") ends with status 3 while Korvalin runs.
 ;   makensis -INPUTCHARSET UTF8 -DVERSION=4.0.0 -DBIN_DIR=... -DSORGU=... -DSUNUCU=... -DUNINSTALLER=...
-;     -DICON=... -DPICTURES=... -DLICENSE=... -DPUBLISHER=... -DCOPYRIGHT=... -DOUT_FILE=... korvalin.nsi
+;     -DICON=... -DPICTURES=... -DLICENSE=... -DPUBLISHER=... -DCOPYRIGHT=... -DHOMEPAGE=...
+;     -DOUT_FILE=... korvalin.nsi
 ; (cmake/KorvalinSetup.cmake passes these).
 !include "korvalin-common.nsh"
+!include "FileFunc.nsh"
 
 OutFile "${OUT_FILE}"
 Caption "${PRODUCT} Kurulumu"
@@ -79,9 +83,15 @@ Function .onInit
   SetRegView 64
   SetShellVarContext all
   ReadRegStr $PreviousFolder HKLM "${UNINSTALL_KEY}" "InstallLocation"
-  ; A second setup offers the first one's folder (a folder given with /D= wins).
-  ${If} $PreviousFolder != ""
-  ${AndIf} $INSTDIR == "$PROGRAMFILES64\${PRODUCT}"
+  ; A folder given with /D= wins, even where it is InstallDir's; else a second
+  ; setup offers the first one's folder. Whether /D= was given shows in the
+  ; process's command line: NSIS takes " /D=..." off its end for $INSTDIR and
+  ; leaves $CMDLINE without it.
+  System::Call 'kernel32::GetCommandLineW() w .r0'
+  StrLen $1 $CMDLINE
+  StrCpy $0 $0 4 $1
+  ${If} $0 S!= " /D="
+  ${AndIf} $PreviousFolder != ""
     StrCpy $INSTDIR $PreviousFolder
   ${EndIf}
 FunctionEnd
@@ -89,8 +99,11 @@ FunctionEnd
 Section "Install"
   SetDetailsPrint none
   !insertmacro KORVALIN_ENSURE_CLOSED "$INSTDIR" "kurulmaz"
+  StrCpy $0 1
   ${If} $PreviousFolder != ""
-  ${AndIf} $PreviousFolder != $INSTDIR
+    !insertmacro KORVALIN_SAME_FOLDER $0 "$PreviousFolder" "$INSTDIR"
+  ${EndIf}
+  ${If} $0 = 0
     !insertmacro KORVALIN_ENSURE_CLOSED "$PreviousFolder" "kurulmaz"
     ; The first copy goes, so that its entry and shortcut, which this one
     ; takes over, do not leave it behind without a way to remove it.
@@ -100,6 +113,12 @@ Section "Install"
   ${EndIf}
 
   SetOutPath "$INSTDIR"
+  ; Now that the folder exists, the entry, the shortcut and the next setup
+  ; name it as it is spelt on disk (not C:\PROGRA~1\..., nor with a slash
+  ; at the end).
+  Push $INSTDIR
+  Call FullLongPath
+  Pop $INSTDIR
   File "${BIN_DIR}\korvalin.exe"
   File "${SORGU}"
   File "${SUNUCU}"
@@ -112,6 +131,11 @@ Section "Install"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "URLInfoAbout" "${HOMEPAGE}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "HelpLink" "${HOMEPAGE}"
+  ; The day of the installation, local time, as YYYYMMDD.
+  ${GetTime} "" "L" $0 $1 $2 $3 $4 $5 $6
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallDate" "$2$1$0"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\korvalin.exe,0"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'

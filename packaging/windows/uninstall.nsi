@@ -64,8 +64,10 @@ Function .onInit
     Delete /REBOOTOK "$EXEPATH"
     Quit
   ${EndIf}
-  ; The uninstaller lives in the folder it removes.
-  StrCpy $INSTDIR $EXEDIR
+  ; The uninstaller lives in the folder it removes, however it was started.
+  Push $EXEDIR
+  Call FullLongPath
+  Pop $INSTDIR
 FunctionEnd
 
 Section "Remove"
@@ -82,10 +84,15 @@ Section "Remove"
     SetErrorLevel 4
     Quit
   ${EndIf}
-  ; The entry and the shortcut belong to this folder's copy only.
+  ; The entry and the shortcut belong to this folder's copy only, by whatever
+  ; name this uninstaller was started (its 8.3 name, another case, another
+  ; drive that leads there).
   ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
-  ${If} $0 == $INSTDIR
-  ${OrIf} $0 == ""
+  StrCpy $1 1
+  ${If} $0 != ""
+    !insertmacro KORVALIN_SAME_FOLDER $1 "$0" "$INSTDIR"
+  ${EndIf}
+  ${If} $1 = 1
     Delete "${SHORTCUT}"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
   ${EndIf}

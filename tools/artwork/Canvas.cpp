@@ -38,6 +38,16 @@ void BoxLine(QRgb* line, int count, int stride, int radius, std::vector<QRgb>& s
 
 }  // namespace
 
+void DrawPixels(QImage& image, QPoint origin, const QStringList& rows,
+                const QHash<QChar, QRgb>& colours) {
+  for (int y = 0; y < rows.size(); ++y)
+    for (int x = 0; x < rows[y].size(); ++x) {
+      const QChar c = rows[y][x];
+      const QPoint p = origin + QPoint(x, y);
+      if (c != QLatin1Char('.') && image.rect().contains(p)) image.setPixel(p, colours.value(c));
+    }
+}
+
 QImage NewCanvas(int width, int height, QColor fill) {
   QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
   image.fill(fill);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QPointF>
+#include <QStringList>
 
 class QPainter;
 
@@ -30,6 +32,12 @@ QColor Mix(QColor a, QColor b, double t);
 // Device pixels per picture unit of what `painter` draws (2 when it draws a
 // picture at twice its size).
 double PixelsPerUnit(const QPainter& painter);
+
+// Pixel art: one string a row, one letter a pixel, each letter an opaque
+// colour of `colours`; '.' leaves the pixel as it is. Its top left lands at
+// `origin`.
+void DrawPixels(QImage& image, QPoint origin, const QStringList& rows,
+                const QHash<QChar, QRgb>& colours);
 
 // A new ARGB32 premultiplied image filled with `fill`.
 QImage NewCanvas(int width, int height, QColor fill = Qt::transparent);

@@ -24,6 +24,11 @@ QString WriteJpegWithoutColour(const QImage& image, QRgb key, const QString& pat
 // An icon file with one image; pixels less than half opaque are masked out.
 QString WriteIco(const QImage& image, IcoDepth depth, const QString& path);
 
+// An icon file with one image for each size, in the order given, as Windows
+// takes them for its programs: 32-bit colour with alpha (and the mask, for
+// readers that go by it), the 256-pixel image compressed as PNG.
+QString WriteIcoSizes(const QList<QImage>& images, const QString& path);
+
 QString WritePng(const QImage& image, const QString& path);
 // A 24-bit Windows bitmap, the form the setup wizard takes its pictures in.
 QString WriteBmp(const QImage& image, const QString& path);

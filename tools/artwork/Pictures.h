@@ -20,6 +20,22 @@ QImage AboutPicture(int scale);
 // The maker's emblem (black disc with a K), drawn from vectors at any size.
 QImage Emblem(int size);
 
+// The emblem as an icon `size` pixels wide: up to 32 pixels drawn for its size
+// on whole pixels, larger ones as Emblem(size). Without `leg` the K lacks its
+// leg, where a program's badge takes its place.
+QImage EmblemIcon(int size, bool leg = true);
+
+// The programs a Windows icon stands for.
+enum class Program { Window, CommandLine, Server, Setup };
+
+// The icon of a Windows program file at `size` pixels: the emblem, and for
+// all but the window a badge in its lower right corner (a console, a server,
+// an arrow into a tray), each size drawn on whole pixels.
+QImage ProgramIcon(Program program, int size);
+
+// The sizes Windows asks of a program's icon, small to large.
+inline constexpr int kProgramIconSizes[] = {16, 20, 24, 32, 40, 48, 64, 256};
+
 // The about window's icon: a computer monitor, 16, 32 or 64 pixels.
 QImage MonitorIcon(int size);
 

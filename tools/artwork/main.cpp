@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPainter>
 #include <QStringList>
 #include <QTextStream>
@@ -67,7 +68,7 @@ QList<Output> WindowArtwork(int scale) {
 }
 
 // The window's artwork, the setup wizard's pictures (at 1x and 2x) and the
-// desktop icons.
+// desktop icons (the Windows program files' icons are kWindowsIcons).
 QList<Output> Outputs() {
   QList<Output> outputs = WindowArtwork(1) + WindowArtwork(2);
   for (int scale : {1, 2}) {
@@ -82,6 +83,20 @@ QList<Output> Outputs() {
   return outputs;
 }
 
+// The icons of the Windows program files, each with every size Windows asks
+// for.
+struct IconSet {
+  QString name;
+  Program program;
+};
+
+const QList<IconSet> kWindowsIcons{
+    {QStringLiteral("windows/korvalin.ico"), Program::Window},
+    {QStringLiteral("windows/korvalin-sorgu.ico"), Program::CommandLine},
+    {QStringLiteral("windows/korvalin-sunucu.ico"), Program::Server},
+    {QStringLiteral("windows/korvalin-setup.ico"), Program::Setup},
+};
+
 // Icons are enlarged without smoothing, over a checkerboard, so that their
 // pixels and their transparency can be judged.
 QImage PreviewOf(const QImage& image) {
@@ -95,6 +110,59 @@ QImage PreviewOf(const QImage& image) {
                        ((x + y) / 16) % 2 ? QColor(0xD8, 0xDC, 0xE0) : QColor(0x98, 0xA0, 0xA8));
   painter.drawImage(shown.rect(), image.convertToFormat(QImage::Format_ARGB32));
   return shown;
+}
+
+// Every size of an icon at its own pixels, as Explorer shows them, on a light
+// and on a dark background.
+QImage SheetOf(const QList<QImage>& sizes) {
+  constexpr int kGap = 12;
+  int width = kGap;
+  for (const QImage& image : sizes) width += image.width() + kGap;
+  const int row = 256 + 2 * kGap;
+  QImage sheet(width, 2 * row, QImage::Format_RGB32);
+  QPainter painter(&sheet);
+  painter.fillRect(0, 0, width, row, QColor(0xF3, 0xF3, 0xF3));
+  painter.fillRect(0, row, width, row, QColor(0x20, 0x20, 0x20));
+  for (int band = 0; band < 2; ++band) {
+    int x = kGap;
+    for (const QImage& image : sizes) {
+      painter.drawImage(x, band * row + (row - image.height()) / 2, image);
+      x += image.width() + kGap;
+    }
+  }
+  return sheet;
+}
+
+// Writes one icon set; with a preview folder also each size enlarged and the
+// sheet of all sizes. Returns what went wrong, or an empty string.
+QString WriteIconSet(const IconSet& set, const QDir& out, const QString& previewDir) {
+  QList<QImage> images;
+  for (int size : kProgramIconSizes) images.append(ProgramIcon(set.program, size));
+  const QString path = out.filePath(set.name);
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  if (QString error = WriteIcoSizes(images, path); !error.isEmpty()) return error;
+  // Read every size back, as for the single pictures.
+  QImageReader reader(path);
+  if (reader.imageCount() != images.size())
+    return path + QStringLiteral(": reads back with %1 images").arg(reader.imageCount());
+  QList<QImage> written;
+  for (const QImage& image : images) {
+    const QImage read = reader.read();
+    if (read.size() != image.size())
+      return path + QStringLiteral(": the %1-pixel image does not read back").arg(image.width());
+    written.append(read);
+    reader.jumpToNextImage();
+  }
+  if (previewDir.isEmpty()) return {};
+  QDir().mkpath(previewDir);
+  QString flat = set.name;
+  flat.replace(QLatin1Char('/'), QLatin1Char('-'));
+  for (const QImage& image : written) {
+    const QString name = flat + QStringLiteral("-%1.png").arg(image.width());
+    if (QString error = WritePng(PreviewOf(image), QDir(previewDir).filePath(name)); !error.isEmpty())
+      return error;
+  }
+  return WritePng(SheetOf(written), QDir(previewDir).filePath(flat + QStringLiteral("-sheet.png")));
 }
 
 }  // namespace
@@ -140,6 +208,15 @@ int main(int argc, char** argv) {
       ++failures;
     } else {
       err << "wrote " << path << '\n';
+    }
+  }
+  for (const IconSet& set : kWindowsIcons) {
+    const QString error = WriteIconSet(set, out, previewDir);
+    if (!error.isEmpty()) {
+      err << "korvalin-artwork: " << error << '\n';
+      ++failures;
+    } else {
+      err << "wrote " << out.filePath(set.name) << '\n';
     }
   }
   return failures == 0 ? 0 : 1;
