@@ -13,14 +13,14 @@ korvalin_build_packages=(
 korvalin_test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps netpbm
-  python3
+  python3 python3-pandas
   curl chromium chromium-driver python3-selenium nodejs
 )
 korvalin_fuzz_packages=(clang libclang-rt-14-dev)
 # lintian judges the .deb as Debian would; devscripts brings hardening-check.
 korvalin_package_packages=(dpkg-dev file desktop-file-utils appstream groff-base systemd curl lintian devscripts)
 # The server's load benchmark: the load generator and the reference server.
-korvalin_bench_packages=(wrk nginx curl procps)
+korvalin_bench_packages=(wrk nginx curl procps hyperfine)
 
 korvalin_install_deps() {
   local wanted=("${korvalin_build_packages[@]}")

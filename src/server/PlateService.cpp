@@ -1,6 +1,7 @@
 #include "server/PlateService.h"
 
 #include "lookup/AnswerJson.h"
+#include "lookup/LineLookup.h"
 #include "lookup/Province.h"
 
 #include <QStringDecoder>
@@ -15,8 +16,10 @@ PlateAnswer PlateService::Answer(QStringView plate) const {
 }
 
 std::string PlateService::AnswerJson(std::string_view input) const {
-  const QString text = QString::fromUtf8(input.data(), static_cast<qsizetype>(input.size()));
-  return JsonAnswer(input, Answer(text));
+  // A lookup of its own for each call: the service is shared by every
+  // thread, and what a lookup remembers is its caller's.
+  LineLookup lookup(table_, locale_);
+  return JsonAnswer(lookup.Answer(input));
 }
 
 std::string PlateService::OfficesJson() const {
