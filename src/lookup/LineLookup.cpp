@@ -37,9 +37,11 @@ constexpr std::array<std::uint32_t, 256> kByteClass = [] {
   return classes;
 }();
 
-// Searches are remembered by the slot of a mix of their packed key; past
-// kMaxSlots, half of them used, the remembered searches start again.
-constexpr size_t kFirstSlots = 1024;
+// Searches are remembered by the slot of a mix of their packed key. The
+// slots start few, so that a lookup made for one line costs little, and
+// double when half are used; past kMaxSlots the remembered searches start
+// again.
+constexpr size_t kFirstSlots = 64;
 constexpr size_t kMaxSlots = size_t{1} << 17;
 
 std::string Utf8(const QString& text) {
