@@ -20,10 +20,14 @@ std::string Phrase(PlateOutcome outcome) {
   return OutcomePhrase(outcome).toStdString();
 }
 
-// " → " and the answer.
+// " → " and the answer: written once a finding, then copied.
+[[gnu::noinline]] void WriteHumanAnswerTail(const Finding& finding, std::string& tail) {
+  tail = " → " + HumanFinding(finding);
+}
+
 const std::string& HumanAnswerTail(const Finding& finding) {
   std::string& tail = finding.written[kHumanSlot];
-  if (tail.empty()) tail = " → " + HumanFinding(finding);
+  if (tail.empty()) WriteHumanAnswerTail(finding, tail);
   return tail;
 }
 

@@ -50,15 +50,20 @@ char* WriteJsonString(char* at, std::string_view text, bool plain = false) {
   return at;
 }
 
-char* WriteJsonKey(char* at, const LineKeys& keys, int i, bool plain) {
-  if (plain) {
-    *at++ = '"';
-    at = keys.Write(i, at);
-    *at++ = '"';
-    return at;
-  }
+[[gnu::noinline]] char* WriteEscapedJsonKey(char* at, const LineKeys& keys, int i) {
   char key[LineKeys::kMaxKeyBytes];
   return WriteJsonString(at, std::string_view(key, static_cast<size_t>(keys.Write(i, key) - key)));
+}
+
+// Key i as a JSON string. The keys of a plain line are written straight
+// into place; the rest, rare, out of line, so that a batch's keys cost a
+// few stores each.
+[[gnu::always_inline]] inline char* WriteJsonKey(char* at, const LineKeys& keys, int i, bool plain) {
+  if (!plain) return WriteEscapedJsonKey(at, keys, i);
+  *at++ = '"';
+  at = keys.Write(i, at);
+  *at++ = '"';
+  return at;
 }
 
 void AppendNullableJsonString(std::string& out, const std::optional<std::string>& text) {
@@ -80,10 +85,9 @@ void AppendTableDate(std::string& out) {
 }
 
 // What an answer shares with every answer of its finding, from "office" to
-// the end of the object: written once a finding, then copied.
-const std::string& JsonAnswerTail(const Finding& finding) {
-  std::string& tail = finding.written[kJsonSlot];
-  if (!tail.empty()) return tail;
+// the end of the object: written once a finding (out of line, so that the
+// copy of every later answer costs no more than a call), then copied.
+[[gnu::noinline]] void WriteJsonAnswerTail(const Finding& finding, std::string& tail) {
   tail.append(",\"office\":");
   AppendNullableJsonString(tail, finding.office);
   tail.append(",\"heading\":");
@@ -93,6 +97,11 @@ const std::string& JsonAnswerTail(const Finding& finding) {
   tail.append(",\"status\":\"").append(OutcomeName(finding.outcome)).append("\",\"province\":");
   AppendNullableJsonString(tail, finding.province.empty() ? std::nullopt : std::optional(finding.province));
   AppendTableDate(tail);
+}
+
+const std::string& JsonAnswerTail(const Finding& finding) {
+  std::string& tail = finding.written[kJsonSlot];
+  if (tail.empty()) WriteJsonAnswerTail(finding, tail);
   return tail;
 }
 

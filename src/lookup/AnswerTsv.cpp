@@ -17,15 +17,19 @@ char* WriteTsvCell(char* at, std::string_view text) {
 
 // "\theading\tdistrict\tprovince": the cells after the input. Heading and
 // district as a freshly opened window shows them; the province's name, or
-// nothing.
-const std::string& TsvAnswerTail(const Finding& finding) {
-  std::string& tail = finding.written[kTsvSlot];
-  if (!tail.empty()) return tail;
+// nothing. Written once a finding (out of line, so that the copy of every
+// later answer costs no more than a call), then copied.
+[[gnu::noinline]] void WriteTsvAnswerTail(const Finding& finding, std::string& tail) {
   const std::string_view district = finding.district ? std::string_view(*finding.district) : std::string_view();
   for (const std::string_view cell : {std::string_view(finding.heading), district, std::string_view(finding.province)}) {
     tail.push_back('\t');
     AppendTsvCell(tail, cell);
   }
+}
+
+const std::string& TsvAnswerTail(const Finding& finding) {
+  std::string& tail = finding.written[kTsvSlot];
+  if (tail.empty()) WriteTsvAnswerTail(finding, tail);
   return tail;
 }
 

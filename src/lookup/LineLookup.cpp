@@ -90,8 +90,7 @@ SeriesKeys KeysOf(const PlateReader<Char>& reader) {
 }  // namespace
 
 LineLookup::LineLookup(const AllocationTable& table, QLocale locale)
-    : table_(table), locale_(std::move(locale)), compact_(64, '\0'), slots_(kFirstSlots),
-      keyless_(1 + 2 * (kProvinceCount + 1), nullptr) {}
+    : table_(table), locale_(std::move(locale)), slots_(kFirstSlots) {}
 
 LineLookup::~LineLookup() = default;
 
@@ -217,9 +216,11 @@ std::uint32_t LineLookup::Search(const SeriesKeys& searched, int digits, LineKey
   keys.tried = static_cast<int>(found.keysTried);
   keys.matched = found.keyMatched;
   Finding finding{.outcome = found.outcome, .provinceCode = kIstanbulCode};
+  if (found.office) finding.office = Utf8(**found.office);
+  // The rest follows from these: made only for a finding not yet kept.
+  if (const auto known = findingOf_.find(Identity(finding)); known != findingOf_.end()) return known->second;
   finding.province = Utf8(ProvinceName(kIstanbulCode));
   if (found.office) {
-    finding.office = Utf8(**found.office);
     const OfficeParts parts = SplitOffice(**found.office);
     finding.heading = Utf8(parts.heading.toString());
     finding.district = Utf8(parts.district.toString());

@@ -3,9 +3,11 @@
 #include "lookup/LineAnswer.h"
 #include "lookup/PlateQuery.h"
 #include "lookup/PlateReader.h"
+#include "lookup/Province.h"
 
 #include <QLocale>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -84,7 +86,9 @@ private:
   size_t used_ = 0;
   std::vector<std::unique_ptr<Finding>> findings_;   // each distinct finding once
   std::map<std::string, std::uint32_t> findingOf_;  // a finding's identity -> its number
-  std::vector<const Finding*> keyless_;              // by province code and letter group
+  // The findings of lines without search keys: blank, then by province
+  // code (0 for none) and whether a letter group follows.
+  std::array<const Finding*, 1 + 2 * (kProvinceCount + 1)> keyless_{};
 };
 
 }  // namespace korvalin
