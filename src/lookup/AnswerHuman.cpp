@@ -13,7 +13,8 @@ constexpr std::string_view kCut = "…";
 
 // The one escaping routine of the human form's input.
 char* WriteHumanText(char* at, std::string_view text) {
-  return WriteEscaped(at, text, kHumanPlain, [](char* to, unsigned char c, bool) { return WriteBackslashEscape(to, c); });
+  return WriteEscaped(at, text, kHumanPlain,
+                      [](char* to, unsigned char c, bool) { return WriteBackslashEscape(to, c); });
 }
 
 std::string Phrase(PlateOutcome outcome) {

@@ -86,7 +86,7 @@ void AppendTableDate(std::string& out) {
 
 // What an answer shares with every answer of its finding, from "office" to
 // the end of the object: written once a finding (out of line, so that the
-// copy of every later answer costs no more than a call), then copied.
+// check before every later copy stays a few instructions), then copied.
 [[gnu::noinline]] void WriteJsonAnswerTail(const Finding& finding, std::string& tail) {
   tail.append(",\"office\":");
   AppendNullableJsonString(tail, finding.office);

@@ -12,16 +12,18 @@ constexpr std::string_view kCut = "…";
 
 // The one escaping routine of a TSV cell.
 char* WriteTsvCell(char* at, std::string_view text) {
-  return WriteEscaped(at, text, kTsvPlain, [](char* to, unsigned char c, bool) { return WriteBackslashEscape(to, c); });
+  return WriteEscaped(at, text, kTsvPlain,
+                      [](char* to, unsigned char c, bool) { return WriteBackslashEscape(to, c); });
 }
 
 // "\theading\tdistrict\tprovince": the cells after the input. Heading and
 // district as a freshly opened window shows them; the province's name, or
-// nothing. Written once a finding (out of line, so that the copy of every
-// later answer costs no more than a call), then copied.
+// nothing. Written once a finding (out of line, so that the check before
+// every later copy stays a few instructions), then copied.
 [[gnu::noinline]] void WriteTsvAnswerTail(const Finding& finding, std::string& tail) {
   const std::string_view district = finding.district ? std::string_view(*finding.district) : std::string_view();
-  for (const std::string_view cell : {std::string_view(finding.heading), district, std::string_view(finding.province)}) {
+  for (const std::string_view cell :
+       {std::string_view(finding.heading), district, std::string_view(finding.province)}) {
     tail.push_back('\t');
     AppendTsvCell(tail, cell);
   }

@@ -31,6 +31,10 @@ class AllocationTable;
 // looked up once and remembered, so a batch of a million plates searches the
 // table only for the distinct series it holds.
 //
+// A caller answers and encodes, e.g. for a batch held in memory:
+//   LineLookup lookup(table, locale);
+//   ForEachLine(body, [&](std::string_view line) { AppendJsonAnswer(out, lookup.Answer(line)); out += '\n'; });
+//
 // Not for several threads at once: what it remembers is its caller's. Each
 // caller (a thread, a request, a program's run) has a LineLookup of its own;
 // the table it reads may be shared by any number of them. Memory stays

@@ -26,7 +26,8 @@ using PlainBytes = std::array<bool, 128>;
 // The printable ASCII bytes (space to "~") but those of `special`.
 constexpr PlainBytes PrintableBut(std::string_view special) {
   PlainBytes plain{};
-  for (int c = 0x20; c < 0x7F; ++c) plain[static_cast<size_t>(c)] = special.find(static_cast<char>(c)) == std::string_view::npos;
+  for (int c = 0x20; c < 0x7F; ++c)
+    plain[static_cast<size_t>(c)] = special.find(static_cast<char>(c)) == std::string_view::npos;
   return plain;
 }
 
