@@ -18,7 +18,7 @@
   } while (false)
 
 // The locale a fuzz input asks for in the low two bits of its options byte:
-// two that upper-case "i" to "İ" and two that do not.
+// two whose own rules upper-case "i" to "İ" and two whose rules do not.
 inline QLocale LocaleOf(unsigned char options) {
   switch (options & 3) {
     case 0: return QLocale(QLocale::Turkish, QLocale::Turkey);

@@ -6,7 +6,8 @@
 // - the outcome and the answer: the office of the first key found, split at
 //   its first "-", or "Verilmedi", or no district at all; text with a broken
 //   character never gets a district;
-// - a blank text asks for nothing; the text is upper-cased as QLocale does it.
+// - a blank text asks for nothing; the text is upper-cased as QLocale does
+//   it, but every I is the plate's dotless one.
 //
 // Input: one byte of options, then the plate text.
 //   bits 0-1  locale: Turkish, English, C, Azerbaijani
@@ -164,7 +165,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckKeyShapes(ParsePlate(text), text);
 
   // The fast upper-casing gives what QLocale gives, with U+FFFD for a broken
-  // character in every build.
+  // character in every build, and with every I the plate's: "İ" (as the
+  // locale may make "i") is "I", and a dot above an I goes.
   const QString upper = UpperCase(text, locale);
   QString expected = locale.toUpper(text);
   for (qsizetype i = 0; i < expected.size(); ++i) {
@@ -173,6 +175,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     else if (expected[i].isSurrogate())
       expected[i] = QChar::ReplacementCharacter;
   }
+  expected.replace(QChar(u'\u0130'), QChar(u'I'));
+  for (qsizetype at; (at = expected.indexOf(QStringLiteral(u"I\u0307"))) >= 0;) expected.remove(at + 1, 1);
   FUZZ_REQUIRE(upper == expected, text);
 
   const PlateAnswer answer = LookupPlate(text, *fixture.table, locale);

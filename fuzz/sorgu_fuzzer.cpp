@@ -2,7 +2,8 @@
 // line is lost or changed and that the remembered answers (TSV and the human
 // format) agree with the full lookup (JSON) on every line:
 // - one output line per input line, in every format;
-// - four TSV cells a line; the first gives back the input line exactly
+// - four TSV cells a line, none with a double quote; the first gives back
+//   the input line exactly
 //   (after a leading UTF-8 mark is dropped; UTF-16 input with a mark is
 //   checked for agreement between the forms only);
 // - TSV heading/district/province equal the JSON fields of the same line;
@@ -60,12 +61,14 @@ std::vector<std::string_view> OutputLines(std::string_view out, const QString& i
   return Split(out, '\n');
 }
 
-// Undoes the TSV cell escapes; false on a malformed cell.
-bool Unescape(std::string_view cell, std::string* text) {
+// Undoes the escapes of a TSV cell (`tsv`) or of the human form's input;
+// false on a malformed cell.
+bool Unescape(std::string_view cell, std::string* text, bool tsv = true) {
   text->clear();
   for (size_t i = 0; i < cell.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(cell[i]);
     if (c < 0x20 || c == 0x7F) return false;  // controls are always escaped
+    if (c == '"' && tsv) return false;        // and so is a double quote in TSV
     if (c != '\\') {
       text->push_back(cell[i]);
       continue;
@@ -80,8 +83,8 @@ bool Unescape(std::string_view cell, std::string* text) {
         const std::string hex(cell.substr(i + 1, 2));
         if (hex.find_first_not_of("0123456789abcdef") != std::string::npos) return false;
         const unsigned char value = static_cast<unsigned char>(std::stoi(hex, nullptr, 16));
-        // Only controls and bytes outside UTF-8 take \x.
-        if (value >= 0x20 && value < 0x7F) return false;
+        // Only controls, the double quote and bytes outside UTF-8 take \x.
+        if (value >= 0x20 && value < 0x7F && !(tsv && value == '"')) return false;
         text->push_back(static_cast<char>(value));
         i += 2;
         break;
@@ -222,7 +225,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t arrow = answer.rfind(" → ");
     FUZZ_REQUIRE(arrow != std::string_view::npos, shown);
     FUZZ_REQUIRE(answer.substr(arrow + std::string_view(" → ").size()) == HumanAnswer(full), shown);
-    FUZZ_REQUIRE(Unescape(answer.substr(0, arrow), &cell) && cell == lines[i], shown);
+    FUZZ_REQUIRE(Unescape(answer.substr(0, arrow), &cell, false) && cell == lines[i], shown);
   }
   return 0;
 }

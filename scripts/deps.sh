@@ -13,7 +13,7 @@ korvalin_build_packages=(
 korvalin_test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps netpbm
-  python3
+  python3 python3-pandas
   curl chromium chromium-driver python3-selenium nodejs
   prometheus
   # The shell completions' test: bash's framework, the other two shells, and
@@ -25,7 +25,7 @@ korvalin_fuzz_packages=(clang libclang-rt-14-dev)
 # debootstrap makes the minimal Debian the packages are installed on alone.
 korvalin_package_packages=(dpkg-dev file desktop-file-utils appstream groff-base systemd curl lintian devscripts debootstrap git)
 # The server's load benchmark: the load generator and the reference server.
-korvalin_bench_packages=(wrk nginx curl procps)
+korvalin_bench_packages=(wrk nginx curl procps hyperfine)
 
 korvalin_install_deps() {
   local wanted=("${korvalin_build_packages[@]}")

@@ -1,8 +1,12 @@
-// Cost of one lookup as the window runs it: upper-casing, parsing and the
-// search cascade over the in-memory table, per plate.
+// Cost of one lookup as the window runs it (upper-casing, parsing and the
+// search cascade over the in-memory table), and as the command line and the
+// server run it (a line of bytes, with and without what the lookup
+// remembers), per plate.
 #include "data/AllocationTable.h"
 #include "data/DatabaseResource.h"
 #include "data/EmbeddedTable.h"
+#include "lookup/AnswerJson.h"
+#include "lookup/LineLookup.h"
 #include "lookup/LookupPlate.h"
 #include "lookup/PlateQuery.h"
 
@@ -42,6 +46,43 @@ void BM_LookupPlate(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LookupPlate);
+
+const std::vector<std::string>& Lines() {
+  static const std::vector<std::string> lines = [] {
+    std::vector<std::string> utf8;
+    for (const QString& plate : Plates()) utf8.push_back(plate.toStdString());
+    return utf8;
+  }();
+  return lines;
+}
+
+// A batch's lookup: one LineLookup for every line, which remembers the
+// searches it made.
+void BM_LineLookup(benchmark::State& state) {
+  EmbeddedTable tables(LoadDatabaseResource());
+  LineLookup lookup(*tables.Table().value(), QLocale(QLocale::Turkish));
+  size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(lookup.Answer(Lines()[i]));
+    i = (i + 1) % Lines().size();
+  }
+}
+BENCHMARK(BM_LineLookup);
+
+// One plate asked alone, as the server's one-plate door asks it: a lookup
+// of its own and the JSON answer.
+void BM_LineLookupAlone(benchmark::State& state) {
+  EmbeddedTable tables(LoadDatabaseResource());
+  const AllocationTable& table = *tables.Table().value();
+  const QLocale locale(QLocale::Turkish);
+  size_t i = 0;
+  for (auto _ : state) {
+    LineLookup lookup(table, locale);
+    benchmark::DoNotOptimize(JsonAnswer(lookup.Answer(Lines()[i])));
+    i = (i + 1) % Lines().size();
+  }
+}
+BENCHMARK(BM_LineLookupAlone);
 
 void BM_OpenTable(benchmark::State& state) {
   const QByteArray image = LoadDatabaseResource();

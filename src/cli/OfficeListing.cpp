@@ -1,10 +1,9 @@
 #include "cli/OfficeListing.h"
 
-#include "cli/AnswerFormat.h"
 #include "cli/SorguOutput.h"
 #include "data/AllocationTable.h"
 #include "lookup/AnswerJson.h"
-#include "lookup/LookupPlate.h"
+#include "lookup/AnswerTsv.h"
 #include "lookup/OfficeDirectory.h"
 
 namespace korvalin::sorgu {

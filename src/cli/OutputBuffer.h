@@ -18,7 +18,7 @@ class OutputBuffer {
 public:
   static constexpr size_t kFlushSize = 1 << 16;
 
-  explicit OutputBuffer(ByteSink& out) : out_(out), data_(new char[kFlushSize]) {}
+  explicit OutputBuffer(ByteSink& out) : out_(out), data_(new char[kFlushSize]), capacity_(kFlushSize) {}
 
   // Inlined wherever it is called: it runs for every piece of every line.
   [[gnu::always_inline]] void Append(std::string_view text) {
@@ -27,12 +27,15 @@ public:
     size_ += text.size();
   }
 
-  // Room for `size` bytes (at most kFlushSize) after what is held, to be
-  // written in place and kept with Commit(size): a line formed there is not
-  // copied once more. Null once a write has failed.
+  // Room for `size` bytes after what is held, to be written in place and
+  // kept with Commit(size): a line formed there is not copied once more.
+  // Room for more than kFlushSize (one very long line) grows the buffer.
+  // Null once a write has failed.
   char* Room(size_t size) {
     if (size_ + size > kFlushSize) MakeRoom(size);
-    return Failed() ? nullptr : data_.get() + size_;
+    if (Failed()) return nullptr;
+    if (size_ + size > capacity_) Grow(size_ + size);
+    return data_.get() + size_;
   }
   void Commit(size_t size) { size_ += size; }
 
@@ -69,6 +72,13 @@ private:
     if (size_ + size > kFlushSize) Flush();
   }
 
+  void Grow(size_t capacity) {
+    std::unique_ptr<char[]> data(new char[capacity]);
+    std::memcpy(data.get(), data_.get(), size_);
+    data_ = std::move(data);
+    capacity_ = capacity;
+  }
+
   void Write(std::string_view text) {
     if (Failed()) return;
     errno = 0;
@@ -79,6 +89,7 @@ private:
 
   ByteSink& out_;
   std::unique_ptr<char[]> data_;
+  size_t capacity_;
   size_t size_ = 0;
   bool failed_ = false;
   int errorNumber_ = 0;

@@ -1,8 +1,8 @@
 #include "cli/Sorgu.h"
 
+#include "cli/AnswerWriter.h"
 #include "cli/LineReader.h"
 #include "cli/OfficeListing.h"
-#include "cli/PlateAnswerer.h"
 #include "cli/SorguOptions.h"
 #include "cli/SorguOutput.h"
 #include "data/AllocationTable.h"
@@ -19,7 +19,7 @@ using namespace sorgu;
 // The plates of the arguments, or else the lines of the input, answered in
 // turn until the input ends or a stop is asked for.
 int AnswerPlates(const Options& options, SorguStreams streams, const AllocationTable& table, const QLocale& locale) {
-  PlateAnswerer answerer(options.format, streams.out, table, locale);
+  AnswerWriter answerer(options.format, streams.out, table, locale);
   Result<void, InputError> read;
   int stopped = 0;
   const auto stop = [&] { return (stopped = streams.stopRequested()) != 0; };

@@ -1,9 +1,12 @@
 #include "lookup/AnswerJson.h"
 
+#include "lookup/OutcomeWords.h"
 #include "lookup/TableDate.h"
+#include "lookup/TextEscape.h"
 #include "lookup/Utf8Sequence.h"
 
-#include <vector>
+#include <charconv>
+#include <optional>
 
 namespace korvalin {
 
@@ -11,6 +14,64 @@ namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+// JSON escapes the quote, the backslash and the controls; DEL it may keep.
+constexpr PlainBytes kJsonPlain = [] {
+  PlainBytes plain = PrintableBut("\"\\");
+  plain[0x7F] = true;
+  return plain;
+}();
+constexpr size_t kLongestEscape = 6;  // \u00XX for one byte
+
+// The one escaping routine of JSON text: a byte that is not valid UTF-8
+// becomes U+FFFD, so the output is always valid UTF-8.
+char* WriteJsonText(char* at, std::string_view utf8) {
+  return WriteEscaped(at, utf8, kJsonPlain, [](char* to, unsigned char c, bool ascii) {
+    if (!ascii) return Put(to, kReplacement);
+    switch (c) {
+      case '"': return Put(to, "\\\"");
+      case '\\': return Put(to, "\\\\");
+      case '\n': return Put(to, "\\n");
+      case '\r': return Put(to, "\\r");
+      case '\t': return Put(to, "\\t");
+      default: {
+        const char escape[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 15]};
+        return Put(to, std::string_view(escape, sizeof escape));
+      }
+    }
+  });
+}
+
+// `text` as a JSON string, with its quotes; `plain` text needs no escape.
+char* WriteJsonString(char* at, std::string_view text, bool plain = false) {
+  *at++ = '"';
+  at = plain ? Put(at, text) : WriteJsonText(at, text);
+  *at++ = '"';
+  return at;
+}
+
+[[gnu::noinline]] char* WriteEscapedJsonKey(char* at, const LineKeys& keys, int i) {
+  char key[LineKeys::kMaxKeyBytes];
+  return WriteJsonString(at, std::string_view(key, static_cast<size_t>(keys.Write(i, key) - key)));
+}
+
+// Key i as a JSON string. The keys of a plain line are written straight
+// into place; the rest, rare, out of line, so that a batch's keys cost a
+// few stores each.
+[[gnu::always_inline]] inline char* WriteJsonKey(char* at, const LineKeys& keys, int i, bool plain) {
+  if (!plain) return WriteEscapedJsonKey(at, keys, i);
+  *at++ = '"';
+  at = keys.Write(i, at);
+  *at++ = '"';
+  return at;
+}
+
+void AppendNullableJsonString(std::string& out, const std::optional<std::string>& text) {
+  if (text)
+    AppendJsonString(out, *text);
+  else
+    out.append("null");
+}
 
 void AppendNullableJsonString(std::string& out, const std::optional<QString>& text) {
   if (text)
@@ -23,40 +84,31 @@ void AppendTableDate(std::string& out) {
   out.append(",\"table_date\":\"").append(kTableDate).append("\"}");
 }
 
+// What an answer shares with every answer of its finding, from "office" to
+// the end of the object: written once a finding (out of line, so that the
+// check before every later copy stays a few instructions), then copied.
+[[gnu::noinline]] void WriteJsonAnswerTail(const Finding& finding, std::string& tail) {
+  tail.append(",\"office\":");
+  AppendNullableJsonString(tail, finding.office);
+  tail.append(",\"heading\":");
+  AppendJsonString(tail, finding.heading);
+  tail.append(",\"district\":");
+  AppendJsonString(tail, finding.district.value_or(std::string()));
+  tail.append(",\"status\":\"").append(OutcomeName(finding.outcome)).append("\",\"province\":");
+  AppendNullableJsonString(tail, finding.province.empty() ? std::nullopt : std::optional(finding.province));
+  AppendTableDate(tail);
+}
+
+const std::string& JsonAnswerTail(const Finding& finding) {
+  std::string& tail = finding.written[kJsonSlot];
+  if (tail.empty()) WriteJsonAnswerTail(finding, tail);
+  return tail;
+}
+
 }  // namespace
 
 void AppendJsonString(std::string& out, std::string_view utf8) {
-  out.push_back('"');
-  size_t plain = 0;  // start of the bytes not yet copied
-  for (size_t i = 0; i < utf8.size();) {
-    const unsigned char c = static_cast<unsigned char>(utf8[i]);
-    if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
-      ++i;
-      continue;
-    }
-    if (c >= 0x80) {
-      if (const size_t length = Utf8SequenceLength(utf8.substr(i))) {
-        i += length;
-        continue;
-      }
-    }
-    out.append(utf8.substr(plain, i - plain));
-    switch (c) {
-      case '"': out.append("\\\""); break;
-      case '\\': out.append("\\\\"); break;
-      case '\n': out.append("\\n"); break;
-      case '\r': out.append("\\r"); break;
-      case '\t': out.append("\\t"); break;
-      default:
-        if (c < 0x20)
-          out.append({'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 15]});
-        else
-          out.append(kReplacement);
-    }
-    plain = ++i;
-  }
-  out.append(utf8.substr(plain));
-  out.push_back('"');
+  AppendWritten(out, utf8.size() * kLongestEscape + 2, [&](char* at) { return WriteJsonString(at, utf8); });
 }
 
 void AppendJsonString(std::string& out, QStringView text) {
@@ -65,61 +117,41 @@ void AppendJsonString(std::string& out, QStringView text) {
   AppendJsonString(out, utf8);
 }
 
-void AppendJsonAnswerHead(std::string& out, std::string_view input, std::string_view compact, bool inputTruncated) {
-  out.append("{\"input\":");
-  AppendJsonString(out, input);
-  if (inputTruncated) out.append(",\"input_truncated\":true");
-  out.append(",\"compact\":");
-  AppendJsonString(out, compact);
+size_t JsonAnswerSize(const LineAnswer& answer) {
+  // The names, quotes and commas of the object, and the number, take less.
+  constexpr size_t kFixed = 160;
+  constexpr size_t kKey = 2 + LineKeys::kMaxKeyBytes * kLongestEscape + 1;
+  return kFixed + (answer.input.size() + answer.compact.size()) * kLongestEscape + 4 * kKey +
+         JsonAnswerTail(*answer.finding).size();
 }
 
-void AppendJsonAnswerSearch(std::string& out, std::span<const std::string_view> keysTried,
-                            std::optional<std::string_view> matched, int digits) {
-  out.append(",\"keys\":[");
-  for (size_t i = 0; i < keysTried.size(); ++i) {
-    if (i) out.push_back(',');
-    AppendJsonString(out, keysTried[i]);
+char* WriteJsonAnswer(char* at, const LineAnswer& answer) {
+  const bool plain = answer.plainText;
+  at = Put(at, "{\"input\":");
+  at = WriteJsonString(at, answer.input, plain);
+  if (answer.inputTruncated) at = Put(at, ",\"input_truncated\":true");
+  at = Put(at, ",\"compact\":");
+  at = WriteJsonString(at, answer.compact, plain);
+  at = Put(at, ",\"keys\":[");
+  const LineKeys& keys = answer.keys;
+  for (int i = 0; i < keys.tried; ++i) {
+    if (i) *at++ = ',';
+    at = WriteJsonKey(at, keys, i, plain);
   }
-  out.append("],\"matched\":");
-  if (matched)
-    AppendJsonString(out, *matched);
-  else
-    out.append("null");
-  out.append(",\"digits\":").append(std::to_string(digits));
+  at = Put(at, "],\"matched\":");
+  at = keys.matched ? WriteJsonKey(at, keys, keys.tried - 1, plain) : Put(at, "null");
+  at = Put(at, ",\"digits\":");
+  at = std::to_chars(at, at + 16, answer.digits).ptr;
+  return Put(at, JsonAnswerTail(*answer.finding));
 }
 
-void AppendJsonAnswerTail(std::string& out, const PlateAnswer& answer) {
-  out.append(",\"office\":");
-  AppendNullableJsonString(out, answer.office);
-  out.append(",\"heading\":");
-  AppendJsonString(out, answer.heading);
-  out.append(",\"district\":");
-  AppendJsonString(out, answer.district.value_or(QString()));
-  out.append(",\"status\":\"").append(OutcomeName(answer.outcome)).append("\",\"province\":");
-  AppendNullableJsonString(out, answer.province.isEmpty() ? std::nullopt : std::optional(answer.province));
-  AppendTableDate(out);
+void AppendJsonAnswer(std::string& out, const LineAnswer& answer) {
+  AppendWritten(out, JsonAnswerSize(answer), [&](char* at) { return WriteJsonAnswer(at, answer); });
 }
 
-void AppendJsonAnswerFields(std::string& out, const PlateAnswer& answer) {
-  std::vector<QByteArray> keys;
-  for (const QStringView key : answer.keysTried) keys.push_back(key.toUtf8());
-  std::vector<std::string_view> views;
-  for (const QByteArray& key : keys) views.emplace_back(key.constData(), static_cast<size_t>(key.size()));
-  const QByteArray matched = answer.MatchedKey().toUtf8();
-  AppendJsonAnswerSearch(out, views,
-                         !answer.keyMatched
-                             ? std::nullopt
-                             : std::optional(std::string_view(matched.constData(), static_cast<size_t>(matched.size()))),
-                         answer.query.digitCount);
-  AppendJsonAnswerTail(out, answer);
-}
-
-std::string JsonAnswer(std::string_view input, const PlateAnswer& answer, bool inputTruncated) {
+std::string JsonAnswer(const LineAnswer& answer) {
   std::string out;
-  const QByteArray compact = answer.query.compact.toUtf8();
-  AppendJsonAnswerHead(out, input, std::string_view(compact.constData(), static_cast<size_t>(compact.size())),
-                       inputTruncated);
-  AppendJsonAnswerFields(out, answer);
+  AppendJsonAnswer(out, answer);
   return out;
 }
 

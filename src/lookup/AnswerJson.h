@@ -1,12 +1,10 @@
 #pragma once
 
-#include "lookup/LookupPlate.h"
+#include "lookup/LineAnswer.h"
 #include "lookup/OfficeDirectory.h"
-#include "lookup/OutcomeWords.h"
 
 #include <QStringView>
 
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,7 +23,8 @@ namespace korvalin {
 //    "province":"İSTANBUL","table_date":"2012-04-04"}
 // "input" is the line as it came (bytes that are not UTF-8 become U+FFFD);
 // when the caller held only the first part of a very long line, the object
-// says "input_truncated":true after it. "matched", "office" and "province"
+// says "input_truncated":true after it. "compact" and "keys" are the plate
+// as the lookup read it. "matched", "office" and "province"
 // are null when there is none; "heading" and "district" are what a freshly
 // opened window shows ("" where it shows nothing).
 //
@@ -55,19 +54,14 @@ namespace korvalin {
 void AppendJsonString(std::string& out, std::string_view utf8);
 void AppendJsonString(std::string& out, QStringView text);
 
-// The whole answer object.
-std::string JsonAnswer(std::string_view input, const PlateAnswer& answer, bool inputTruncated = false);
-
-// The answer object in parts, for callers that remember answers: the head
-// depends on the exact line ("{" ... "compact":...), the search on the keys
-// tried (","keys":...,"digits":n), the tail only on what was found
-// (","office":... "}"), which a batch's lines share by the dozen.
-// Head + search + tail = head + fields = JsonAnswer.
-void AppendJsonAnswerHead(std::string& out, std::string_view input, std::string_view compact, bool inputTruncated);
-void AppendJsonAnswerSearch(std::string& out, std::span<const std::string_view> keysTried,
-                            std::optional<std::string_view> matched, int digits);
-void AppendJsonAnswerTail(std::string& out, const PlateAnswer& answer);
-void AppendJsonAnswerFields(std::string& out, const PlateAnswer& answer);
+// The answer object of `answer`: JsonAnswer makes it, AppendJsonAnswer adds
+// it to `out`; WriteJsonAnswer writes it at `at` (which has room for
+// JsonAnswerSize(answer) bytes) and returns its end. What an answer shares
+// with others (from "office" on) is written once and then copied.
+std::string JsonAnswer(const LineAnswer& answer);
+void AppendJsonAnswer(std::string& out, const LineAnswer& answer);
+size_t JsonAnswerSize(const LineAnswer& answer);
+char* WriteJsonAnswer(char* at, const LineAnswer& answer);
 
 std::string JsonOffice(const Office& office);
 std::string JsonOfficeSeries(const Office& office, const OfficeSeries& series);

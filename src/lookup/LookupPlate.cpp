@@ -4,6 +4,7 @@
 #include "data/TableProvider.h"
 #include "lookup/OfficeDirectory.h"
 #include "lookup/Province.h"
+#include "lookup/TableSearch.h"
 #include "lookup/UpperCase.h"
 
 #include <array>
@@ -60,32 +61,13 @@ const QString& Unallocated() {
   return text;
 }
 
-// The first key found decides, even when its row has no office. No series
-// has an apostrophe: such a key ends the search unanswered, so it never
-// falls through to the office of a wider group.
-const AllocationRow* Search(PlateAnswer& answer, const AllocationTable& table) {
-  const SeriesKeys& keys = answer.query.keys;
-  const AllocationRow* row = nullptr;
-  qsizetype tried = 0;
-  while (tried < keys.size()) {
-    const QStringView key = keys[tried++];
-    if (key.contains(u'\'')) break;
-    if ((row = table.FindFirst(key))) break;
-  }
-  answer.keysTried = keys.first(tried);
-  answer.keyMatched = row != nullptr;
-  return row;
-}
-
 void Answer(PlateAnswer& answer, const AllocationTable& table) {
-  const AllocationRow* row = Search(answer, table);
-  const int digits = answer.query.digitCount;
-  if (row && (digits < 2 || digits > 5)) {
-    answer.outcome = PlateOutcome::NoOfficeForDigitCount;
-    return;
-  }
-  if (row) answer.office = AllocationTable::Column(*row, digits - 1);
-  answer.outcome = answer.office ? PlateOutcome::Found : PlateOutcome::NotAllocated;
+  const TableFinding found = SearchTable(answer.query.keys, answer.query.digitCount, table);
+  answer.keysTried = answer.query.keys.first(found.keysTried);
+  answer.keyMatched = found.keyMatched;
+  answer.outcome = found.outcome;
+  if (found.outcome == PlateOutcome::NoOfficeForDigitCount) return;
+  if (found.office) answer.office = *found.office;
   Show(answer, answer.office ? *answer.office : Unallocated());
 }
 
@@ -96,11 +78,7 @@ bool Prepare(PlateAnswer& answer, const QString& plateText, const QLocale& local
   answer.query = ParsePlate(answer.plateText);
   answer.provinceCode = ProvinceCode(answer.query.compact);
   answer.province = ProvinceName(answer.provinceCode);
-  // Another province's plate is read as Istanbul's would be: a letter group
-  // of one to three letters after the code. Its number is not judged.
-  answer.outcome = answer.provinceCode != kIstanbulCode && answer.query.hasLetterGroup && answer.provinceCode
-                       ? PlateOutcome::OtherProvince
-                       : PlateOutcome::NotAPlate;
+  answer.outcome = OutcomeWithoutSearch(answer.provinceCode, answer.query.hasLetterGroup);
   // Judged on the text as given: an upper-casing without ICU puts U+FFFD,
   // which reads like a letter, in place of a broken character.
   if (HasBrokenCharacter(plateText)) answer.outcome = PlateOutcome::InvalidText;

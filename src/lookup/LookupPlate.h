@@ -35,7 +35,7 @@ enum class PlateOutcome {
 // cannot read does.
 struct PlateAnswer {
   PlateOutcome outcome = PlateOutcome::Empty;
-  QString plateText;                // the typed text, upper-cased
+  QString plateText;                // the typed text in the plate's capitals
   PlateQuery query;
   SeriesKeys keysTried;
   bool keyMatched = false;          // the last key tried was found in the table
@@ -52,9 +52,11 @@ struct PlateAnswer {
 
 inline constexpr char16_t kUnallocated[] = u"Verilmedi";
 
-// Answers one plate: upper-cases `plateText` under `locale`, parses it,
-// searches the table with the plate's keys in order (the first key found
-// decides) and reads the office for the number's length.
+// Answers one plate, as the window asks: puts `plateText` in the plate's
+// capitals (UpperCase: every i is the plate's I, other letters under
+// `locale`), parses it, searches the table with the plate's keys in order
+// (the first key found decides) and reads the office for the number's
+// length. Lines of bytes are answered alike by LineLookup.
 // Safe to call from several threads at once on one table.
 PlateAnswer LookupPlate(const QString& plateText, const AllocationTable& table, const QLocale& locale);
 

@@ -48,8 +48,9 @@ inline size_t CharacterUnits(const char* at, const char* end) {
 }  // namespace plate
 
 // Reads a plate: the one place where the rules of a plate are applied, for
-// the window's lookup (UTF-16, through ParsePlate) and for the command line's
-// batches (bytes, through AsciiPlateKey). It reads the plate's compact text,
+// the window's lookup (UTF-16, through ParsePlate) and for lines of bytes
+// (LineLookup: in their bytes, or in UTF-16 where the bytes are not ASCII).
+// It reads the plate's compact text,
 // the upper-cased text without its blanks, unit by unit, and yields
 //   - the digit count: the digits 0-9 at the end, after the province code;
 //   - the letter group: what comes between the code and those digits, less

@@ -32,12 +32,32 @@ QString ProvinceName(int code) {
   return QString::fromRawData(reinterpret_cast<const QChar*>(name), std::char_traits<char16_t>::length(name));
 }
 
-int ProvinceCode(QStringView compact) {
+namespace {
+
+char16_t Unit(QChar c) {
+  return c.unicode();
+}
+char16_t Unit(char c) {
+  return static_cast<unsigned char>(c);
+}
+
+template <typename Text>
+int CodeOf(Text compact) {
   if (compact.size() < 2) return 0;
-  const char16_t tens = compact[0].unicode(), ones = compact[1].unicode();
+  const char16_t tens = Unit(compact[0]), ones = Unit(compact[1]);
   if (tens < u'0' || tens > u'9' || ones < u'0' || ones > u'9') return 0;
   const int code = (tens - u'0') * 10 + (ones - u'0');
   return code <= kProvinceCount ? code : 0;
+}
+
+}  // namespace
+
+int ProvinceCode(QStringView compact) {
+  return CodeOf(compact);
+}
+
+int ProvinceCode(std::string_view compact) {
+  return CodeOf(compact);
 }
 
 }  // namespace korvalin

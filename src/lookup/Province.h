@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <string_view>
+
 namespace korvalin {
 
 // The provinces of Turkey by plate code, 01 to 81. Codes 01-67 follow the
@@ -21,5 +23,6 @@ QString ProvinceName(int code);
 // with: its first two characters when they are the digits of 01 to 81,
 // otherwise 0.
 int ProvinceCode(QStringView compact);
+int ProvinceCode(std::string_view compact);  // the same for UTF-8 bytes
 
 }  // namespace korvalin

@@ -5,16 +5,17 @@
 
 namespace korvalin {
 
-// The text in upper case under `locale`: "i" becomes "İ" under a Turkish or
-// Azerbaijani locale and "I" elsewhere, "ı" always "I"; every other letter as
-// QLocale::toUpper gives it. The i rules are applied here, so they hold also
-// where Qt has no ICU (the Windows build). A broken character (a lone
-// surrogate) becomes U+FFFD in every build. Plain ASCII text, the usual case
-// for a plate, takes a fast path; text that is upper case already is
-// returned itself (shared, not copied).
+// A plate's text in capitals, as a plate carries its letters. A plate's
+// letters are the Latin capitals, and its only I is the dotless capital:
+// "i", "ı" and "İ" typed for it are all "I" whatever the locale (a Turkish
+// locale would make "i" the dotted "İ", a letter no plate has), and so is
+// "İ" written as "I" and a combining dot above, as decomposed text holds it.
+// Every other letter is upper-cased as QLocale::toUpper gives it under
+// `locale`; Turkish letters that no plate carries (Ç, Ğ, Ö, Ş, Ü) stay
+// themselves and find no series. A broken character (a lone surrogate)
+// becomes U+FFFD in every build, with or without ICU. Plain ASCII text, the
+// usual case for a plate, takes a fast path; text that is upper case already
+// is returned itself (shared, not copied).
 QString UpperCase(const QString& text, const QLocale& locale);
-
-// Whether `locale` upper-cases "i" to the dotted capital "İ" (Turkish, Azerbaijani).
-bool UpperCasesToDottedI(const QLocale& locale);
 
 }  // namespace korvalin

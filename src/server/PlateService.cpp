@@ -1,6 +1,7 @@
 #include "server/PlateService.h"
 
 #include "lookup/AnswerJson.h"
+#include "lookup/LineLookup.h"
 #include "lookup/Province.h"
 
 #include <QStringDecoder>
@@ -15,8 +16,17 @@ PlateAnswer PlateService::Answer(QStringView plate) const {
 }
 
 std::string PlateService::AnswerJson(std::string_view input) const {
-  const QString text = QString::fromUtf8(input.data(), static_cast<qsizetype>(input.size()));
-  return JsonAnswer(input, Answer(text));
+  // A lookup of its own for each call: the service is shared by every
+  // thread, and what a lookup remembers is its caller's.
+  LineLookup lookup(table_, locale_);
+  // A byte-order mark at the start of a plate is no part of it here, as
+  // the server has always read its plates (a body saved by a Windows editor
+  // begins with one); the input is shown as it came (the mark is UTF-8 that
+  // no form escapes).
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  LineAnswer answer = lookup.Answer(input.starts_with(kMark) ? input.substr(kMark.size()) : input);
+  answer.input = input;
+  return JsonAnswer(answer);
 }
 
 std::string PlateService::OfficesJson() const {

@@ -115,8 +115,9 @@ int main(int argc, char** argv) {
                                     '\n');
     return 1;
   }
-  // Web and assistant users type Turkish: i is upper-cased to İ whatever the
-  // server's own locale.
+  // Web and assistant users type Turkish: letters are upper-cased under
+  // Turkish rules whatever the server's own locale (every i, ı and İ is a
+  // plate's I under any).
   const korvalin::PlateService service(*table.value(), QLocale(QLocale::Turkish, QLocale::Turkey));
   if (options.mcp) {
     // One JSON message a line each way, every byte as sent.

@@ -72,5 +72,16 @@ TEST(LineSplitter, CarriageReturnWithinALineIsKept) {
   for (size_t at = 0; at <= input.size(); ++at) EXPECT_EQ(Lines(input, at), expected) << "split at " << at;
 }
 
+// A text held whole in memory (a request's body) is cut into the same lines
+// as the input that arrives in pieces.
+TEST(ForEachLine, ReadsTheLinesTheSplitterReads) {
+  for (const std::string text :
+       {"", "\n", "34 GMA 12", "34 GMA 12\n", "a\r\nb\r\n", "a\nb\r", "\r", "a\r\r\n\r\n\r", "\n\n34 A\rB 12\n"}) {
+    std::vector<Seen> lines;
+    ForEachLine(text, [&lines](std::string_view line) { lines.push_back({std::string(line), false, "", true}); });
+    EXPECT_EQ(lines, Lines(text, text.size() / 2)) << text;
+  }
+}
+
 }  // namespace
 }  // namespace korvalin

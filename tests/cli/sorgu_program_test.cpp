@@ -283,27 +283,26 @@ TEST(SorguProgram, SignalStopsTheBatchWithWholeLines) {
   }
 }
 
-// 34 tig 12: "i" is "İ" under Turkish rules (34Tİ... names no series of its
-// own, so the group 34T?? answers), "I" elsewhere.
-TEST(SorguProgram, CharacterTypeSettingDecidesTheUpperCase) {
-  const struct {
-    std::map<std::string, std::string> locale;
-    bool turkish;
-  } cases[] = {
-      {{{"LANG", "tr_TR.UTF-8"}}, true},
-      {{{"LC_CTYPE", "tr_TR.UTF-8"}, {"LANG", "en_US.UTF-8"}}, true},
-      {{{"LC_ALL", "tr_TR.UTF-8"}, {"LC_CTYPE", "C"}}, true},
-      {{{"LC_ALL", "C"}, {"LC_CTYPE", "tr_TR.UTF-8"}}, false},
-      {{{"LC_MESSAGES", "tr_TR.UTF-8"}, {"LANG", "en_US.UTF-8"}}, false},
-      {{{"LC_MESSAGES", "tr_TR.UTF-8"}}, false},
-      {{}, false},
+// A lower-case i is the plate's I whatever the locale's character-type
+// setting says: 34 gia 12 is the series 34GI? (ÜMRANİYE), and 34 tig 12 the
+// series 34TIG, listed without an office, under Turkish rules too.
+TEST(SorguProgram, LowerCaseIIsThePlatesIUnderEveryLocale) {
+  const std::map<std::string, std::string> settings[] = {
+      {{"LANG", "tr_TR.UTF-8"}},
+      {{"LC_CTYPE", "tr_TR.UTF-8"}, {"LANG", "en_US.UTF-8"}},
+      {{"LC_ALL", "tr_TR.UTF-8"}, {"LC_CTYPE", "C"}},
+      {{"LC_ALL", "az_AZ.UTF-8"}},
+      {{"LC_ALL", "C"}, {"LC_CTYPE", "tr_TR.UTF-8"}},
+      {},
   };
   const int empty = OpenFile("/dev/null");
-  for (const auto& c : cases) {
-    const ProgramRun run = RunProgram({"--json", "34 tig 12"}, empty, -1, c.locale);
+  for (const auto& locale : settings) {
+    const ProgramRun run = RunProgram({"--tsv", "34 gia 12", "34 tig 12"}, empty, -1, locale);
     EXPECT_EQ(run.status, 0);
-    const bool dotted = run.out.find("\"compact\":\"34TİG12\"") != std::string::npos;
-    EXPECT_EQ(dotted, c.turkish) << run.out;
+    EXPECT_EQ(run.out, "34 gia 12\tİSTANBUL\tÜMRANİYE\tİSTANBUL\n34 tig 12\t\tVerilmedi\tİSTANBUL\n");
+    const ProgramRun json = RunProgram({"--json", "34 tig 12"}, empty, -1, locale);
+    EXPECT_NE(json.out.find("\"compact\":\"34TIG12\",\"keys\":[\"34TIG\"],\"matched\":\"34TIG\""), std::string::npos)
+        << json.out;
   }
   close(empty);
 }

@@ -1,14 +1,15 @@
 #include "cli/Sorgu.h"
 #include "common/ByteSink.h"
 
-#include "cli/AnswerFormat.h"
 #include "platform/CharacterLocale.h"
 #include "cli/LineReader.h"
 #include "MemoryInput.h"
 #include "data/AllocationTable.h"
 #include "data/EmbeddedTable.h"
+#include "lookup/AnswerHuman.h"
 #include "lookup/AnswerJson.h"
-#include "lookup/LookupPlate.h"
+#include "lookup/AnswerTsv.h"
+#include "lookup/LineLookup.h"
 #include "version/Version.h"
 
 #include "RandomPlates.h"
@@ -119,15 +120,40 @@ TEST(Sorgu, TsvEscapesCarriageReturnAndDeleteInEveryPath) {
   }
 }
 
-// The cells are encoded as Qt encodes UTF-8, for every length of a
-// character, and a lone surrogate becomes "?".
-TEST(Sorgu, TsvCellsAreTheirTextInUtf8) {
-  PlateAnswer answer;
-  answer.heading = QStringLiteral(u"İSTANBUL");
-  answer.district = QStringLiteral(u"A€") + QString::fromUcs4(U"\U0001D538") + QChar(0xD800) + u'Z';
-  answer.province = QString(QChar(0xDC00));
-  EXPECT_EQ(TsvAnswer(answer), "\tİSTANBUL\tA€\xF0\x9D\x94\xB8?Z\t?\n");
-  EXPECT_EQ(TsvAnswer(PlateAnswer{}), "\t\t\t\n");
+// "digits" counts the whole run of digits, however long, on every path: a
+// plate of ASCII (its search remembered), one read from decoded text, and
+// another province's.
+TEST(Sorgu, JsonCountsEveryDigitOfTheNumber) {
+  for (const size_t digits : {0, 1, 2, 5, 6, 9, 10, 11, 19, 20, 99, 100, 1000}) {
+    for (const char* group : {"34 AB ", "34 ab ", "34 şa ", "06 ABC "}) {
+      const std::string plate = group + std::string(digits, '7');
+      SCOPED_TRACE(plate);
+      // Twice: the second answer is the remembered one.
+      const std::vector<QJsonObject> json = JsonLines(Sorgu({"--json"}, plate + "\n" + plate + "\n").out);
+      ASSERT_EQ(json.size(), 2u);
+      for (const QJsonObject& line : json) EXPECT_EQ(line[QStringLiteral("digits")].toInt(), static_cast<int>(digits));
+    }
+  }
+  const std::vector<QJsonObject> ten = JsonLines(Sorgu({"--json", "34 AB 1234567890"}).out);
+  ASSERT_EQ(ten.size(), 1u);
+  EXPECT_EQ(ten[0][QStringLiteral("digits")].toInt(), 10);
+  EXPECT_EQ(Field(ten[0], "status"), QStringLiteral("no-office-for-digit-count"));
+}
+
+// A cell's text is copied as it is when it is UTF-8 without controls,
+// backslashes or double quotes, for every length of a character; anything
+// else is escaped, so no reader takes a cell for quoted.
+TEST(Sorgu, TsvCellsAreTheirTextEscaped) {
+  Finding finding;
+  finding.heading = "İSTANBUL";
+  finding.district = "A€\xF0\x9D\x94\xB8\xED\xA0\x80Z";  // the last character before Z is no UTF-8
+  finding.province = "\"q\" \\";
+  LineAnswer answer{.input = "\"34 A\" 12", .finding = &finding};
+  EXPECT_EQ(TsvAnswer(answer), "\\x2234 A\\x22 12\tİSTANBUL\tA€\xF0\x9D\x94\xB8\\xed\\xa0\\x80Z\t\\x22q\\x22 \\\\");
+  // The human form keeps the quotes of the input.
+  EXPECT_EQ(HumanAnswer(answer).rfind("\"34 A\" 12 → ", 0), 0u);
+  Finding none;
+  EXPECT_EQ(TsvAnswer(LineAnswer{.finding = &none}), "\t\t\t");
 }
 
 TEST(Sorgu, JsonDescribesTheLookup) {
@@ -331,7 +357,7 @@ TEST(Sorgu, EachLineIsAnsweredBeforeTheNextIsAwaited) {
 }
 
 // Batches answer most lines from remembered answers; every line must still
-// get exactly what the full lookup gives, in every form.
+// get exactly what a lookup of that line alone gives, in every form.
 void ExpectRememberedAnswersEqualFullLookups(const std::vector<std::string>& plates) {
   const AllocationTable& table = test::SharedTable();
   for (const QLocale& locale : {QLocale(QLocale::English), QLocale(QLocale::Turkish)}) {
@@ -346,12 +372,11 @@ void ExpectRememberedAnswersEqualFullLookups(const std::vector<std::string>& pla
       ASSERT_TRUE(std::getline(tsv, tsvLine));
       ASSERT_TRUE(std::getline(json, jsonLine));
       ASSERT_TRUE(std::getline(human, humanLine));
-      const PlateAnswer full = LookupPlate(QString::fromStdString(plate), table, locale);
-      EXPECT_EQ(jsonLine, JsonAnswer(plate, full)) << plate;
-      std::string cells;
-      AppendTsvCell(cells, plate);
-      EXPECT_EQ(tsvLine + "\n", cells + TsvAnswer(full)) << plate;
-      EXPECT_EQ(humanLine, cells + " → " + HumanAnswer(full)) << plate;
+      LineLookup alone(table, locale);
+      const LineAnswer full = alone.Answer(plate);
+      EXPECT_EQ(jsonLine, JsonAnswer(full)) << plate;
+      EXPECT_EQ(tsvLine, TsvAnswer(full)) << plate;
+      EXPECT_EQ(humanLine, HumanAnswer(full)) << plate;
     }
   }
 }

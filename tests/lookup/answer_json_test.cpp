@@ -1,6 +1,8 @@
 #include "lookup/AnswerJson.h"
 
 #include "data/AllocationTable.h"
+#include "lookup/LineLookup.h"
+#include "lookup/OutcomeWords.h"
 
 #include "QtPrinters.h"
 #include "SharedTable.h"
@@ -25,12 +27,13 @@ QJsonObject Parsed(const std::string& json) {
   return doc.object();
 }
 
-PlateAnswer Lookup(const char* plate) {
-  return LookupPlate(QString::fromUtf8(plate), SharedTable(), QLocale::c());
+std::string Json(std::string_view line) {
+  LineLookup lookup(SharedTable(), QLocale::c());
+  return JsonAnswer(lookup.Answer(line));
 }
 
 TEST(AnswerJson, CarriesTheAnswerTheProvinceAndTheTableDate) {
-  const QJsonObject found = Parsed(JsonAnswer("34 gmx 12", Lookup("34 gmx 12")));
+  const QJsonObject found = Parsed(Json("34 gmx 12"));
   EXPECT_EQ(found.keys(), QStringList({u"compact"_s, u"digits"_s, u"district"_s, u"heading"_s, u"input"_s,
                                        u"keys"_s, u"matched"_s, u"office"_s, u"province"_s, u"status"_s,
                                        u"table_date"_s}));
@@ -39,13 +42,13 @@ TEST(AnswerJson, CarriesTheAnswerTheProvinceAndTheTableDate) {
   EXPECT_EQ(found[u"table_date"].toString(), u"2012-04-04"_s);
   EXPECT_EQ(found[u"office"].toString(), u"İSTANBUL - FATİH"_s);
 
-  const QJsonObject ankara = Parsed(JsonAnswer("06 ABC 123", Lookup("06 ABC 123")));
+  const QJsonObject ankara = Parsed(Json("06 ABC 123"));
   EXPECT_EQ(ankara[u"status"].toString(), u"other-province"_s);
   EXPECT_EQ(ankara[u"province"].toString(), u"ANKARA"_s);
   EXPECT_TRUE(ankara[u"office"].isNull());
   EXPECT_EQ(ankara[u"district"].toString(), QString());
 
-  const QJsonObject none = Parsed(JsonAnswer("99 ABC 123", Lookup("99 ABC 123")));
+  const QJsonObject none = Parsed(Json("99 ABC 123"));
   EXPECT_EQ(none[u"status"].toString(), u"not-a-plate"_s);
   EXPECT_TRUE(none[u"province"].isNull());
 }
@@ -53,23 +56,30 @@ TEST(AnswerJson, CarriesTheAnswerTheProvinceAndTheTableDate) {
 TEST(AnswerJson, InputIsTheLineAsItCameInValidUtf8) {
   // A byte-order mark inside the line stays; broken bytes become U+FFFD;
   // control characters are escaped.
-  const std::string json = JsonAnswer("\xEF\xBB\xBF" "34 A\xff\xc3 \"1\\2\"\t\x01", PlateAnswer{});
+  const std::string json = Json("\xEF\xBB\xBF" "34 A\xff\xc3 \"1\\2\"\t\x01");
   const QJsonObject parsed = Parsed(json);
   EXPECT_EQ(parsed[u"input"].toString(), u"\uFEFF34 A\uFFFD\uFFFD \"1\\2\"\t\u0001"_s);
+  EXPECT_EQ(parsed[u"status"].toString(), u"invalid-text"_s);
   EXPECT_TRUE(QString::fromUtf8(json.data(), static_cast<qsizetype>(json.size())).toUtf8() == QByteArray::fromStdString(json));
   EXPECT_FALSE(parsed.contains(u"input_truncated"));
-  EXPECT_TRUE(Parsed(JsonAnswer("34", PlateAnswer{}, true))[u"input_truncated"].toBool());
+  LineLookup lookup(SharedTable(), QLocale::c());
+  EXPECT_TRUE(Parsed(JsonAnswer(lookup.AnswerHeld("34", "34", true)))[u"input_truncated"].toBool());
   // Surrogates and overlong forms are not UTF-8.
-  EXPECT_EQ(Parsed(JsonAnswer("\xED\xA0\x80|\xC0\xAF", PlateAnswer{}))[u"input"].toString(),
-            u"\uFFFD\uFFFD\uFFFD|\uFFFD\uFFFD"_s);
+  EXPECT_EQ(Parsed(Json("\xED\xA0\x80|\xC0\xAF"))[u"input"].toString(), u"\uFFFD\uFFFD\uFFFD|\uFFFD\uFFFD"_s);
 }
 
-TEST(AnswerJson, HeadAndFieldsMakeTheWhole) {
-  const PlateAnswer answer = Lookup("34 ab 1234");
-  std::string parts;
-  AppendJsonAnswerHead(parts, "34 ab 1234", "34AB1234", false);
-  AppendJsonAnswerFields(parts, answer);
-  EXPECT_EQ(parts, JsonAnswer("34 ab 1234", answer));
+// The compact text and the keys are escaped as the input is, on the path of
+// ASCII bytes and on the decoded one.
+TEST(AnswerJson, CompactTextAndKeysAreEscaped) {
+  for (const char* line : {"34 a\"\\ 12", "34 ş\"\\ 12", "34 a\x01\" 12", "34 a\x7f 12"}) {
+    SCOPED_TRACE(line);
+    const QJsonObject parsed = Parsed(Json(line));
+    QString compact = QString::fromUtf8(line).toUpper();
+    compact.remove(u' ');
+    EXPECT_EQ(parsed[u"compact"].toString(), compact);
+    ASSERT_FALSE(parsed[u"keys"].toArray().isEmpty());
+    EXPECT_EQ(parsed[u"keys"].toArray()[0].toString(), compact.chopped(2));
+  }
 }
 
 TEST(AnswerJson, SeriesAndRows) {

@@ -189,16 +189,13 @@ TEST(Province, EightyOneNamesInCodeOrder) {
 TEST(LookupPlate, UpperCasesTheText) {
   EXPECT_EQ(LookupPlate(QStringLiteral("34abc12"), SharedTable(), kEnglish).plateText, QStringLiteral("34ABC12"));
 
-  // Under a Turkish locale a dotted i becomes İ, which names no series.
-  const PlateAnswer turkish = LookupPlate(QStringLiteral("34 ia 12"), SharedTable(), kTurkish);
-  EXPECT_EQ(turkish.plateText, QStringLiteral(u"34 İA 12"));
-  EXPECT_TRUE(turkish.MatchedKey().isEmpty());
-  EXPECT_EQ(turkish.district, QStringLiteral("Verilmedi"));
-
-  const PlateAnswer english = LookupPlate(QStringLiteral("34 ia 12"), SharedTable(), kEnglish);
-  EXPECT_EQ(english.plateText, QStringLiteral("34 IA 12"));
-  EXPECT_EQ(english.MatchedKey(), QStringLiteral("34IA"));  // listed without an office
-  EXPECT_EQ(english.district, QStringLiteral("Verilmedi"));
+  // A dotted i is the plate's I under every locale, Turkish included.
+  for (const QLocale& locale : {kTurkish, kEnglish}) {
+    const PlateAnswer answer = LookupPlate(QStringLiteral("34 ia 12"), SharedTable(), locale);
+    EXPECT_EQ(answer.plateText, QStringLiteral("34 IA 12"));
+    EXPECT_EQ(answer.MatchedKey(), QStringLiteral("34IA"));  // listed without an office
+    EXPECT_EQ(answer.district, QStringLiteral("Verilmedi"));
+  }
 }
 
 TEST(LookupPlate, BlankTextAsksForNothing) {

@@ -18,31 +18,21 @@ TEST(UpperCase, FastAndGeneralPathAgreeOnEveryAsciiCharacter) {
   }
 }
 
-TEST(UpperCase, TurkishLettersFollowTheLocale) {
-  const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
-  EXPECT_EQ(UpperCase(QStringLiteral(u"34 çğıiöşü 12"), turkish), QStringLiteral(u"34 ÇĞIİÖŞÜ 12"));
-  EXPECT_EQ(UpperCase(QStringLiteral("34 abi"), turkish), QStringLiteral(u"34 ABİ"));
-  EXPECT_EQ(UpperCase(QStringLiteral("34 abi"), QLocale(QLocale::English)), QStringLiteral("34 ABI"));
-}
-
-// Text with letters beyond ASCII, where a Qt without ICU ignores the locale.
-TEST(UpperCase, DottedAndDotlessIInAnyText) {
-  struct Case {
-    QLocale locale;
-    const char16_t* text;
-    const char16_t* upper;
-  };
-  const Case cases[] = {
-      {QLocale(QLocale::Turkish, QLocale::Turkey), u"şişli", u"ŞİŞLİ"},
-      {QLocale(QLocale::Azerbaijani), u"şişli", u"ŞİŞLİ"},
-      {QLocale(QLocale::Turkish, QLocale::Turkey), u"kağıthane", u"KAĞITHANE"},
-      {QLocale(QLocale::English, QLocale::UnitedStates), u"şişli", u"ŞIŞLI"},
-      {QLocale(QLocale::English, QLocale::UnitedStates), u"kağıthane", u"KAĞITHANE"},
-      {QLocale(QLocale::German), u"straße i", u"STRASSE I"},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(UpperCase(QString::fromUtf16(c.text), c.locale), QString::fromUtf16(c.upper))
-        << c.locale.name().toStdString();
+// i, ı and İ are all the plate's I under every locale; the other Turkish
+// letters are upper-cased, and stay the letters they are.
+TEST(UpperCase, EveryIIsThePlatesI) {
+  for (const QLocale& locale : {QLocale(QLocale::Turkish, QLocale::Turkey), QLocale(QLocale::Azerbaijani),
+                                QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c()}) {
+    SCOPED_TRACE(locale.name().toStdString());
+    EXPECT_EQ(UpperCase(QStringLiteral(u"34 çğıiöşü 12"), locale), QStringLiteral(u"34 ÇĞIIÖŞÜ 12"));
+    EXPECT_EQ(UpperCase(QStringLiteral("34 abi"), locale), QStringLiteral("34 ABI"));
+    EXPECT_EQ(UpperCase(QStringLiteral(u"şişli İZMİR"), locale), QStringLiteral(u"ŞIŞLI IZMIR"));
+    EXPECT_EQ(UpperCase(QStringLiteral(u"kağıthane"), locale), QStringLiteral(u"KAĞITHANE"));
+    // İ decomposed (I or i, and the combining dot above) is İ too; the dot
+    // stays where no I carries it.
+    EXPECT_EQ(UpperCase(QStringLiteral(u"GİA gi̇a ̇a"), locale), QStringLiteral(u"GIA GIA ̇A"));
+  }
+  EXPECT_EQ(UpperCase(QStringLiteral(u"straße i"), QLocale(QLocale::German)), QStringLiteral(u"STRASSE I"));
 }
 
 // Every build, with ICU or without, gives U+FFFD for a broken character: a

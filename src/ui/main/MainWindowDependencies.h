@@ -33,7 +33,8 @@ struct MainWindowDependencies {
   // The directory of the executable: the marker file arrives there, and the
   // links are opened with it as working directory.
   QString applicationDirectory{};
-  // Upper-casing of the plate box follows the user's locale (i -> İ in Turkish).
+  // Upper-casing of the plate box follows the user's locale for letters that
+  // are not a plate's; every i, ı and İ is the plate's I under any locale.
   QLocale locale = QLocale::system();
   // "Hazırlayan": shows the about window. Empty: the click does nothing.
   std::function<void()> showAbout{};

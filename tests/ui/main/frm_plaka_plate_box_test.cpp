@@ -79,20 +79,32 @@ TEST_F(PlateBoxTest, TabMovesBetweenTheBoxAndTheButtonOnly) {
   EXPECT_TRUE(button->hasFocus());
 }
 
-// Leaving the box upper-cases its text under the user's locale; no lookup runs.
-TEST_F(PlateBoxTest, TabOutUpperCasesUnderTheLocaleWithoutALookup) {
-  const struct { QLocale locale; const char16_t* shown; } cases[] = {
-      {kTurkish, u"34 ÇĞİ 12"},
-      {kEnglish, u"34 ÇĞI 12"},
-  };
-  for (const auto& c : cases) {
-    OpenWindow(c.locale);
-    Type(QStringLiteral(u" çği 12"));
-    ASSERT_EQ(box->text(), QStringLiteral(u"34 çği 12"));
+// Leaving the box upper-cases its text; no lookup runs. Every i is the
+// plate's I, under a Turkish locale too; the other Turkish letters stay.
+TEST_F(PlateBoxTest, TabOutUpperCasesWithoutALookup) {
+  for (const QLocale& locale : {kTurkish, kEnglish}) {
+    OpenWindow(locale);
+    Type(QStringLiteral(u" çğiı 12"));
+    ASSERT_EQ(box->text(), QStringLiteral(u"34 çğiı 12"));
     QTest::keyClick(box, Qt::Key_Tab);
-    EXPECT_EQ(box->text(), QString::fromUtf16(c.shown)) << c.locale.name().toStdString();
+    EXPECT_EQ(box->text(), QStringLiteral(u"34 ÇĞII 12")) << locale.name().toStdString();
     EXPECT_EQ(Results(), kNothing);
     EXPECT_FALSE(QFile::exists(DatabasePath())) << "a lookup ran";
+  }
+}
+
+// A series with an I, typed in lower case or with a Turkish i, is found
+// under a Turkish locale as under any other.
+TEST_F(PlateBoxTest, AnyIFindsTheSeriesWithAnI) {
+  const QStringList umraniye{QStringLiteral(u"İSTANBUL"), QStringLiteral(u"ÜMRANİYE"), QStringLiteral(u"ÜMRANİYE")};
+  for (const QLocale& locale : {kTurkish, kEnglish}) {
+    for (const char16_t* typed : {u" gia 12", u" gıa 12", u" GİA 12"}) {
+      OpenWindow(locale);
+      Type(QString::fromUtf16(typed));
+      QTest::keyClick(box, Qt::Key_Return);
+      EXPECT_EQ(box->text(), QStringLiteral("34 GIA 12")) << locale.name().toStdString();
+      EXPECT_EQ(Results(), umraniye) << locale.name().toStdString();
+    }
   }
 }
 
