@@ -16,6 +16,7 @@ korvalin_test_packages=(
   python3
   curl chromium chromium-driver python3-selenium nodejs
   prometheus
+  haproxy wrk
 )
 korvalin_fuzz_packages=(clang libclang-rt-14-dev)
 # lintian judges the .debs as Debian would; devscripts brings hardening-check;
