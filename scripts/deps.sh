@@ -19,6 +19,7 @@ korvalin_test_packages=(
   # The shell completions' test: bash's framework, the other two shells, and
   # the Turkish locale's source (localedef makes it in the test's directory).
   bash-completion zsh fish locales
+  haproxy wrk
 )
 korvalin_fuzz_packages=(clang libclang-rt-14-dev)
 # lintian judges the .debs as Debian would; devscripts brings hardening-check;

@@ -457,6 +457,7 @@ public:
         counts(this->limits),
         acceptor(asio::make_strand(context)),
         pause(acceptor.get_executor()),
+        lameDuck(acceptor.get_executor()),
         drainTime(acceptor.get_executor()) {}
 
   // Connections still open when the server ends (after the drain's time)
@@ -505,9 +506,23 @@ public:
 
   // Runs on the acceptor's strand, as Accept and Admit do.
   void Drain() {
-    if (draining) return;
+    if (stopping) return;
+    stopping = true;
+    api.BeginDraining();  // the health route says 503 from now
+    if (limits.lameDuckTime <= std::chrono::milliseconds::zero()) {
+      CloseAndDrain();
+      return;
+    }
+    // Serving on as before, so that a load balancer sees the 503 before
+    // connections are refused.
+    lameDuck.expires_after(limits.lameDuckTime);
+    lameDuck.async_wait([this](error_code error) {
+      if (!error) CloseAndDrain();
+    });
+  }
+
+  void CloseAndDrain() {
     draining = true;
-    api.BeginDraining();
     // Connections the system has already taken in wait in its queue with
     // their requests: they are served too, then no more are taken.
     error_code ignored;
@@ -538,8 +553,10 @@ public:
   asio::io_context context;
   tcp::acceptor acceptor;
   asio::steady_timer pause;
+  asio::steady_timer lameDuck;
   asio::steady_timer drainTime;
-  bool draining = false;
+  bool stopping = false;  // asked to stop: the lame duck time, then the drain
+  bool draining = false;  // the listener closed, the connections told
   int port = 0;
 };
 

@@ -36,10 +36,12 @@ public:
   // (either from any thread); false, with `error` telling why, when it
   // could not serve.
   bool Serve(std::string* error = nullptr);
-  // Stops in order: accepts no more connections, answers every request
-  // whose head has arrived (the last answer on each connection says
-  // Connection: close), closes idle connections at once, and ends once the
-  // last connection has closed or ServerLimits::drainTimeout has passed.
+  // Stops in order: the health route answers 503 from now; after
+  // ServerLimits::lameDuckTime (serving as before meanwhile) accepts no more
+  // connections, answers every request whose head has arrived (the last
+  // answer on each connection says Connection: close), closes idle
+  // connections at once, and ends once the last connection has closed or
+  // ServerLimits::drainTimeout has passed.
   void Drain();
   // Stops at once.
   void Stop();

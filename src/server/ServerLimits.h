@@ -34,7 +34,17 @@ struct ServerLimits {
   // this, no further request is read nor answered until the client takes
   // them, and a long answer is formed as it is taken.
   std::size_t maxPendingAnswerBytes = 64 * 1024;
-  // After a request to stop: open requests are answered within this, then
+  // After a request to stop, before the drain (the "lame duck" time): the
+  // health route answers 503 while connections are still taken and served
+  // as before. A load balancer that checks the health then sees the server
+  // go and sends it no more requests before it stops taking connections;
+  // without this time the listener closes as the 503 begins, and requests
+  // on their way are refused or meet a connection closed under them. Set it
+  // above the balancer's time to notice (its check interval times the
+  // failures it waits for, and a check's own time). 0: the drain begins at
+  // once, as a server no balancer watches wants.
+  std::chrono::milliseconds lameDuckTime{0};
+  // After the lame duck time: open requests are answered within this, then
   // every connection still open is closed.
   std::chrono::milliseconds drainTimeout{10000};
   // Requests on one connection; the last one's answer closes it.

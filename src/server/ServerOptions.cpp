@@ -55,7 +55,8 @@ ParsedOptions ParseServerOptions(const std::vector<std::string>& args) {
   const QCommandLineOption perAddress(QStringLiteral("adres-basina"), QString(), QStringLiteral("N"));
   const QCommandLineOption log(QStringLiteral("erisim-kaydi"), QString(), QStringLiteral("KAYIT"));
   const QCommandLineOption metrics(QStringLiteral("olcumler"));
-  parser.addOptions({help, version, mcp, address, port, origin, threads, perAddress, log, metrics});
+  const QCommandLineOption lameDuck(QStringLiteral("kapanis-bekleme"), QString(), QStringLiteral("MS"));
+  parser.addOptions({help, version, mcp, address, port, origin, threads, perAddress, lameDuck, log, metrics});
   if (!parser.parse(arguments)) {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty())
@@ -97,6 +98,14 @@ ParsedOptions ParseServerOptions(const std::vector<std::string>& args) {
     }
     options.connectionsPerAddress = cap;
   }
+  if (parser.isSet(lameDuck)) {
+    std::size_t ms = 0;
+    if (!ParseCount(parser.value(lameDuck).toStdString(), 60000, ms)) {
+      parsed.error = "--kapanis-bekleme 0 ile 60000 arasında milisaniye ister: " + parser.value(lameDuck).toStdString();
+      return parsed;
+    }
+    options.lameDuckTime = std::chrono::milliseconds(ms);
+  }
   options.metrics = parser.isSet(metrics);
   if (parser.isSet(log)) {
     const QString value = parser.value(log);
@@ -124,6 +133,7 @@ ParsedOptions ParseServerOptions(const std::vector<std::string>& args) {
 std::string ServerUsage() {
   return "Kullanım: korvalin-sunucu [--adres ADRES] [--port N] [--izinli-koken KÖKEN]\n"
          "                         [--is-parcacigi N] [--adres-basina N]\n"
+         "                         [--kapanis-bekleme MS]\n"
          "                         [--erisim-kaydi KAYIT] [--olcumler]\n"
          "          korvalin-sunucu --mcp\n"
          "\n"
@@ -139,6 +149,9 @@ std::string ServerUsage() {
          "  --adres-basina N      bir istemci adresinden açık bağlantı sınırı\n"
          "                        (varsayılan 256; 0: sınırsız, bir vekil sunucunun\n"
          "                        arkasında, her istemci vekilin adresinden gelirken)\n"
+         "  --kapanis-bekleme MS  SIGTERM'den sonra bu kadar milisaniye daha bağlantı\n"
+         "                        al ve yanıtla, /saglik 503 desin: bir yük\n"
+         "                        dengeleyici sunucunun gittiğini görsün (varsayılan 0)\n"
          "  --erisim-kaydi KAYIT  standart hataya her istek için bir JSON satırı:\n"
          "                        yol (varsayılan: adres, yöntem, yol, durum, bayt,\n"
          "                        süre; sorulan plaka yazılmaz), tam (istenen adresin\n"
@@ -149,8 +162,9 @@ std::string ServerUsage() {
          "  --help                bu yardım\n"
          "  --version             sürüm ve tablo tarihi\n"
          "\n"
-         "SIGTERM ya da Ctrl+C: yeni bağlantı alınmaz, gelmiş isteklerin hepsi\n"
-         "yanıtlanır, en geç 10 saniye sonra sunucu kapanır; ikincisi hemen kapatır.\n"
+         "SIGTERM ya da Ctrl+C: /saglik hemen 503 der; --kapanis-bekleme süresi\n"
+         "geçince yeni bağlantı alınmaz, gelmiş isteklerin hepsi yanıtlanır, en geç\n"
+         "10 saniye sonra sunucu kapanır; ikincisi hemen kapatır.\n"
          "SIGHUP yok sayılır.\n";
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include "server/RequestLog.h"
@@ -10,12 +11,14 @@
 namespace korvalin {
 
 // korvalin-sunucu [--adres ADDR] [--port N] [--izinli-koken ORIGIN]
-//                 [--is-parcacigi N] [--adres-basina N] | --mcp
+//                 [--is-parcacigi N] [--adres-basina N] [--kapanis-bekleme MS]
+//                 [--erisim-kaydi KAYIT] [--olcumler] | --mcp
 struct ServerOptions {
   std::string address = "127.0.0.1";
   int port = 8034;
   std::size_t threads = 0;                             // 0: one per usable processor
   std::optional<std::size_t> connectionsPerAddress;    // unset: the default cap
+  std::chrono::milliseconds lameDuckTime{0};           // ServerLimits::lameDuckTime
   std::string allowedOrigin;  // empty: no cross-origin calls
   bool mcp = false;           // the tool protocol on standard input and output
   LogTargets log = LogTargets::Routes;  // the access log on standard error

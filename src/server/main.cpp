@@ -39,6 +39,7 @@ int ServeHttp(const korvalin::ServerOptions& options, const korvalin::PlateServi
   korvalin::ServerLimits limits;
   limits.threads = options.threads;
   if (options.connectionsPerAddress) limits.maxConnectionsPerAddress = *options.connectionsPerAddress;
+  limits.lameDuckTime = options.lameDuckTime;
   // Every connection, served or refused, holds a descriptor; some are kept
   // for the program's own files.
   const std::size_t descriptors = korvalin::RaiseOpenFileLimit();

@@ -271,6 +271,53 @@ TEST_F(HostileClientTest, DrainingEndsAtItsTimeWhateverIsStillOpen) {
   ::close(trickling);
 }
 
+// One answer on a kept-alive connection: its head and as many body bytes as
+// it says.
+RawReply ReadOneAnswer(int fd) {
+  std::string data;
+  char buffer[4096];
+  for (;;) {
+    const RawReply reply = ParseReply(data);
+    const std::size_t headEnd = data.find("\r\n\r\n");
+    if (headEnd != std::string::npos &&
+        data.size() - headEnd - 4 >= std::stoul("0" + Header(reply, "Content-Length")))
+      return reply;
+    const ssize_t n = ::recv(fd, buffer, sizeof(buffer), 0);
+    if (n <= 0) return {};
+    data.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
+// The lame duck time: from the request to stop the health route says 503,
+// yet for that time connections are taken and served as before, kept
+// alive; then the drain, as without it.
+TEST_F(HostileClientTest, InTheLameDuckTimeTheHealthSays503AndAllElseIsServed) {
+  ServerLimits limits;
+  limits.lameDuckTime = std::chrono::milliseconds(1000);
+  TestServer server(limits);
+  const int kept = Connect(server.Port());
+  ASSERT_GE(kept, 0);
+  const auto start = std::chrono::steady_clock::now();
+  server.Drain();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+
+  const RawReply health = Exchange(server.Port(), kHealth);  // a connection taken after the stop
+  EXPECT_EQ(health.status, 503);
+  EXPECT_NE(health.body.find("\"status\":\"draining\""), std::string::npos) << health.body;
+  ASSERT_TRUE(Send(kept, "GET /api/v1/plaka?q=34%20GMA%2012 HTTP/1.1\r\nHost: x\r\n\r\n"));
+  const RawReply plate = ReadOneAnswer(kept);
+  EXPECT_EQ(plate.status, 200);
+  EXPECT_EQ(Header(plate, "Connection"), "");  // kept alive
+  EXPECT_FALSE(server.EndsWithin(100));
+
+  char byte;
+  EXPECT_EQ(::recv(kept, &byte, 1, 0), 0);  // idle: closed when the drain begins
+  EXPECT_GE(std::chrono::steady_clock::now() - start, limits.lameDuckTime);
+  ::close(kept);
+  EXPECT_TRUE(server.EndsWithin(2000));
+  EXPECT_LT(Connect(server.Port()), 0);
+}
+
 // With no cap per address (a server behind a proxy), one address may hold
 // more connections than the default cap.
 TEST_F(HostileClientTest, NoCapPerAddressWhenItIsZero) {

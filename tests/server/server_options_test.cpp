@@ -8,8 +8,9 @@ namespace {
 TEST(ServerOptionsTest, ReadsEveryOption) {
   const ParsedOptions parsed = ParseServerOptions(
       {"--adres", "0.0.0.0", "--port=9000", "--izinli-koken", "https://ornek.com.tr:8443", "--is-parcacigi", "3",
-       "--adres-basina", "0"});
+       "--adres-basina", "0", "--kapanis-bekleme", "1500"});
   ASSERT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.options.lameDuckTime, std::chrono::milliseconds(1500));
   EXPECT_EQ(parsed.options.threads, 3u);
   EXPECT_EQ(parsed.options.connectionsPerAddress, std::optional<std::size_t>(0));
   EXPECT_EQ(parsed.options.address, "0.0.0.0");
@@ -23,6 +24,7 @@ TEST(ServerOptionsTest, ReadsEveryOption) {
   EXPECT_EQ(defaults.options.allowedOrigin, "");
   EXPECT_EQ(defaults.options.threads, 0u);  // one per usable processor
   EXPECT_FALSE(defaults.options.connectionsPerAddress);
+  EXPECT_EQ(defaults.options.lameDuckTime, std::chrono::milliseconds(0));  // the drain at once
   EXPECT_EQ(ParseServerOptions({"--is-parcacigi", "1024"}).options.threads, 1024u);
   EXPECT_EQ(ParseServerOptions({"--adres-basina", "1"}).options.connectionsPerAddress, std::optional<std::size_t>(1));
 }
@@ -48,6 +50,8 @@ TEST(ServerOptionsTest, RefusesBadValuesSayingWhy) {
       {{"--is-parcacigi", "iki"}, "--is-parcacigi 1 ile 1024"},
       {{"--adres-basina", "-1"}, "--adres-basina 0 ya da"},
       {{"--adres-basina", ""}, "--adres-basina 0 ya da"},
+      {{"--kapanis-bekleme", "60001"}, "--kapanis-bekleme 0 ile 60000"},
+      {{"--kapanis-bekleme", "1s"}, "--kapanis-bekleme 0 ile 60000"},
       {{"fazladan"}, "beklenmeyen değer: fazladan"},
   };
   for (const Case& c : cases) {
