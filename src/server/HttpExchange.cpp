@@ -205,7 +205,8 @@ void HttpExchange::Process() {
     input_.erase(0, consumed_);
     consumed_ = 0;
   }
-  if (input_.empty() && input_.capacity() > 0) std::string().swap(input_);  // an idle connection holds no buffer
+  // Between requests a connection keeps a small buffer for the next one.
+  if (input_.empty() && input_.capacity() > 8 * 1024) std::string().swap(input_);
   Settle();
 }
 
@@ -426,6 +427,7 @@ void HttpExchange::TimedOut() {
 void HttpExchange::Refuse(bool perAddress) {
   HttpResponse busy = ErrorResponse(503, "busy", BusyMessage(limits_, perAddress));
   busy.headers.Add("Retry-After", "1");
+  busy.error = "busy";
   busy.limit = perAddress ? "maxConnectionsPerAddress" : "maxConnections";
   Respond(busy, true);
 }
@@ -471,10 +473,10 @@ void HttpExchange::Respond(HttpResponse response, bool close) {
   const bool lastWhileDraining = draining_ && consumed_ == input_.size();
   context.close = close || response.close || !keepAlive || answered_ >= limits_.keepAliveRequests || lastWhileDraining;
   Observation& seen = observation_;
-  seen = Observation{};
+  seen.target.clear();
   if (request_ && request_->headChecked) {
     seen.method = request_->message.method;
-    seen.target = request_->message.target;
+    if (observeTargets_) seen.target = request_->message.target;
     seen.route = api_.RouteName(request_->message.path);
   } else {
     seen.method = "-";

@@ -57,7 +57,11 @@ public:
 
   // Called for each request once its answer is whole, with what the
   // conversation knows of it (the engine adds the client and the time).
-  void SetObserver(std::function<void(AnswerRecord&)> observer) { observer_ = std::move(observer); }
+  // `targets`: it wants the request's whole target too.
+  void SetObserver(std::function<void(AnswerRecord&)> observer, bool targets) {
+    observer_ = std::move(observer);
+    observeTargets_ = targets;
+  }
 
   // The answers not yet sent; the engine takes and sends them, then calls
   // Taken().
@@ -98,15 +102,16 @@ private:
   std::unique_ptr<StreamedBody> stream_;  // the rest of an answer being formed
   bool closeAfterStream_ = false;
   std::function<void(AnswerRecord&)> observer_;
+  bool observeTargets_ = false;
   // The answer being made, for the observer: its request and its size.
   struct Observation {
     std::string method;
     std::string target;
-    std::string route;
+    std::string_view route;  // the server's own names
     int status = 0;
     std::size_t bytes = 0;
-    std::string error;
-    std::string limit;
+    std::string_view error;  // from the server's own texts too
+    std::string_view limit;
   } observation_;
   std::size_t answered_ = 0;
   bool closing_ = false;

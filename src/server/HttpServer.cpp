@@ -40,6 +40,15 @@ constexpr std::size_t kLingerBytes = 256 * 1024;
 constexpr std::chrono::milliseconds kRefusalTime{1000};
 // Bytes read from a socket at a time.
 constexpr std::size_t kReadBytes = 64 * 1024;
+// A connection between requests keeps buffers up to this size for the next
+// one; larger ones are given back.
+constexpr std::size_t kKeptBufferBytes = 8 * 1024;
+
+// The buffer each thread that runs connections reads into: owned by the
+// server, pointed to by each of its threads (a plain pointer, so that no
+// thread-exit destructor touches it), so an idle connection holds none and
+// a read costs no allocation.
+thread_local char* readBuffer = nullptr;
 // What a connection may still read of its client's requests when the
 // server begins to stop.
 constexpr std::size_t kDrainReadBytes = 1024 * 1024;
@@ -134,7 +143,7 @@ private:
 };
 
 // One connection. Waits for the socket to be readable and reads what is
-// there into a buffer that lives only while it is read, so that an idle
+// there into the buffer of the thread it runs on, so that an idle
 // connection holds none; answers go out as soon as a request is complete,
 // and the next request is read only once the answers due are taken (the
 // exchange bounds them). One timer keeps the deadline of whatever the
@@ -158,7 +167,7 @@ public:
         record.seconds = std::chrono::duration<double>(Clock::now() - readAt_).count();
         if (watchers_.log) watchers_.log->Record(record);
         if (watchers_.metrics) watchers_.metrics->Answered(record);
-      });
+      }, watchers_.log && watchers_.log->WantsTargets());
   }
 
   ~Connection() {
@@ -280,10 +289,10 @@ private:
   // Reads what the socket holds into the exchange; false when the
   // connection failed and was closed.
   bool ReadAvailable() {
-    std::string buffer(kReadBytes, '\0');
+    const asio::mutable_buffer buffer(readBuffer, kReadBytes);
     for (;;) {
       error_code error;
-      const std::size_t n = socket_.read_some(asio::buffer(buffer), error);
+      const std::size_t n = socket_.read_some(buffer, error);
       if (error == asio::error::would_block || error == asio::error::try_again) return true;
       if (error == asio::error::eof) {
         exchange_.Ended();
@@ -293,23 +302,23 @@ private:
         Close();
         return false;
       }
-      exchange_.Received(std::string_view(buffer.data(), n));
+      exchange_.Received(std::string_view(readBuffer, n));
       // Answers go out before more is read: a client that sends without
       // reading cannot make them pile up.
-      if (n < buffer.size() || exchange_.Closing() || !exchange_.Output().empty()) return true;
+      if (n < kReadBytes || exchange_.Closing() || !exchange_.Output().empty()) return true;
     }
   }
 
   // Reads what the client has sent so far, whatever answers are due (the
   // server is stopping: these requests were made before it stopped).
   void ReadArrived() {
-    std::string buffer(kReadBytes, '\0');
+    const asio::mutable_buffer buffer(readBuffer, kReadBytes);
     for (std::size_t total = 0; total < kDrainReadBytes && !exchange_.Closing();) {
       error_code error;
-      const std::size_t n = socket_.read_some(asio::buffer(buffer), error);
+      const std::size_t n = socket_.read_some(buffer, error);
       if (error == asio::error::eof) exchange_.Ended();
       if (error) return;  // nothing more has arrived, or the connection failed
-      exchange_.Received(std::string_view(buffer.data(), n));
+      exchange_.Received(std::string_view(readBuffer, n));
       total += n;
     }
   }
@@ -369,7 +378,7 @@ private:
   }
 
   void AfterWrite() {
-    std::string().swap(exchange_.Output());  // the answers' buffer is not kept while idle
+    if (exchange_.Output().capacity() > kKeptBufferBytes) std::string().swap(exchange_.Output());
     if (exchange_.Closing()) {
       Linger();
       return;
@@ -396,10 +405,9 @@ private:
         self->Close();
         return;
       }
-      std::string sink(kReadBytes, '\0');
       for (;;) {
         error_code readError;
-        const std::size_t n = self->socket_.read_some(asio::buffer(sink), readError);
+        const std::size_t n = self->socket_.read_some(asio::buffer(readBuffer, kReadBytes), readError);
         if (readError == asio::error::would_block || readError == asio::error::try_again) break;
         self->dropped_ += n;
         if (readError || self->dropped_ >= kLingerBytes) {
@@ -597,9 +605,15 @@ bool HttpServer::Serve(std::string* error) {
   if (!impl_->acceptor.is_open()) return false;
   asio::post(impl_->acceptor.get_executor(), [this] { impl_->Accept(); });
   const std::size_t threads = impl_->limits.threads == 0 ? UsableProcessors() : impl_->limits.threads;
+  std::vector<std::unique_ptr<char[]>> buffers(threads);
+  for (std::unique_ptr<char[]>& buffer : buffers) buffer.reset(new char[kReadBytes]);
   std::vector<std::thread> others;
   try {
-    for (std::size_t i = 1; i < threads; ++i) others.emplace_back([this] { impl_->context.run(); });
+    for (std::size_t i = 1; i < threads; ++i)
+      others.emplace_back([this, buffer = buffers[i].get()] {
+        readBuffer = buffer;
+        impl_->context.run();
+      });
   } catch (const std::system_error& failure) {
     // Fewer threads than asked for would serve, but not as the operator set
     // it up: say so and stop.
@@ -608,8 +622,10 @@ bool HttpServer::Serve(std::string* error) {
     for (std::thread& thread : others) thread.join();
     return false;
   }
+  readBuffer = buffers[0].get();
   impl_->context.run();
   for (std::thread& thread : others) thread.join();
+  readBuffer = nullptr;
   return true;
 }
 

@@ -3,6 +3,8 @@
 #include "lookup/TableDate.h"
 #include "version/Version.h"
 
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 
@@ -10,47 +12,65 @@ namespace korvalin {
 
 namespace {
 
-// Lines waiting for the writer; past this, new lines are dropped.
-constexpr std::size_t kQueuedLines = 65536;
+// Bytes of lines waiting for the writer; past this, new lines are dropped.
+constexpr std::size_t kPendingBytes = 16 * 1024 * 1024;
+// The writer is woken once this much is waiting, and looks anyway this often:
+// a request costs no wake-up of another thread.
+constexpr std::size_t kWakeBytes = 256 * 1024;
+constexpr std::chrono::milliseconds kWriteInterval{100};
 
 void AppendJsonString(std::string& out, std::string_view text) {
   out.push_back('"');
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
+  std::size_t plain = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\') continue;
+    out.append(text.substr(plain, i - plain));
+    plain = i + 1;
+    if (byte == '"' || byte == '\\') {
       out.push_back('\\');
-      out.push_back(c);
-    } else if (byte < 0x20 || byte == 0x7F) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof(escaped), "\\u%04x", byte);
-      out.append(escaped);
-    } else if (byte >= 0x80) {
-      // A target's bytes are not always UTF-8: each one is written as a
-      // character of its own, so that every line is valid JSON.
-      char escaped[8];
-      std::snprintf(escaped, sizeof(escaped), "\\u%04x", byte);
-      out.append(escaped);
+      out.push_back(static_cast<char>(byte));
     } else {
-      out.push_back(c);
+      // Control bytes, and bytes of a target that may not be UTF-8: each
+      // written as a character of its own, so that every line is valid JSON.
+      static constexpr char kHex[] = "0123456789abcdef";
+      const char escaped[6] = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 15]};
+      out.append(escaped, sizeof(escaped));
     }
   }
+  out.append(text.substr(plain));
   out.push_back('"');
 }
 
-std::string Rfc3339(std::chrono::system_clock::time_point time) {
-  const auto since = time.time_since_epoch();
-  const std::time_t seconds = std::chrono::duration_cast<std::chrono::seconds>(since).count();
-  const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(since).count() % 1000;
-  std::tm utc{};
+void AppendNumber(std::string& out, std::size_t value) {
+  char text[24];
+  out.append(text, std::to_chars(text, text + sizeof(text), value).ptr);
+}
+
+// "2027-01-03T13:25:01.123Z"; the part up to the second is made once a
+// second on each thread.
+void AppendTime(std::string& out, std::chrono::system_clock::time_point time) {
+  thread_local std::int64_t cachedSecond = -1;
+  thread_local std::array<char, 64> cached{};
+  const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
+  const std::int64_t second = millis / 1000;
+  if (second != cachedSecond) {
+    const auto seconds = static_cast<std::time_t>(second);
+    std::tm utc{};
 #ifdef _WIN32
-  gmtime_s(&utc, &seconds);
+    gmtime_s(&utc, &seconds);
 #else
-  gmtime_r(&seconds, &utc);
+    gmtime_r(&seconds, &utc);
 #endif
-  char text[64];
-  std::snprintf(text, sizeof(text), "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
-                utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
-  return text;
+    std::snprintf(cached.data(), cached.size(), "%04d-%02d-%02dT%02d:%02d:%02d.", (utc.tm_year + 1900) % 10000,
+                  (utc.tm_mon + 1) % 100, utc.tm_mday % 100, utc.tm_hour % 100, utc.tm_min % 100, utc.tm_sec % 100);
+    cachedSecond = second;
+  }
+  out.append(cached.data(), 20);
+  const auto part = static_cast<int>(millis % 1000);
+  const char digits[4] = {static_cast<char>('0' + part / 100), static_cast<char>('0' + part / 10 % 10),
+                          static_cast<char>('0' + part % 10), 'Z'};
+  out.append(digits, sizeof(digits));
 }
 
 // A label value as the exposition format writes it.
@@ -91,7 +111,16 @@ AccessLog::~AccessLog() {
 }
 
 std::string AccessLog::Line(const AnswerRecord& record, std::chrono::system_clock::time_point time, LogTargets targets) {
-  std::string line = "{\"time\":\"" + Rfc3339(time) + "\",\"client\":";
+  std::string line;
+  AppendLine(line, record, time, targets);
+  return line;
+}
+
+void AccessLog::AppendLine(std::string& line, const AnswerRecord& record, std::chrono::system_clock::time_point time,
+                           LogTargets targets) {
+  line.append("{\"time\":\"");
+  AppendTime(line, time);
+  line.append("\",\"client\":");
   AppendJsonString(line, record.client);
   line.append(",\"method\":");
   AppendJsonString(line, record.method);
@@ -101,11 +130,17 @@ std::string AccessLog::Line(const AnswerRecord& record, std::chrono::system_cloc
     line.append(",\"target\":");
     AppendJsonString(line, record.target);
   }
-  line.append(",\"status\":").append(std::to_string(record.status));
-  line.append(",\"bytes\":").append(std::to_string(record.bytes));
-  char seconds[32];
-  std::snprintf(seconds, sizeof(seconds), "%.6f", record.seconds);
-  line.append(",\"duration_s\":").append(seconds);
+  line.append(",\"status\":");
+  AppendNumber(line, static_cast<std::size_t>(record.status));
+  line.append(",\"bytes\":");
+  AppendNumber(line, record.bytes);
+  // Microseconds, written as seconds with six decimals.
+  const auto micros = static_cast<std::size_t>(record.seconds * 1e6 + 0.5);
+  line.append(",\"duration_s\":");
+  AppendNumber(line, micros / 1000000);
+  char fraction[8];
+  std::snprintf(fraction, sizeof(fraction), ".%06zu", micros % 1000000);
+  line.append(fraction);
   if (!record.error.empty()) {
     line.append(",\"error\":");
     AppendJsonString(line, record.error);
@@ -115,44 +150,46 @@ std::string AccessLog::Line(const AnswerRecord& record, std::chrono::system_cloc
     AppendJsonString(line, record.limit);
   }
   line.append("}\n");
-  return line;
 }
 
 void AccessLog::Record(const AnswerRecord& record) {
   if (targets_ == LogTargets::Off) return;
-  std::string line = Line(record, std::chrono::system_clock::now(), targets_);
+  thread_local std::string line;
+  line.clear();
+  AppendLine(line, record, std::chrono::system_clock::now(), targets_);
+  bool wake = false;
   {
     std::lock_guard lock(mutex_);
-    if (lines_.size() >= kQueuedLines) {
+    if (pending_.size() + line.size() > kPendingBytes) {
       ++dropped_;
       return;
     }
-    lines_.push_back(std::move(line));
+    const std::size_t before = pending_.size();
+    pending_.append(line);
+    wake = before < kWakeBytes && pending_.size() >= kWakeBytes;
   }
-  ready_.notify_one();
+  if (wake) ready_.notify_one();
 }
 
 void AccessLog::Run() {
+  std::string batch;
   std::unique_lock lock(mutex_);
   for (;;) {
-    ready_.wait(lock, [this] { return stopping_ || !lines_.empty(); });
-    if (lines_.empty()) return;  // stopping, and everything written
-    std::string batch;
-    while (!lines_.empty() && batch.size() < 64 * 1024) {
-      batch += lines_.front();
-      lines_.pop_front();
-    }
+    ready_.wait_for(lock, kWriteInterval, [this] { return stopping_ || pending_.size() >= kWakeBytes; });
+    const bool last = stopping_;
+    batch.clear();
+    batch.swap(pending_);
     lock.unlock();
-    out_.Write(batch);
+    if (!batch.empty()) out_.Write(batch);
+    if (last) return;  // everything recorded before the end is written
     lock.lock();
   }
 }
 
 void ServerMetrics::Answered(const AnswerRecord& record) {
-  const std::string route(record.route);
   std::lock_guard lock(mutex_);
-  ++requests_[{route, record.status}];
-  Latency& latency = latency_[route];
+  ++requests_[{record.route, record.status}];
+  Latency& latency = latency_[record.route];
   for (std::size_t i = 0; i < kBuckets.size(); ++i)
     if (record.seconds <= kBuckets[i]) ++latency.buckets[i];
   ++latency.count;

@@ -7,7 +7,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <map>
 #include <mutex>
 #include <string>
@@ -21,7 +20,8 @@ struct AnswerRecord {
   std::string_view client;  // the client's address
   std::string_view method;
   std::string_view target;  // as sent, query included
-  std::string_view route;   // the route it reached ("-" for none), never the query
+  std::string_view route;   // the route it reached ("-" for none), never the query; a name
+                            // of the server's own, which lives as long as the program
   int status = 0;
   std::size_t bytes = 0;    // of the answer as sent, head included
   double seconds = 0;       // from the request's head to the answer's end
@@ -54,8 +54,13 @@ public:
   void Record(const AnswerRecord& record);
   std::size_t Dropped() const { return dropped_; }
 
+  // Whether the lines name the whole target.
+  bool WantsTargets() const { return targets_ == LogTargets::Whole; }
+
   // The line for `record`, time given: {"time":"2027-01-03T13:25:01.123Z",...}.
   static std::string Line(const AnswerRecord& record, std::chrono::system_clock::time_point time, LogTargets targets);
+  static void AppendLine(std::string& out, const AnswerRecord& record, std::chrono::system_clock::time_point time,
+                         LogTargets targets);
 
 private:
   void Run();
@@ -64,7 +69,7 @@ private:
   const LogTargets targets_;
   std::mutex mutex_;
   std::condition_variable ready_;
-  std::deque<std::string> lines_;
+  std::string pending_;  // lines recorded, not yet written
   bool stopping_ = false;
   std::atomic<std::size_t> dropped_{0};
   std::thread writer_;
@@ -94,8 +99,10 @@ private:
   };
 
   mutable std::mutex mutex_;
-  std::map<std::pair<std::string, int>, std::size_t> requests_;
-  std::map<std::string, Latency> latency_;
+  // Routes are the server's own names, which live as long as the program:
+  // kept as views, counting a request allocates nothing.
+  std::map<std::pair<std::string_view, int>, std::size_t> requests_;
+  std::map<std::string_view, Latency> latency_;
   std::map<std::string, std::size_t> refusals_;
   std::map<std::string, std::size_t> outcomes_;
   std::atomic<long long> openConnections_{0};
