@@ -279,7 +279,8 @@ TEST_F(ExchangeTest, BodiesOnBothSidesOfTheLimitWhateverTheirFraming) {
 }
 
 // A chunk's size line and the fields after the last chunk are bounded like
-// header lines: a line that never ends is refused, not kept.
+// header lines: a line that never ends is refused once past the bound, not
+// kept.
 TEST_F(ExchangeTest, ChunkLinesOnBothSidesOfTheLimit) {
   const std::string head = "POST /api/v1/plakalar HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n";
   const auto extension = [](std::size_t bytes) {
@@ -293,9 +294,12 @@ TEST_F(ExchangeTest, ChunkLinesOnBothSidesOfTheLimit) {
   for (const std::string& endless : {head + "a" + extension(4 * limits_.maxHeaderBytes),
                                      head + "0\r\nX-Son: " + std::string(4 * limits_.maxHeaderBytes, 'a')}) {
     HttpExchange exchange(Api(), limits_);
-    for (std::size_t at = 0; at < endless.size() && !exchange.Closing(); at += 1000)
-      exchange.Received(std::string_view(endless).substr(at, 1000));
+    std::size_t sent = 0;
+    for (; sent < endless.size() && !exchange.Closing(); sent += 1000)
+      exchange.Received(std::string_view(endless).substr(sent, 1000));
     EXPECT_TRUE(exchange.Closing());
+    // Within one piece of the bound: the line is held no longer than that.
+    EXPECT_LE(sent, head.size() + limits_.maxHeaderBytes + 2 * 1000);
     const RawReply reply = SplitAnswers(exchange.Output()).at(0);
     EXPECT_EQ(reply.status, 400);
     EXPECT_NE(reply.body.find("16 KiB"), std::string::npos) << reply.body;
