@@ -77,7 +77,7 @@ private:
   bool ParseHead(std::size_t headBytes);
   void FailParse(int error);
   void Respond(HttpResponse response, bool close);
-  void Fail(int status, const char* code, const std::string& message);
+  void Fail(http::status status, const char* code, const std::string& message);
   bool Busy() const;
 
   const Api& api_;

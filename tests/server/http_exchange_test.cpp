@@ -15,61 +15,6 @@
 namespace korvalin::test {
 namespace {
 
-// A chunked body that begins at `at` in `output`, joined; `at` is left
-// after its last chunk.
-std::string Unchunk(const std::string& output, std::size_t& at) {
-  std::string body;
-  for (;;) {
-    const std::size_t lineEnd = output.find("\r\n", at);
-    if (lineEnd == std::string::npos) return body;
-    const std::size_t size = std::stoul(output.substr(at, lineEnd - at), nullptr, 16);
-    at = lineEnd + 2;
-    if (size == 0) {
-      at += 2;  // no fields after the last chunk
-      return body;
-    }
-    body += output.substr(at, size);
-    at += size + 2;
-  }
-}
-
-// The answers in `output`, split by their Content-Length or their chunks.
-// `headOnly`: the answers to HEAD requests, whose length is not followed by
-// a body.
-std::vector<RawReply> SplitAnswers(const std::string& output, bool headOnly = false) {
-  std::vector<RawReply> replies;
-  std::size_t at = 0;
-  while (at < output.size()) {
-    const std::size_t end = output.find("\r\n\r\n", at);
-    if (end == std::string::npos) break;
-    RawReply reply = ParseReply(output.substr(at, end + 4 - at));
-    at = end + 4;
-    if (Header(reply, "Transfer-Encoding") == "chunked") {
-      reply.body = Unchunk(output, at);
-    } else {
-      const std::string length = Header(reply, "Content-Length");
-      const std::size_t bodySize = headOnly || length.empty() ? 0 : std::stoul(length);
-      reply.body = output.substr(at, bodySize);
-      at += bodySize;
-    }
-    replies.push_back(reply);
-  }
-  return replies;
-}
-
-// Everything the exchange has to say, taken as a client that reads all
-// would take it; `largest`: the most it held at once.
-std::string TakeAll(HttpExchange& exchange, std::size_t* largest = nullptr) {
-  std::string all;
-  for (;;) {
-    if (largest) *largest = std::max(*largest, exchange.Output().size());
-    all += exchange.Output();
-    exchange.Output().clear();
-    exchange.Taken();
-    if (exchange.Output().empty()) return all;
-  }
-}
-
 std::string Get(const std::string& target, const std::string& headers = {}) {
   return "GET " + target + " HTTP/1.1\r\nHost: x\r\n" + headers + "\r\n";
 }
@@ -436,12 +381,6 @@ TEST_F(ExchangeTest, TableAnswersAreValidated) {
   EXPECT_EQ(Header(One(Get("/api/v1/plaka")), "ETag"), "");
 }
 
-std::string WithoutDate(std::string head) {
-  const std::size_t at = head.find("\r\nDate: ");
-  if (at != std::string::npos) head.erase(at, head.find("\r\n", at + 2) - at);
-  return head;
-}
-
 TEST_F(ExchangeTest, HeadCarriesTheHeadersOfGet) {
   for (const std::string accept : {"", "Accept-Encoding: gzip\r\n"}) {
     for (const char* target : {"/api/v1/burolar", "/api/v1/plaka?q=34GMA12", "/yok"}) {
@@ -646,6 +585,18 @@ TEST_F(ExchangeTest, ALongBatchIsFormedAsItIsTaken) {
     EXPECT_EQ(replies[1].status, 200);
     EXPECT_FALSE(exchange.Closing());
   }
+  // One JSON array is formed the same way: "[", the answers between commas, "]".
+  std::string array = expected.substr(0, expected.size() - 1);
+  std::replace(array.begin(), array.end(), '\n', ',');
+  HttpExchange arrays(Api(), limits_);
+  arrays.Received(Post(plates, "Content-Type: text/plain\r\nAccept: application/json\r\n"));
+  std::size_t largest = 0;
+  const std::vector<RawReply> whole = SplitAnswers(TakeAll(arrays, &largest));
+  ASSERT_EQ(whole.size(), 1u);
+  EXPECT_EQ(Header(whole[0], "Transfer-Encoding"), "chunked");
+  EXPECT_EQ(whole[0].body, "[" + array + "]");
+  EXPECT_LE(largest, limits_.maxPendingAnswerBytes + kWholeBodyBytes);
+
   HttpExchange old(Api(), limits_);
   old.Received("POST /api/v1/plakalar HTTP/1.0\r\nContent-Type: text/plain\r\nContent-Length: " +
                std::to_string(plates.size()) + "\r\n\r\n" + plates);
