@@ -15,6 +15,7 @@ korvalin_test_packages=(
   xvfb xauth xdotool x11-apps netpbm
   python3
   curl chromium chromium-driver python3-selenium nodejs
+  default-jre-headless  # for vnu (npm vnu-jar), the HTML checker of the page
 )
 korvalin_fuzz_packages=(clang libclang-rt-14-dev)
 # lintian judges the .debs as Debian would; devscripts brings hardening-check;
