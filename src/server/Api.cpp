@@ -63,6 +63,7 @@ const Api::Route* FindRoute(const std::string& path) {
 
 std::span<const Api::Route> Api::Routes() {
   using http::verb;
+  // Path, method, handler, operation in the API document, answers from the table.
   static constexpr std::array routes{
       Route{"/", verb::get, &Api::AnswerPage, "", true},
       Route{"/stil.css", verb::get, &Api::AnswerStyle, "", true},
@@ -246,7 +247,8 @@ HttpResponse Api::AnswerHealth(const HttpRequest&) const {
 HttpResponse Api::AnswerOffice(const HttpRequest& request) const {
   const std::optional<std::string> name = request.Param("ad");
   if (!name)
-    return ErrorResponse(http::status::bad_request, "missing-name", "ad parametresi gerekli, örneğin /api/v1/buro?ad=kadıköy");
+    return ErrorResponse(http::status::bad_request, "missing-name",
+                         "ad parametresi gerekli, örneğin /api/v1/buro?ad=kadıköy");
   if (!IsUtf8(*name))
     return ErrorResponse(http::status::bad_request, "invalid-utf8", "ad geçerli bir metin değil: UTF-8 olmayan bayt var.");
   const QString text = QString::fromStdString(*name);

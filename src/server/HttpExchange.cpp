@@ -189,7 +189,8 @@ void HttpExchange::Process() {
         if (used > 0) continue;
         // The parser waits for a chunk's whole size line, and for every
         // field after the last chunk, without a bound of its own.
-        if (input_.size() - consumed_ > limits_.maxHeaderBytes) Fail(http::status::bad_request, "bad-chunk", ChunkLineTooLongMessage(limits_));
+        if (input_.size() - consumed_ > limits_.maxHeaderBytes)
+          Fail(http::status::bad_request, "bad-chunk", ChunkLineTooLongMessage(limits_));
         break;  // needs more bytes than have come
       }
     }
@@ -267,7 +268,8 @@ bool HttpExchange::ParseHead(std::size_t headBytes) {
       if (version.size() == 8 && version.substr(0, 5) == "HTTP/" && version[6] == '.' && version[5] >= '0' &&
           version[5] <= '9' && version[7] >= '0' && version[7] <= '9') {
         if (version[5] >= '2') {
-          Fail(http::status::http_version_not_supported, "http-version-not-supported", "Bu sunucu HTTP/1.1 konuşur: " + std::string(version) + " desteklenmiyor.");
+          Fail(http::status::http_version_not_supported, "http-version-not-supported",
+               "Bu sunucu HTTP/1.1 konuşur: " + std::string(version) + " desteklenmiyor.");
           return false;
         }
         if (version[5] == '1' && version[7] > '1') {
@@ -278,9 +280,9 @@ bool HttpExchange::ParseHead(std::size_t headBytes) {
     } else if (!line.empty() && IsBlank(line.front())) {
       // obs-fold (RFC 9112 §5.2). Unfolded, a framing field could be read
       // one way here and another by a proxy in front: refused, as nginx does.
-      if (iequals(field, "Content-Length") || iequals(field, "Transfer-Encoding") ||
-          iequals(field, "Host")) {
-        Fail(http::status::bad_request, "obsolete-line-folding", "Çok satıra bölünmüş " + std::string(field) + " alanı kabul edilmez.");
+      if (iequals(field, "Content-Length") || iequals(field, "Transfer-Encoding") || iequals(field, "Host")) {
+        Fail(http::status::bad_request, "obsolete-line-folding",
+             "Çok satıra bölünmüş " + std::string(field) + " alanı kabul edilmez.");
         return false;
       }
     } else {
@@ -349,16 +351,19 @@ void HttpExchange::CheckHead() {
     }
     const Coding coding = ReadTransferCoding(request.headers[http::field::transfer_encoding]);
     if (coding == Coding::NotLastChunked) {
-      Fail(http::status::bad_request, "ambiguous-framing", "Gövdenin sonu belirsiz: Transfer-Encoding'in son kodlaması chunked olmalı.");
+      Fail(http::status::bad_request, "ambiguous-framing",
+           "Gövdenin sonu belirsiz: Transfer-Encoding'in son kodlaması chunked olmalı.");
       return;
     }
     if (coding == Coding::Unsupported) {
-      Fail(http::status::not_implemented, "unsupported-transfer-coding", "Bu sunucu chunked dışında bir aktarım kodlamasını çözmez.");
+      Fail(http::status::not_implemented, "unsupported-transfer-coding",
+           "Bu sunucu chunked dışında bir aktarım kodlamasını çözmez.");
       return;
     }
   }
   if (std::find(kKnownMethods.begin(), kKnownMethods.end(), request.method) == kKnownMethods.end()) {
-    Fail(http::status::not_implemented, "unknown-method", "Bu sunucu " + std::string(head.method_string()) + " yöntemini bilmez.");
+    Fail(http::status::not_implemented, "unknown-method",
+         "Bu sunucu " + std::string(head.method_string()) + " yöntemini bilmez.");
     return;
   }
   if (!request.ParseTarget()) {
@@ -419,7 +424,8 @@ void HttpExchange::TimedOut() {
     closing_ = true;
     return;
   }
-  Fail(http::status::request_timeout, "timeout", phase == Phase::Head ? HeadTimeoutMessage(limits_) : BodyTimeoutMessage(limits_));
+  Fail(http::status::request_timeout, "timeout",
+       phase == Phase::Head ? HeadTimeoutMessage(limits_) : BodyTimeoutMessage(limits_));
 }
 
 void HttpExchange::Refuse(bool perAddress) {
