@@ -78,7 +78,7 @@ std::string Conversation(std::string_view bytes, std::size_t piece) {
 // body follows it (false when a HEAD was sent: its answer's Content-Length
 // is not followed by a body, so only the first answer is checked).
 void CheckAnswers(std::string_view out, bool bodies, const QString& input) {
-  static const std::set<int> statuses{200, 204, 304, 400, 404, 405, 408, 413, 414, 415, 431, 501};
+  static const std::set<int> statuses{200, 204, 304, 400, 404, 405, 408, 413, 414, 415, 431, 501, 505};
   constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
   while (!out.empty()) {
     if (out.substr(0, kContinue.size()) == kContinue) {

@@ -20,6 +20,7 @@ korvalin_test_packages=(
   # the Turkish locale's source (localedef makes it in the test's directory).
   bash-completion zsh fish locales
   haproxy wrk
+  default-jre-headless  # for vnu (npm vnu-jar), the HTML checker of the page
 )
 korvalin_fuzz_packages=(clang libclang-rt-14-dev)
 # lintian judges the .debs as Debian would; devscripts brings hardening-check;

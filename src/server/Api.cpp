@@ -19,38 +19,10 @@ namespace korvalin {
 namespace {
 
 constexpr char kJson[] = "application/json; charset=utf-8";
-constexpr char kJsonLines[] = "application/x-ndjson; charset=utf-8";
-
-struct Route {
-  const char* path;
-  const char* method;  // GET routes answer HEAD as well
-};
-
-constexpr std::array kRoutes{
-    Route{"/", "GET"},
-    Route{"/stil.css", "GET"},
-    Route{"/sorgu.js", "GET"},
-    Route{"/favicon.ico", "GET"},
-    Route{"/saglik", "GET"},
-    Route{"/api/v1/plaka", "GET"},
-    Route{"/api/v1/plakalar", "POST"},
-    Route{"/api/v1/buro", "GET"},
-    Route{"/api/v1/burolar", "GET"},
-    Route{"/api/v1/openapi.json", "GET"},
-};
-
-const Route* FindRoute(std::string_view path) {
-  for (const Route& route : kRoutes)
-    if (path == route.path) return &route;
-  return nullptr;
-}
+constexpr char kJsonLines[] = "application/jsonl; charset=utf-8";
 
 // Prometheus's usual address; served only when metrics are turned on.
 constexpr char kMetricsPath[] = "/metrics";
-
-bool IsApiPath(const std::string& path) {
-  return path.rfind("/api/", 0) == 0;
-}
 
 std::string Json(const QJsonObject& object) {
   return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
@@ -63,6 +35,11 @@ HttpResponse Content(std::string body, const char* contentType) {
   return response;
 }
 
+std::string ErrorJson(const char* code, const std::string& message) {
+  return Json(QJsonObject{{QStringLiteral("error"), QString::fromUtf8(code)},
+                          {QStringLiteral("message"), QString::fromStdString(message)}});
+}
+
 // A batch is a text, one plate a line: as text/plain, or as the form type
 // that curl's --data and --data-binary send by default (read as the text
 // itself, not as form fields). No type at all is read as text too.
@@ -73,14 +50,44 @@ bool IsBatchType(std::string_view contentType) {
   return type.empty() || type == "text/plain" || type == "application/x-www-form-urlencoded";
 }
 
-}  // namespace
-
-std::string ErrorJson(const char* code, const std::string& message) {
-  return Json(QJsonObject{{QStringLiteral("error"), QString::fromUtf8(code)},
-                          {QStringLiteral("message"), QString::fromStdString(message)}});
+// The batch answers in JSON Lines (application/jsonl, which some clients
+// still call application/x-ndjson) unless the client prefers one JSON array.
+bool WantsJsonArray(std::string_view accept) {
+  const double lines = std::max(AcceptWeight(accept, "application/jsonl"), AcceptWeight(accept, "application/x-ndjson"));
+  return AcceptWeight(accept, "application/json") > lines;
 }
 
-HttpResponse ErrorResponse(int status, const char* code, const std::string& message) {
+const Api::Route* FindRoute(std::string_view path) {
+  for (const Api::Route& route : Api::Routes())
+    if (path == route.path) return &route;
+  return nullptr;
+}
+
+}  // namespace
+
+std::span<const Api::Route> Api::Routes() {
+  using http::verb;
+  // Path, method, handler, operation in the API document, answers from the table.
+  static constexpr std::array routes{
+      Route{"/", verb::get, &Api::AnswerPage, "", true},
+      Route{"/stil.css", verb::get, &Api::AnswerStyle, "", true},
+      Route{"/sorgu.js", verb::get, &Api::AnswerScript, "", true},
+      Route{"/favicon.ico", verb::get, &Api::AnswerIcon, "", true},
+      Route{"/api/v1/plaka", verb::get, &Api::AnswerPlate, "plakaSorgula", true},
+      Route{"/api/v1/plakalar", verb::post, &Api::AnswerBatch, "plakalarSorgula", true},
+      Route{"/api/v1/buro", verb::get, &Api::AnswerOffice, "buroSerileri", true},
+      Route{"/api/v1/burolar", verb::get, &Api::AnswerOffices, "burolar", true},
+      Route{"/api/v1/openapi.json", verb::get, &Api::AnswerDocument, "openapi", true},
+      Route{"/saglik", verb::get, &Api::AnswerHealth, "saglik", false},
+  };
+  return routes;
+}
+
+std::string Api::AllowedMethods(const Route& route) {
+  return route.method == http::verb::get ? "GET, HEAD, OPTIONS" : std::string(http::to_string(route.method)) + ", OPTIONS";
+}
+
+HttpResponse ErrorResponse(http::status status, const char* code, const std::string& message) {
   HttpResponse response = Content(ErrorJson(code, message), kJson);
   response.status = status;
   return response;
@@ -94,8 +101,10 @@ Api::Api(const PlateService& service, ServerLimits limits, std::string allowedOr
       "Referrer-Policy: no-referrer\r\n";
   // One allowed origin is named on every answer, whatever the request: the
   // browser compares it with the page's own, and an answer the server gives
-  // before it has read a request (503, 414, ...) carries it too.
-  if (!allowedOrigin_.empty()) commonHeaders_ += "Access-Control-Allow-Origin: " + allowedOrigin_ + "\r\n";
+  // before it has read a request (503, 414, ...) carries it too. Its script
+  // may read the validator, to ask again with If-None-Match.
+  if (!allowedOrigin_.empty())
+    commonHeaders_ += "Access-Control-Allow-Origin: " + allowedOrigin_ + "\r\nAccess-Control-Expose-Headers: ETag\r\n";
   tableETag_ = "W/\"" + std::string(kTableDate) + "-" + VersionNumber().toStdString() + "\"";
 }
 
@@ -106,65 +115,58 @@ std::string_view Api::RouteName(std::string_view path) const {
 }
 
 std::optional<HttpResponse> Api::AnswerHead(const HttpRequest& request, bool hasBody) const {
-  if (metrics_ && request.path == kMetricsPath && (request.method == "GET" || request.method == "HEAD") && !hasBody) {
+  if (metrics_ && request.path == kMetricsPath &&
+      (request.method == http::verb::get || request.method == http::verb::head) && !hasBody) {
     HttpResponse response = Content(metrics_->Text(), "text/plain; version=0.0.4; charset=utf-8");
-    response.headers.Add("Cache-Control", "no-store");
+    response.headers.set(http::field::cache_control, "no-store");
     return response;
   }
   const Route* route = FindRoute(request.path);
-  if (!route) return ErrorResponse(404, "not-found", "Bu adreste bir şey yok: " + request.path);
-  const bool get = route->method == std::string_view("GET");
-  const bool allowed = request.method == route->method || (get && request.method == "HEAD");
-  if (!allowed) {
-    const std::string allow = get ? "GET, HEAD" : route->method;
-    if (request.method == "OPTIONS" && !allowedOrigin_.empty() && IsApiPath(request.path)) {
-      HttpResponse preflight;  // the browser's question before a cross-origin call
-      preflight.status = 204;
-      preflight.headers.Add("Access-Control-Allow-Methods", allow);
-      preflight.headers.Add("Access-Control-Allow-Headers", "Content-Type");
-      preflight.headers.Add("Access-Control-Max-Age", "600");
-      return preflight;
-    }
-    HttpResponse refused = ErrorResponse(405, "method-not-allowed", "Bu adres yalnız " + allow + " kabul eder.");
-    refused.headers.Add("Allow", allow);
+  if (!route) return ErrorResponse(http::status::not_found, "not-found", "Bu adreste bir şey yok: " + request.path);
+  if (request.method == http::verb::options) return AnswerOptions(*route);
+  const bool get = route->method == http::verb::get;
+  if (request.method != route->method && !(get && request.method == http::verb::head)) {
+    const std::string allow = AllowedMethods(*route);
+    HttpResponse refused =
+        ErrorResponse(http::status::method_not_allowed, "method-not-allowed", "Bu adres yalnız " + allow + " kabul eder.");
+    refused.headers.set(http::field::allow, allow);
     return refused;
   }
   if (!get) {
-    if (!IsBatchType(request.headers.Get("Content-Type")))
-      return ErrorResponse(415, "unsupported-media-type",
+    if (!IsBatchType(request.headers[http::field::content_type]))
+      return ErrorResponse(http::status::unsupported_media_type, "unsupported-media-type",
                            "Plakalar düz metin olarak gönderilir (text/plain), satır başına bir plaka.");
     return std::nullopt;  // the body comes next
   }
-  if (hasBody) return ErrorResponse(400, "unexpected-body", request.method + " isteği gövde taşımaz.");
-  return AnswerRoute(request);
+  if (hasBody)
+    return ErrorResponse(http::status::bad_request, "unexpected-body",
+                         std::string(http::to_string(request.method)) + " isteği gövde taşımaz.");
+  return Dispatch(*route, request);
 }
 
 HttpResponse Api::Answer(const HttpRequest& request) const {
-  return AnswerRoute(request);
+  return Dispatch(*FindRoute(request.path), request);
 }
 
-HttpResponse Api::AnswerRoute(const HttpRequest& request) const {
-  const std::string& path = request.path;
-  if (path == "/api/v1/plakalar") return AnswerBatch(request);
-  if (path == "/saglik") return AnswerHealth();
-  if (path == "/api/v1/plaka") return AnswerPlate(request);
-  if (path == "/api/v1/buro") return AnswerOffice(request);
+HttpResponse Api::Dispatch(const Route& route, const HttpRequest& request) const {
+  HttpResponse response = (this->*route.handler)(request);
+  response.fromTable = route.fromTable && response.status == http::status::ok;
+  return response;
+}
 
+// RFC 9110 §9.3.7: the methods the address takes. When an origin is allowed
+// this is also the browser's question before a cross-origin call (CORS), and
+// says what that call may carry.
+HttpResponse Api::AnswerOptions(const Route& route) const {
   HttpResponse response;
-  if (path == "/") {
-    response = AnswerPage(request);
-  } else if (path == "/stil.css") {
-    response = Content(std::string(PageStyle()), "text/css; charset=utf-8");
-  } else if (path == "/sorgu.js") {
-    response = Content(std::string(PageScript()), "text/javascript; charset=utf-8");
-  } else if (path == "/favicon.ico") {
-    response = Content(std::string(FaviconIco()), "image/x-icon");
-  } else if (path == "/api/v1/burolar") {
-    response = Content(service_.OfficesJson(), kJson);
-  } else {
-    response = Content(std::string(OpenApiDocument()), kJson);
+  response.status = http::status::no_content;
+  response.headers.set(http::field::allow, AllowedMethods(route));
+  if (!allowedOrigin_.empty()) {
+    response.headers.set(http::field::access_control_allow_methods,
+                         route.method == http::verb::get ? "GET, HEAD" : http::to_string(route.method));
+    response.headers.set(http::field::access_control_allow_headers, kAllowedRequestHeaders);
+    response.headers.set(http::field::access_control_max_age, "600");
   }
-  response.fromTable = response.status == 200;
   return response;
 }
 
@@ -173,7 +175,7 @@ HttpResponse Api::AnswerPage(const HttpRequest& request) const {
   HttpResponse response;
   if (const std::optional<std::string> plate = request.Param("plaka")) {
     if (!IsUtf8(*plate)) {
-      response.status = 400;
+      response.status = http::status::bad_request;
       page.error = "Plaka geçerli bir metin değil (UTF-8 olmayan bayt).";
     } else {
       page.plate = *plate;
@@ -185,73 +187,104 @@ HttpResponse Api::AnswerPage(const HttpRequest& request) const {
   return response;
 }
 
+HttpResponse Api::AnswerStyle(const HttpRequest&) const {
+  return Content(std::string(PageStyle()), "text/css; charset=utf-8");
+}
+
+HttpResponse Api::AnswerScript(const HttpRequest&) const {
+  return Content(std::string(PageScript()), "text/javascript; charset=utf-8");
+}
+
+HttpResponse Api::AnswerIcon(const HttpRequest&) const {
+  return Content(std::string(FaviconIco()), "image/x-icon");
+}
+
+HttpResponse Api::AnswerDocument(const HttpRequest&) const {
+  return Content(std::string(OpenApiDocument()), kJson);
+}
+
 HttpResponse Api::AnswerPlate(const HttpRequest& request) const {
   const std::optional<std::string> plate = request.Param("q");
-  if (!plate) return ErrorResponse(400, "missing-query", "q parametresi gerekli, örneğin /api/v1/plaka?q=34%20ABC%2012");
-  if (!IsUtf8(*plate)) return ErrorResponse(400, "invalid-utf8", "q geçerli bir metin değil: UTF-8 olmayan bayt var.");
-  HttpResponse response = Content(service_.AnswerJson(*plate), kJson);
-  response.fromTable = true;
-  return response;
+  if (!plate)
+    return ErrorResponse(http::status::bad_request, "missing-query",
+                         "q parametresi gerekli, örneğin /api/v1/plaka?q=34%20ABC%2012");
+  if (!IsUtf8(*plate))
+    return ErrorResponse(http::status::bad_request, "invalid-utf8", "q geçerli bir metin değil: UTF-8 olmayan bayt var.");
+  return Content(service_.AnswerJson(*plate), kJson);
 }
 
 HttpResponse Api::AnswerBatch(const HttpRequest& request) const {
   const std::string_view body = request.body;
-  if (!IsUtf8(body)) return ErrorResponse(400, "invalid-utf8", "Gövde geçerli bir metin değil: UTF-8 olmayan bayt var.");
+  if (!IsUtf8(body))
+    return ErrorResponse(http::status::bad_request, "invalid-utf8", "Gövde geçerli bir metin değil: UTF-8 olmayan bayt var.");
   // One plate a line; a final newline ends the last line and opens none.
   std::size_t lines = static_cast<std::size_t>(std::count(body.begin(), body.end(), '\n'));
   if (!body.empty() && body.back() != '\n') ++lines;
   if (lines > limits_.maxBatchLines) {
-    HttpResponse refused = ErrorResponse(413, "too-many-lines", TooManyLinesMessage(limits_));
+    HttpResponse refused =
+        ErrorResponse(http::status::payload_too_large, "too-many-lines", TooManyLinesMessage(limits_));
     refused.error = "too-many-lines";
     refused.limit = "maxBatchLines";
     return refused;
   }
   // Answered as the client takes the answers: a long batch is never held
-  // whole, only the plates and the piece being sent.
+  // whole, only the plates and the piece being sent. One JSON array is
+  // formed the same way: "[", the answers between commas, "]".
+  const bool array = WantsJsonArray(request.headers[http::field::accept]);
   HttpResponse response;
-  response.contentType = kJsonLines;
-  response.pieces = [this, body = request.body, start = std::size_t{0}](std::string& out, std::size_t want) mutable {
+  response.contentType = array ? kJson : kJsonLines;
+  response.headers.set(http::field::vary, "Accept");
+  response.pieces = [this, body = request.body, array, start = std::size_t{0}, begun = false](std::string& out,
+                                                                                              std::size_t want) mutable {
+    if (array && !begun) out.push_back('[');
+    begun = true;
     while (start < body.size() && out.size() < want) {
       std::size_t end = body.find('\n', start);
       if (end == std::string::npos) end = body.size();
       std::string_view line = std::string_view(body).substr(start, end - start);
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-      out.append(service_.AnswerJson(line)).push_back('\n');
+      if (array && start > 0) out.push_back(',');
+      out.append(service_.AnswerJson(line));
+      if (!array) out.push_back('\n');
       start = end + 1;
     }
-    return start < body.size();
+    const bool more = start < body.size();
+    if (array && !more) out.push_back(']');
+    return more;
   };
-  response.fromTable = true;
   return response;
 }
 
-HttpResponse Api::AnswerHealth() const {
+HttpResponse Api::AnswerHealth(const HttpRequest&) const {
   const bool draining = draining_;
   HttpResponse response =
       Content(Json(QJsonObject{{QStringLiteral("status"), draining ? QStringLiteral("draining") : QStringLiteral("ok")},
                                {QStringLiteral("version"), VersionNumber()},
                                {QStringLiteral("table_date"), QString::fromLatin1(kTableDate)}}),
               kJson);
-  response.headers.Add("Cache-Control", "no-store");
-  if (draining) response.status = 503;
+  response.headers.set(http::field::cache_control, "no-store");
+  if (draining) response.status = http::status::service_unavailable;
   return response;
 }
 
 HttpResponse Api::AnswerOffice(const HttpRequest& request) const {
   const std::optional<std::string> name = request.Param("ad");
-  if (!name) return ErrorResponse(400, "missing-name", "ad parametresi gerekli, örneğin /api/v1/buro?ad=kadıköy");
-  if (!IsUtf8(*name)) return ErrorResponse(400, "invalid-utf8", "ad geçerli bir metin değil: UTF-8 olmayan bayt var.");
+  if (!name)
+    return ErrorResponse(http::status::bad_request, "missing-name",
+                         "ad parametresi gerekli, örneğin /api/v1/buro?ad=kadıköy");
+  if (!IsUtf8(*name))
+    return ErrorResponse(http::status::bad_request, "invalid-utf8", "ad geçerli bir metin değil: UTF-8 olmayan bayt var.");
   const QString text = QString::fromStdString(*name);
-  if (const std::optional<std::string> office = service_.OfficeJson(text)) {
-    HttpResponse response = Content(*office, kJson);
-    response.fromTable = true;
-    return response;
-  }
+  if (const std::optional<std::string> office = service_.OfficeJson(text)) return Content(*office, kJson);
   const QStringList closest = service_.ClosestOffices(text);
-  return ErrorResponse(404, "unknown-office",
+  return ErrorResponse(http::status::not_found, "unknown-office",
                        "Böyle bir büro yok: " + *name +
                            (closest.isEmpty() ? std::string(".")
                                               : ". En yakınları: " + closest.join(QStringLiteral(", ")).toStdString() + "."));
+}
+
+HttpResponse Api::AnswerOffices(const HttpRequest&) const {
+  return Content(service_.OfficesJson(), kJson);
 }
 
 }  // namespace korvalin

@@ -5,7 +5,9 @@
 
 #include <atomic>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace korvalin {
 
@@ -18,6 +20,32 @@ class ServerMetrics;
 // nothing is ever read from disk.
 class Api {
 public:
+  using Handler = HttpResponse (Api::*)(const HttpRequest&) const;
+
+  // One address: the method it takes, what answers it, and its part of the
+  // API document. Dispatch, HEAD, OPTIONS, 405 and the document
+  // (OpenApi.cpp) are all made from the table of these (Routes()).
+  struct Route {
+    std::string_view path;
+    http::verb method;  // a GET route answers HEAD as well
+    Handler handler;
+    // The operation's name in the document, and the key of its hand-written
+    // part in openapi/operations.json; empty for the page and its files,
+    // which are for people and outside the API document.
+    std::string_view operation;
+    // Its 200 answer depends only on the table and the program: it carries
+    // the table's validator and a cache lifetime, and a GET with that
+    // validator in If-None-Match gets 304.
+    bool fromTable;
+  };
+
+  // Every address, in the order the document lists them.
+  static std::span<const Route> Routes();
+  // The methods a route takes, as Allow names them: "GET, HEAD, OPTIONS".
+  static std::string AllowedMethods(const Route& route);
+  // The request headers a page of the allowed origin may send (CORS).
+  static constexpr char kAllowedRequestHeaders[] = "Accept, Accept-Language, Content-Type, If-None-Match";
+
   // `allowedOrigin`: the one web origin that may call the API from a browser
   // (CORS); empty for none.
   Api(const PlateService& service, ServerLimits limits, std::string allowedOrigin);
@@ -40,19 +68,26 @@ public:
   std::string_view RouteName(std::string_view path) const;
 
   // Header lines ("Name: value\r\n") due on every answer, errors included:
-  // the security headers and, when an origin is allowed, its CORS header.
+  // the security headers and, when an origin is allowed, its CORS headers.
   const std::string& CommonHeaders() const { return commonHeaders_; }
   // The validator of every answer made from the table: it changes with the
   // table and with the program.
   const std::string& TableETag() const { return tableETag_; }
 
 private:
-  HttpResponse AnswerRoute(const HttpRequest& request) const;
-  HttpResponse AnswerBatch(const HttpRequest& request) const;
+  HttpResponse Dispatch(const Route& route, const HttpRequest& request) const;
+  HttpResponse AnswerOptions(const Route& route) const;
+
   HttpResponse AnswerPage(const HttpRequest& request) const;
+  HttpResponse AnswerStyle(const HttpRequest& request) const;
+  HttpResponse AnswerScript(const HttpRequest& request) const;
+  HttpResponse AnswerIcon(const HttpRequest& request) const;
+  HttpResponse AnswerHealth(const HttpRequest& request) const;
   HttpResponse AnswerPlate(const HttpRequest& request) const;
-  HttpResponse AnswerHealth() const;
+  HttpResponse AnswerBatch(const HttpRequest& request) const;
   HttpResponse AnswerOffice(const HttpRequest& request) const;
+  HttpResponse AnswerOffices(const HttpRequest& request) const;
+  HttpResponse AnswerDocument(const HttpRequest& request) const;
 
   const PlateService& service_;
   ServerLimits limits_;
@@ -64,9 +99,6 @@ private:
 };
 
 // An error answer: `status` and a JSON body {"error":CODE,"message":TEXT}.
-HttpResponse ErrorResponse(int status, const char* code, const std::string& message);
-
-// The JSON body of an error answer.
-std::string ErrorJson(const char* code, const std::string& message);
+HttpResponse ErrorResponse(http::status status, const char* code, const std::string& message);
 
 }  // namespace korvalin

@@ -3,6 +3,7 @@
 #include "server/Api.h"
 #include "server/ResponseFraming.h"
 
+#include <boost/beast/core/string.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
@@ -14,13 +15,14 @@
 
 namespace korvalin {
 
-namespace http = boost::beast::http;
-
 namespace {
 
+using boost::beast::iequals;
+
 // The methods RFC 9110 defines, and PATCH: any other is not implemented (501).
-constexpr std::array<std::string_view, 9> kKnownMethods{"GET",     "HEAD",  "POST",  "PUT",  "DELETE",
-                                                       "CONNECT", "OPTIONS", "TRACE", "PATCH"};
+constexpr std::array kKnownMethods{http::verb::get,     http::verb::head,    http::verb::post,
+                                   http::verb::put,     http::verb::delete_, http::verb::connect,
+                                   http::verb::options, http::verb::trace,   http::verb::patch};
 
 // How a Transfer-Encoding value frames a request body.
 enum class Coding { Chunked, NotLastChunked, Unsupported };
@@ -37,7 +39,7 @@ Coding ReadTransferCoding(std::string_view value) {
     if (comma == std::string_view::npos) break;
     value.remove_prefix(comma + 1);
   }
-  if (codings.empty() || !SameTextIgnoringCase(codings.back(), "chunked")) return Coding::NotLastChunked;
+  if (codings.empty() || !iequals(codings.back(), "chunked")) return Coding::NotLastChunked;
   return codings.size() == 1 ? Coding::Chunked : Coding::Unsupported;
 }
 
@@ -190,7 +192,8 @@ void HttpExchange::Process() {
         if (used > 0) continue;
         // The parser waits for a chunk's whole size line, and for every
         // field after the last chunk, without a bound of its own.
-        if (input_.size() - consumed_ > limits_.maxHeaderBytes) Fail(400, "bad-chunk", ChunkLineTooLongMessage(limits_), "maxHeaderBytes");
+        if (input_.size() - consumed_ > limits_.maxHeaderBytes)
+          Fail(http::status::bad_request, "bad-chunk", ChunkLineTooLongMessage(limits_), "maxHeaderBytes");
         break;  // needs more bytes than have come
       }
     }
@@ -216,7 +219,7 @@ void HttpExchange::Settle() {
   // one, or nothing.
   if (ended_) {
     if (request_ || !input_.empty())
-      Fail(400, "incomplete-request", "İstek yarıda kesildi: bağlantı istek bitmeden kapandı.");
+      Fail(http::status::bad_request, "incomplete-request", "İstek yarıda kesildi: bağlantı istek bitmeden kapandı.");
     else
       closing_ = true;
     return;
@@ -269,7 +272,8 @@ bool HttpExchange::ParseHead(std::size_t headBytes) {
       if (version.size() == 8 && version.substr(0, 5) == "HTTP/" && version[6] == '.' && version[5] >= '0' &&
           version[5] <= '9' && version[7] >= '0' && version[7] <= '9') {
         if (version[5] >= '2') {
-          Fail(505, "http-version-not-supported", "Bu sunucu HTTP/1.1 konuşur: " + std::string(version) + " desteklenmiyor.");
+          Fail(http::status::http_version_not_supported, "http-version-not-supported",
+               "Bu sunucu HTTP/1.1 konuşur: " + std::string(version) + " desteklenmiyor.");
           return false;
         }
         if (version[5] == '1' && version[7] > '1') {
@@ -280,9 +284,9 @@ bool HttpExchange::ParseHead(std::size_t headBytes) {
     } else if (!line.empty() && IsBlank(line.front())) {
       // obs-fold (RFC 9112 §5.2). Unfolded, a framing field could be read
       // one way here and another by a proxy in front: refused, as nginx does.
-      if (SameTextIgnoringCase(field, "Content-Length") || SameTextIgnoringCase(field, "Transfer-Encoding") ||
-          SameTextIgnoringCase(field, "Host")) {
-        Fail(400, "obsolete-line-folding", "Çok satıra bölünmüş " + std::string(field) + " alanı kabul edilmez.");
+      if (iequals(field, "Content-Length") || iequals(field, "Transfer-Encoding") || iequals(field, "Host")) {
+        Fail(http::status::bad_request, "obsolete-line-folding",
+             "Çok satıra bölünmüş " + std::string(field) + " alanı kabul edilmez.");
         return false;
       }
     } else {
@@ -310,60 +314,64 @@ bool HttpExchange::ParseHead(std::size_t headBytes) {
 void HttpExchange::CheckHead() {
   const auto& head = request_->parser.get();
   HttpRequest& request = request_->message;
-  request.method = std::string(head.method_string());
+  request.method = head.method();
   request.target = std::string(head.target());
   request_->version = head.version();
   if (request.target.size() > limits_.maxTargetBytes) {
-    Fail(414, "uri-too-long", TargetTooLongMessage(limits_), "maxTargetBytes");
+    Fail(http::status::uri_too_long, "uri-too-long", TargetTooLongMessage(limits_), "maxTargetBytes");
     return;
   }
+  std::size_t headerCount = 0;
   std::size_t headerBytes = 0;
   for (const auto& field : head) {
+    ++headerCount;
     headerBytes += field.name_string().size() + field.value().size() + 4;  // "name: value\r\n"
-    request.headers.Add(std::string(field.name_string()), std::string(field.value()));
+    request.headers.insert(field.name(), field.name_string(), field.value());
   }
-  if (request.headers.Size() > limits_.maxHeaderCount || headerBytes > limits_.maxHeaderBytes) {
-    Fail(431, "headers-too-large", HeadersTooLargeMessage(limits_), "maxHeaderBytes");
+  if (headerCount > limits_.maxHeaderCount || headerBytes > limits_.maxHeaderBytes) {
+    Fail(http::status::request_header_fields_too_large, "headers-too-large", HeadersTooLargeMessage(limits_), "maxHeaderBytes");
     return;
   }
   // RFC 9112 §3.2: an HTTP/1.1 request names its host once; none, two, or
   // one that is no host is 400. HTTP/1.0 may leave it out.
   std::size_t hosts = 0;
   bool hostValid = true;
-  for (const auto& [name, value] : request.headers.Fields()) {
-    if (!SameTextIgnoringCase(name, "Host")) continue;
+  for (auto [field, end] = request.headers.equal_range(http::field::host); field != end; ++field) {
     ++hosts;
-    hostValid = hostValid && IsHostValue(value);
+    hostValid = hostValid && IsHostValue(field->value());
   }
   if (hosts > 1 || !hostValid || (hosts == 0 && head.version() >= 11)) {
-    Fail(400, "bad-host",
+    Fail(http::status::bad_request, "bad-host",
          hosts == 0 ? "HTTP/1.1 isteği Host alanı taşımalı." : "Host alanı bir kez ve geçerli bir ad ya da adresle gelmeli.");
     return;
   }
   // Conflicting lengths, or a length beside chunks, were refused by the
   // parser. What it lets through: a coding that is not chunked, which
   // leaves the body's end unknown, and codings this server does not decode.
-  if (request.headers.Has("Transfer-Encoding")) {
+  if (request.headers.count(http::field::transfer_encoding) > 0) {
     if (head.version() < 11) {
-      Fail(400, "ambiguous-framing", "HTTP/1.0 isteği Transfer-Encoding taşıyamaz.");
+      Fail(http::status::bad_request, "ambiguous-framing", "HTTP/1.0 isteği Transfer-Encoding taşıyamaz.");
       return;
     }
-    const Coding coding = ReadTransferCoding(request.headers.Get("Transfer-Encoding"));
+    const Coding coding = ReadTransferCoding(request.headers[http::field::transfer_encoding]);
     if (coding == Coding::NotLastChunked) {
-      Fail(400, "ambiguous-framing", "Gövdenin sonu belirsiz: Transfer-Encoding'in son kodlaması chunked olmalı.");
+      Fail(http::status::bad_request, "ambiguous-framing",
+           "Gövdenin sonu belirsiz: Transfer-Encoding'in son kodlaması chunked olmalı.");
       return;
     }
     if (coding == Coding::Unsupported) {
-      Fail(501, "unsupported-transfer-coding", "Bu sunucu chunked dışında bir aktarım kodlamasını çözmez.");
+      Fail(http::status::not_implemented, "unsupported-transfer-coding",
+           "Bu sunucu chunked dışında bir aktarım kodlamasını çözmez.");
       return;
     }
   }
   if (std::find(kKnownMethods.begin(), kKnownMethods.end(), request.method) == kKnownMethods.end()) {
-    Fail(501, "unknown-method", "Bu sunucu " + request.method + " yöntemini bilmez.");
+    Fail(http::status::not_implemented, "unknown-method",
+         "Bu sunucu " + std::string(head.method_string()) + " yöntemini bilmez.");
     return;
   }
   if (!request.ParseTarget()) {
-    Fail(400, "bad-target", "İstenen adres bir yol değil: " + request.target.substr(0, 100));
+    Fail(http::status::bad_request, "bad-target", "İstenen adres bir yol değil: " + request.target.substr(0, 100));
     return;
   }
   const auto& parser = request_->parser;
@@ -373,7 +381,7 @@ void HttpExchange::CheckHead() {
     Respond(std::move(*answer), hasBody && !parser.is_done());
     return;
   }
-  if (hasBody && consumed_ == input_.size() && SameTextIgnoringCase(request.headers.Get("Expect"), "100-continue"))
+  if (hasBody && consumed_ == input_.size() && iequals(request.headers[http::field::expect], "100-continue"))
     output_.append("HTTP/1.1 100 Continue\r\n\r\n");
 }
 
@@ -385,20 +393,20 @@ void HttpExchange::FailParse(int error) {
     const std::string_view head = std::string_view(input_).substr(consumed_);
     const std::size_t lineEnd = head.find('\n');
     if (lineEnd == std::string_view::npos || lineEnd > limits_.maxTargetBytes + 64)
-      Fail(414, "uri-too-long", TargetTooLongMessage(limits_), "maxTargetBytes");
+      Fail(http::status::uri_too_long, "uri-too-long", TargetTooLongMessage(limits_), "maxTargetBytes");
     else
-      Fail(431, "headers-too-large", HeadersTooLargeMessage(limits_), "maxHeaderBytes");
+      Fail(http::status::request_header_fields_too_large, "headers-too-large", HeadersTooLargeMessage(limits_), "maxHeaderBytes");
   } else if (code == http::error::body_limit) {
-    Fail(413, "body-too-large", BodyTooLargeMessage(limits_), "maxBodyBytes");
+    Fail(http::status::payload_too_large, "body-too-large", BodyTooLargeMessage(limits_), "maxBodyBytes");
   } else if (code == http::error::bad_content_length || code == http::error::bad_transfer_encoding) {
-    Fail(400, "ambiguous-framing",
+    Fail(http::status::bad_request, "ambiguous-framing",
          "Gövdenin uzunluğu belirsiz: Content-Length ya bozuk, ya birden çok, ya da Transfer-Encoding ile birlikte.");
   } else if (request_ && request_->chunkLineTooLong) {
-    Fail(400, "bad-chunk", ChunkLineTooLongMessage(limits_), "maxHeaderBytes");
+    Fail(http::status::bad_request, "bad-chunk", ChunkLineTooLongMessage(limits_), "maxHeaderBytes");
   } else if (code == http::error::bad_chunk || code == http::error::bad_chunk_extension) {
-    Fail(400, "bad-chunk", "Gövdenin parçaları (chunked) bozuk.");
+    Fail(http::status::bad_request, "bad-chunk", "Gövdenin parçaları (chunked) bozuk.");
   } else {
-    Fail(400, "bad-request", "İstek anlaşılamadı: bir HTTP isteği değil.");
+    Fail(http::status::bad_request, "bad-request", "İstek anlaşılamadı: bir HTTP isteği değil.");
   }
 }
 
@@ -420,19 +428,20 @@ void HttpExchange::TimedOut() {
     closing_ = true;
     return;
   }
-  Fail(408, "timeout", phase == Phase::Head ? HeadTimeoutMessage(limits_) : BodyTimeoutMessage(limits_),
+  Fail(http::status::request_timeout, "timeout",
+       phase == Phase::Head ? HeadTimeoutMessage(limits_) : BodyTimeoutMessage(limits_),
        phase == Phase::Head ? "headTimeout" : "bodyTimeout");
 }
 
 void HttpExchange::Refuse(bool perAddress) {
-  HttpResponse busy = ErrorResponse(503, "busy", BusyMessage(limits_, perAddress));
-  busy.headers.Add("Retry-After", "1");
+  HttpResponse busy = ErrorResponse(http::status::service_unavailable, "busy", BusyMessage(limits_, perAddress));
+  busy.headers.set(http::field::retry_after, "1");
   busy.error = "busy";
   busy.limit = perAddress ? "maxConnectionsPerAddress" : "maxConnections";
   Respond(busy, true);
 }
 
-void HttpExchange::Fail(int status, const char* code, const std::string& message, std::string_view limit) {
+void HttpExchange::Fail(http::status status, const char* code, const std::string& message, std::string_view limit) {
   HttpResponse response = ErrorResponse(status, code, message);
   response.error = code;
   response.limit = limit;
@@ -461,10 +470,10 @@ void HttpExchange::Respond(HttpResponse response, bool close) {
   if (request_ && request_->headChecked) {
     const HttpRequest& request = request_->message;
     const auto& parser = request_->parser;
-    context.head = request.method == "HEAD";
-    context.conditional = context.head || request.method == "GET";
-    context.ifNoneMatch = request.headers.Get("If-None-Match");
-    context.acceptEncoding = request.headers.Get("Accept-Encoding");
+    context.head = request.method == http::verb::head;
+    context.conditional = context.head || request.method == http::verb::get;
+    context.ifNoneMatch = request.headers[http::field::if_none_match];
+    context.acceptEncoding = request.headers[http::field::accept_encoding];
     keepAlive = parser.keep_alive();
     context.http10 = request_->version < 11;
     context.keepAlive10 = keepAlive && context.http10;
@@ -475,7 +484,7 @@ void HttpExchange::Respond(HttpResponse response, bool close) {
   Observation& seen = observation_;
   seen.target.clear();
   if (request_ && request_->headChecked) {
-    seen.method = request_->message.method;
+    seen.method = http::to_string(request_->message.method);
     if (observeTargets_) seen.target = request_->message.target;
     seen.route = api_.RouteName(request_->message.path);
   } else {

@@ -88,7 +88,7 @@ private:
   bool ParseHead(std::size_t headBytes);
   void FailParse(int error);
   void Respond(HttpResponse response, bool close);
-  void Fail(int status, const char* code, const std::string& message, std::string_view limit = {});
+  void Fail(http::status status, const char* code, const std::string& message, std::string_view limit = {});
   // Tells the observer of the answer just made whole.
   void Observed();
   bool Busy() const;
@@ -105,9 +105,9 @@ private:
   bool observeTargets_ = false;
   // The answer being made, for the observer: its request and its size.
   struct Observation {
-    std::string method;
+    std::string_view method;  // the method's name, as Beast keeps it
     std::string target;
-    std::string_view route;  // the server's own names
+    std::string_view route;   // the server's own names
     int status = 0;
     std::size_t bytes = 0;
     std::string_view error;  // from the server's own texts too

@@ -1,5 +1,7 @@
 #include "server/HttpMessage.h"
 
+#include <boost/beast/core/string.hpp>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -8,6 +10,8 @@
 namespace korvalin {
 
 namespace {
+
+using boost::beast::iequals;
 
 char Lower(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -59,28 +63,35 @@ std::string Decode(std::string_view text, bool query) {
   return out;
 }
 
+// The weight among an element's parameters (";q=0.5;level=1"), as RFC 9110
+// §12.4.2 writes it: "0", "0.5", "1.000"; 1 when there is none.
+double Weight(std::string_view parameters) {
+  while (!parameters.empty()) {
+    parameters.remove_prefix(1);  // the ';'
+    const std::size_t next = parameters.find(';');
+    std::string_view parameter = Trim(parameters.substr(0, next));
+    parameters.remove_prefix(next == std::string_view::npos ? parameters.size() : next);
+    if (parameter.size() < 2 || Lower(parameter[0]) != 'q' || parameter[1] != '=') continue;
+    parameter.remove_prefix(2);
+    double value = 0;
+    double scale = 1;
+    bool point = false;
+    for (const char c : parameter) {
+      if (c == '.' && !point) {
+        point = true;
+      } else if (c >= '0' && c <= '9') {
+        if (point) scale /= 10;
+        value = point ? value + (c - '0') * scale : value * 10 + (c - '0');
+      } else {
+        return 0;  // not a weight: read as refusing, the careful way
+      }
+    }
+    return std::min(value, 1.0);
+  }
+  return 1;
+}
+
 }  // namespace
-
-void HttpHeaders::Set(std::string_view name, std::string value) {
-  fields_.erase(std::remove_if(fields_.begin(), fields_.end(), [&](const auto& field) { return SameTextIgnoringCase(field.first, name); }),
-                fields_.end());
-  fields_.emplace_back(std::string(name), std::move(value));
-}
-
-std::string_view HttpHeaders::Get(std::string_view name) const {
-  for (const auto& [key, value] : fields_)
-    if (SameTextIgnoringCase(key, name)) return value;
-  return {};
-}
-
-bool HttpHeaders::Has(std::string_view name) const {
-  return Count(name) > 0;
-}
-
-std::size_t HttpHeaders::Count(std::string_view name) const {
-  return static_cast<std::size_t>(
-      std::count_if(fields_.begin(), fields_.end(), [&](const auto& field) { return SameTextIgnoringCase(field.first, name); }));
-}
 
 std::optional<std::string> HttpRequest::Param(std::string_view name) const {
   for (const auto& [key, value] : query)
@@ -92,7 +103,7 @@ bool HttpRequest::ParseTarget() {
   std::string_view rest = target;
   // The absolute form, "http://host/path", as a proxy would send it.
   for (const std::string_view scheme : {"http://", "https://"}) {
-    if (rest.size() > scheme.size() && SameTextIgnoringCase(rest.substr(0, scheme.size()), scheme)) {
+    if (rest.size() > scheme.size() && iequals(rest.substr(0, scheme.size()), scheme)) {
       const std::size_t slash = rest.find_first_of("/?", scheme.size());
       rest = slash == std::string_view::npos ? std::string_view("/") : rest.substr(slash);
       if (rest.front() == '?') return false;
@@ -118,35 +129,10 @@ bool HttpRequest::ParseTarget() {
   return true;
 }
 
-bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
-}
-
 bool IsCompressible(std::string_view contentType) {
   const std::string_view type = contentType.substr(0, contentType.find(';'));
-  return type.rfind("text/", 0) == 0 || type == "application/json" || type == "application/x-ndjson" ||
+  return type.rfind("text/", 0) == 0 || type == "application/json" || type == "application/jsonl" ||
          type == "image/svg+xml";
-}
-
-std::string_view ReasonPhrase(int status) {
-  switch (status) {
-    case 100: return "Continue";
-    case 200: return "OK";
-    case 204: return "No Content";
-    case 304: return "Not Modified";
-    case 400: return "Bad Request";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 408: return "Request Timeout";
-    case 413: return "Content Too Large";
-    case 414: return "URI Too Long";
-    case 415: return "Unsupported Media Type";
-    case 431: return "Request Header Fields Too Large";
-    case 500: return "Internal Server Error";
-    case 501: return "Not Implemented";
-    case 503: return "Service Unavailable";
-    default: return "Unknown";
-  }
 }
 
 bool ETagMatches(std::string_view list, std::string_view etag) {
@@ -165,8 +151,7 @@ bool AcceptsCoding(std::string_view list, std::string_view coding) {
     const std::size_t semicolon = element.find(';');
     const std::string_view name = Trim(element.substr(0, semicolon));
     // RFC 9110 §8.4.1.3: x-gzip is another name of gzip.
-    const bool named = SameTextIgnoringCase(name, coding) ||
-                       (SameTextIgnoringCase(coding, "gzip") && SameTextIgnoringCase(name, "x-gzip"));
+    const bool named = iequals(name, coding) || (iequals(coding, "gzip") && iequals(name, "x-gzip"));
     if (!named && name != "*") return false;
     accepted = true;
     if (semicolon != std::string_view::npos) {
@@ -180,6 +165,30 @@ bool AcceptsCoding(std::string_view list, std::string_view coding) {
     return named;  // an exact name decides; "*" may be overruled
   });
   return accepted;
+}
+
+double AcceptWeight(std::string_view accept, std::string_view type) {
+  if (Trim(accept).empty()) return 1;
+  const std::string_view major = type.substr(0, type.find('/') + 1);  // "application/"
+  int best = 0;  // how specific the range that decides is: 3 type/subtype, 2 type/*, 1 */*
+  double weight = 0;
+  ForEachElement(accept, [&](std::string_view element) {
+    const std::size_t semicolon = element.find(';');
+    const std::string_view range = Trim(element.substr(0, semicolon));
+    int specific = 0;
+    if (iequals(range, type))
+      specific = 3;
+    else if (range.size() == major.size() + 1 && range.back() == '*' && iequals(range.substr(0, major.size()), major))
+      specific = 2;
+    else if (range == "*/*")
+      specific = 1;
+    if (specific > best) {
+      best = specific;
+      weight = Weight(element.substr(semicolon == std::string_view::npos ? element.size() : semicolon));
+    }
+    return false;
+  });
+  return weight;
 }
 
 std::string HttpDate() {

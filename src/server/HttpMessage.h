@@ -1,5 +1,9 @@
 #pragma once
 
+#include <boost/beast/http/fields.hpp>
+#include <boost/beast/http/status.hpp>
+#include <boost/beast/http/verb.hpp>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,30 +13,16 @@
 
 namespace korvalin {
 
-// A header block: names as sent, looked up without regard to case.
-class HttpHeaders {
-public:
-  void Add(std::string name, std::string value) { fields_.emplace_back(std::move(name), std::move(value)); }
-  // Replaces every field of that name with one.
-  void Set(std::string_view name, std::string value);
-  // The first field of that name; empty when there is none.
-  std::string_view Get(std::string_view name) const;
-  bool Has(std::string_view name) const;
-  std::size_t Count(std::string_view name) const;
-  std::size_t Size() const { return fields_.size(); }
-  const std::vector<std::pair<std::string, std::string>>& Fields() const { return fields_; }
+namespace http = boost::beast::http;
 
-private:
-  std::vector<std::pair<std::string, std::string>> fields_;
-};
-
-// A request as the API sees it, whatever parsed it.
+// A request as the API sees it: Beast's method and header fields, the target
+// read into a path and a query.
 struct HttpRequest {
-  std::string method;  // as sent: "GET"
+  http::verb method = http::verb::unknown;
   std::string target;  // as sent: "/api/v1/plaka?q=34%20GMA%2012"
   std::string path;    // the target's path, percent-decoded: "/api/v1/plaka"
   std::vector<std::pair<std::string, std::string>> query;  // decoded, '+' read as a space
-  HttpHeaders headers;
+  http::fields headers;
   std::string body;
 
   // The first query parameter of that name.
@@ -49,12 +39,12 @@ using BodyPieces = std::function<bool(std::string& out, std::size_t want)>;
 // An answer before the engine frames it (Content-Length, Date, Connection
 // and the rest are the engine's).
 struct HttpResponse {
-  int status = 200;
+  http::status status = http::status::ok;
   std::string contentType;  // empty: no body
   std::string body;
   // When set, the body is formed by these, after `body`, as it is sent.
   BodyPieces pieces;
-  HttpHeaders headers;
+  http::fields headers;
   // The answer depends only on the table and the program, so a client may
   // keep it: it gets the table's validator and a cache lifetime.
   bool fromTable = false;
@@ -67,14 +57,8 @@ struct HttpResponse {
   std::string_view limit;
 };
 
-// Whether two header names or tokens are the same, ASCII case aside.
-bool SameTextIgnoringCase(std::string_view a, std::string_view b);
-
 // Whether a response of this media type is worth compressing.
 bool IsCompressible(std::string_view contentType);
-
-// The reason phrase of a status: "Not Found".
-std::string_view ReasonPhrase(int status);
 
 // Whether `list` (an If-None-Match value) names `etag` or is "*"; weak
 // comparison, as RFC 9110 asks for that header.
@@ -83,6 +67,11 @@ bool ETagMatches(std::string_view list, std::string_view etag);
 // Whether a header value listing codings (Accept-Encoding) accepts `coding`
 // with a non-zero weight.
 bool AcceptsCoding(std::string_view list, std::string_view coding);
+
+// The weight an Accept value gives a media type ("application/json"): the
+// q of the most specific range that names it (type/subtype, type/*, */*),
+// 0 when none does; 1 for an empty value, which accepts anything.
+double AcceptWeight(std::string_view accept, std::string_view type);
 
 // The current time as an HTTP date: "Mon, 14 Dec 2026 22:43:31 GMT".
 std::string HttpDate();

@@ -59,15 +59,16 @@ FramedResponse FrameResponse(HttpResponse response, const FramingContext& contex
     streamed = response.pieces(response.body, kWholeBodyBytes);
     if (!streamed) response.pieces = nullptr;
   }
-  int status = response.status;
-  const bool validated = response.fromTable && status == 200 && !context.tableETag.empty();
+  http::status status = response.status;
+  const bool validated = response.fromTable && status == http::status::ok && !context.tableETag.empty();
   // RFC 9110 §13.1.2: If-None-Match makes only GET and HEAD conditional; a
   // POST is answered in full whatever the client holds.
   if (validated && context.conditional && !context.ifNoneMatch.empty() &&
       ETagMatches(context.ifNoneMatch, context.tableETag))
-    status = 304;
-  const bool hasBody = status != 204 && status != 304 && status >= 200;
-  framed.status = status;
+    status = http::status::not_modified;
+  const bool hasBody = status != http::status::no_content && status != http::status::not_modified &&
+                       http::to_status_class(status) != http::status_class::informational;
+  framed.status = static_cast<int>(status);
 
   // Whether the body may be compressed depends on its type and size only, so
   // that caches learn the same Vary whatever this client accepts; a 304
@@ -79,11 +80,11 @@ FramedResponse FrameResponse(HttpResponse response, const FramingContext& contex
   const bool chunked = streamed && hasBody && !context.http10;
   if (streamed && hasBody && context.http10) framed.close = true;
 
-  out.append("HTTP/1.1 ").append(std::to_string(status)).push_back(' ');
-  out.append(ReasonPhrase(status)).append("\r\n");
+  out.append("HTTP/1.1 ").append(std::to_string(static_cast<unsigned>(status))).push_back(' ');
+  out.append(http::obsolete_reason(status)).append("\r\n");
   AppendHeader(out, "Date", HttpDate());
   out.append(context.commonHeaders);
-  for (const auto& [name, value] : response.headers.Fields()) AppendHeader(out, name, value);
+  for (const auto& field : response.headers) AppendHeader(out, field.name_string(), field.value());
   if (validated) {
     AppendHeader(out, "ETag", context.tableETag);
     AppendHeader(out, "Cache-Control", kTableCacheControl);

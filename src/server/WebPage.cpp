@@ -2,16 +2,22 @@
 
 #include "lookup/OutcomeWords.h"
 #include "lookup/TableDate.h"
+#include "server/EmbeddedFiles.h"
 #include "version/Version.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 namespace korvalin {
 
 namespace {
 
+// The one escaping of the page: any text as HTML text or attribute value.
 void AppendEscaped(std::string& out, std::string_view text) {
   for (const char c : text) {
     switch (c) {
@@ -26,30 +32,62 @@ void AppendEscaped(std::string& out, std::string_view text) {
   }
 }
 
-// The note under an answer, by outcome name, in the page and in its script;
-// a plate that was found and a blank box need none.
-QJsonObject Notes() {
-  QJsonObject notes;
-  for (const PlateOutcome outcome :
-       {PlateOutcome::NotAllocated, PlateOutcome::NoOfficeForDigitCount, PlateOutcome::NotAPlate,
-        PlateOutcome::OtherProvince, PlateOutcome::InvalidText, PlateOutcome::TableUnavailable})
-    notes.insert(QString::fromLatin1(OutcomeName(outcome)), OutcomeSentence(outcome));
-  return notes;
+// The outcomes that get a note under the answer, in the page and in its
+// script; a plate that was found and a blank box need none.
+constexpr std::array kNoted{PlateOutcome::NotAllocated, PlateOutcome::NoOfficeForDigitCount, PlateOutcome::NotAPlate,
+                            PlateOutcome::OtherProvince, PlateOutcome::InvalidText,          PlateOutcome::TableUnavailable};
+
+std::string Note(PlateOutcome outcome) {
+  if (std::find(kNoted.begin(), kNoted.end(), outcome) == kNoted.end()) return {};
+  return OutcomeSentence(outcome).toStdString();
 }
 
-struct AnswerView {
-  std::string heading;
-  std::string district;
-  std::string note;
+// The notes by outcome name, for the script: {"not-allocated":"Bu seri ...",...}.
+std::string NotesJson() {
+  QJsonObject notes;
+  for (const PlateOutcome outcome : kNoted)
+    notes.insert(QString::fromLatin1(OutcomeName(outcome)), OutcomeSentence(outcome));
+  return QJsonDocument(notes).toJson(QJsonDocument::Compact).toStdString();
+}
+
+// The places in web/index.html that the server fills in.
+enum class Slot { Notes, Asked, Heading, District, Note, TableDate, Version };
+
+constexpr std::array<std::pair<std::string_view, Slot>, 7> kSlots{{{"notlar", Slot::Notes},
+                                                                   {"sorulan", Slot::Asked},
+                                                                   {"baslik", Slot::Heading},
+                                                                   {"ilce", Slot::District},
+                                                                   {"not", Slot::Note},
+                                                                   {"tablo_tarihi", Slot::TableDate},
+                                                                   {"surum", Slot::Version}}};
+
+// The page's file cut at its slots: texts[0], slots[0], texts[1], ...,
+// texts.back().
+struct PageTemplate {
+  std::string file;
+  std::vector<std::string_view> texts;
+  std::vector<Slot> slots;
 };
 
-AnswerView View(const PlateAnswer& answer, const QJsonObject& notes) {
-  AnswerView view;
-  // Another province is named where the window would show İSTANBUL.
-  view.heading = (answer.outcome == PlateOutcome::OtherProvince ? answer.province : answer.heading).toStdString();
-  view.district = answer.district.value_or(QString()).toStdString();
-  view.note = notes.value(QString::fromUtf8(OutcomeName(answer.outcome))).toString().toStdString();
-  return view;
+const PageTemplate& Template() {
+  static const PageTemplate page = [] {
+    PageTemplate cut;
+    cut.file = EmbeddedFile("web/index.html");
+    const std::string_view file = cut.file;
+    std::size_t at = 0;
+    for (std::size_t open; (open = file.find("{{", at)) != std::string_view::npos;) {
+      const std::size_t close = file.find("}}", open);
+      const std::string_view name = file.substr(open + 2, close == std::string_view::npos ? 0 : close - open - 2);
+      const auto slot = std::find_if(kSlots.begin(), kSlots.end(), [&](const auto& known) { return known.first == name; });
+      if (slot == kSlots.end()) qFatal("korvalin-sunucu: web/index.html has an unknown slot at byte %zu", open);
+      cut.texts.push_back(file.substr(at, open - at));
+      cut.slots.push_back(slot->second);
+      at = close + 2;
+    }
+    cut.texts.push_back(file.substr(at));
+    return cut;
+  }();
+  return page;
 }
 
 }  // namespace
@@ -68,170 +106,50 @@ std::string PlateToLookUp(std::string_view boxText) {
 }
 
 std::string RenderPage(const PageModel& page) {
-  const QJsonObject notes = Notes();
-  AnswerView view;
-  if (page.answer) view = View(*page.answer, notes);
-  if (!page.error.empty()) view.note = page.error;
+  static const std::string notes = NotesJson();
+  static const std::string tableDate = QString::fromUtf16(kTableDateShown).toStdString();
+  static const std::string version = VersionText().toStdString();
+
+  std::string heading;
+  std::string district;
+  std::string note = page.error;
+  if (page.answer) {
+    // Another province is named where the window would show İSTANBUL.
+    const PlateAnswer& answer = *page.answer;
+    heading = (answer.outcome == PlateOutcome::OtherProvince ? answer.province : answer.heading).toStdString();
+    district = answer.district.value_or(QString()).toStdString();
+    if (note.empty()) note = Note(answer.outcome);
+  }
   // The plate asked, upper-cased as the lookup read it, heads the answer.
   const std::string asked = page.answer ? page.answer->plateText.toStdString() : page.plate;
 
+  const PageTemplate& cut = Template();
   std::string html;
-  html.reserve(4096);
-  html.append(R"(<!DOCTYPE html>
-<html lang="tr">
-<head>
-<meta charset="utf-8">
-<meta name="viewport" content="width=device-width, initial-scale=1">
-<meta name="description" content="Korvalin, yazdığınız İstanbul plakasını hangi tescil bürosunun verdiğini gösterir.">
-<title>Korvalin – plakayı hangi büro verdi?</title>
-<link rel="stylesheet" href="/stil.css">
-<link rel="icon" href="/favicon.ico">
-<script src="/sorgu.js" defer></script>
-</head>
-<body>
-<main class="pencere">
-<h1>Korvalin</h1>
-<p class="aciklama" id="aciklama">Yazdığınız İstanbul plakasını hangi tescil bürosunun verdiğini gösterir.</p>
-<form id="sorgu" action="/" method="get" class="sorgu">
-<label for="plaka">Plaka (Örnek: 34KVR44 )</label>
-<div class="satir">
-<input id="plaka" name="plaka" type="text" placeholder="34" aria-describedby="aciklama" autocomplete="off" autocapitalize="characters" spellcheck="false">
-<button type="submit">BUL</button>
-</div>
-</form>
-<section id="cevap" class="cevap" aria-live="polite" aria-atomic="true" aria-label="Cevap" data-notlar=")");
-  AppendEscaped(html, QJsonDocument(notes).toJson(QJsonDocument::Compact).toStdString());
-  html.append(R"(">
-<p class="sorulan" id="sorulan">)");
-  AppendEscaped(html, asked);
-  html.append(R"(</p>
-<p class="baslik" id="baslik">)");
-  AppendEscaped(html, view.heading);
-  html.append(R"(</p>
-<p class="ilce" id="ilce">)");
-  AppendEscaped(html, view.district);
-  html.append(R"(</p>
-<p class="not" id="not">)");
-  AppendEscaped(html, view.note);
-  html.append(R"(</p>
-</section>
-<p class="tarih">Tablo tarihi: <time datetime=")");
-  html.append(kTableDate);
-  html.append(R"(">)");
-  html.append(QString::fromUtf16(kTableDateShown).toStdString());
-  html.append(R"(</time></p>
-<p class="surum">)");
-  AppendEscaped(html, VersionText().toStdString());
-  html.append(R"( · <a href="/api/v1/openapi.json">API</a></p>
-</main>
-</body>
-</html>
-)");
+  html.reserve(cut.file.size() + notes.size() + 256);
+  for (std::size_t i = 0; i < cut.slots.size(); ++i) {
+    html.append(cut.texts[i]);
+    switch (cut.slots[i]) {
+      case Slot::Notes: AppendEscaped(html, notes); break;
+      case Slot::Asked: AppendEscaped(html, asked); break;
+      case Slot::Heading: AppendEscaped(html, heading); break;
+      case Slot::District: AppendEscaped(html, district); break;
+      case Slot::Note: AppendEscaped(html, note); break;
+      case Slot::TableDate: AppendEscaped(html, tableDate); break;
+      case Slot::Version: AppendEscaped(html, version); break;
+    }
+  }
+  html.append(cut.texts.back());
   return html;
 }
 
 std::string_view PageStyle() {
-  // The window's colours: a dusk sky, the dark blue plate box with white
-  // italic type, the pale blue heading over the white district with its
-  // black shadow, and the button in a highlight blue with black type (the
-  // window takes the system's; a page cannot rely on one that reads well).
-  // Every text reaches 4.5:1 against whatever lies behind it.
-  return R"(*{box-sizing:border-box}
-html{background:#0d1c3f}
-body{margin:0;min-height:100vh;color:#fff;
-font:bold 13px "MS Sans Serif","DejaVu Sans",sans-serif;
-background:radial-gradient(ellipse at 0 100%,rgba(232,122,40,.55),rgba(232,122,40,0) 55%),
-linear-gradient(#0d1c3f,#1b3a74 55%,#27508f)}
-.pencere{max-width:432px;margin:0 auto;padding:16px 16px 24px}
-h1{margin:0 0 12px;font-size:13px;letter-spacing:.05em;color:#fff}
-.aciklama{margin:0 0 12px;font-weight:normal;font-size:15px}
-.sorgu label{display:block;text-align:center;margin-bottom:6px}
-.satir{display:flex;gap:8px;align-items:stretch}
-#plaka{flex:1 1 auto;min-width:0;height:51px;padding:0 4px;background:#345083;color:#fff;
-border:1px solid #000;border-radius:0;text-align:center;
-font:italic bold 35px Arial,"Liberation Sans",sans-serif}
-#plaka::placeholder{color:#CCDFF0;opacity:1;font-weight:normal}
-button{flex:0 0 65px;background:#3399FF;color:#000;border:1px solid #000;border-radius:0;
-font:bold 16px "MS Sans Serif","DejaVu Sans",sans-serif;cursor:pointer}
-#plaka:focus-visible,button:focus-visible{outline:3px solid #CCDFF0;outline-offset:2px}
-.cevap{min-height:120px;margin-top:20px;text-align:center}
-.cevap p{margin:0;overflow-wrap:anywhere}
-.sorulan{min-height:1.3em;font-size:15px;letter-spacing:.05em}
-.baslik{min-height:1.1em;color:#CCDFF0;font:italic bold clamp(36px,13vw,59px)/1.1 Arial,"Liberation Sans",sans-serif}
-.ilce{min-height:1.2em;color:#fff;text-shadow:1.33px 0 0 #000;
-font:italic bold clamp(24px,8.5vw,37px)/1.2 Arial,"Liberation Sans",sans-serif}
-.not{margin-top:8px!important;font-weight:normal;font-size:15px}
-.tarih,.surum{margin:16px 0 0;text-align:center}
-.surum{margin-top:4px;font-weight:normal}
-a{color:#CCDFF0}
-@media (min-width:700px){.pencere{margin-top:8vh;border:1px solid #000;
-background:rgba(13,28,63,.35)}}
-)";
+  static const std::string style = EmbeddedFile("web/stil.css");
+  return style;
 }
 
 std::string_view PageScript() {
-  // The form also works without this script; with it, the answer comes from
-  // the API and is shown in place.
-  return R"('use strict';
-(function () {
-  var form = document.getElementById('sorgu');
-  var box = document.getElementById('plaka');
-  var section = document.getElementById('cevap');
-  var asked = document.getElementById('sorulan');
-  var heading = document.getElementById('baslik');
-  var district = document.getElementById('ilce');
-  var note = document.getElementById('not');
-  var notes = JSON.parse(section.getAttribute('data-notlar') || '{}');
-
-  // The box's text as the server reads it without this script: a text that
-  // begins with a letter is an Istanbul plate typed without its code.
-  function plateToLookUp(text) {
-    var rest = text.replace(/^ +/, '');
-    return /^\p{L}/u.test(rest) ? '34 ' + rest : text;
-  }
-  function upperCase() {
-    box.value = box.value.toLocaleUpperCase('tr-TR');
-  }
-  function show(plate, answer) {
-    asked.textContent = plate.toLocaleUpperCase('tr-TR');
-    var province = answer.status === 'other-province' && answer.province ? answer.province : '';
-    heading.textContent = answer.heading || province;
-    district.textContent = answer.district || '';
-    note.textContent = notes[answer.status] || '';
-  }
-
-  box.addEventListener('blur', upperCase);
-
-  // As the page without the script: the answer names the plate asked and the
-  // box is emptied for the next one, unless typing has already begun there.
-  form.addEventListener('submit', function (event) {
-    event.preventDefault();
-    upperCase();
-    var typed = box.value;
-    if (typed.replace(/ /g, '') === '') return;
-    var plate = plateToLookUp(typed);
-    var query = encodeURIComponent(plate);
-    fetch('/api/v1/plaka?q=' + query, { headers: { Accept: 'application/json' } })
-      .then(function (response) {
-        return response.json().then(function (body) {
-          if (!response.ok) throw new Error(body.message || response.statusText);
-          return body;
-        });
-      })
-      .then(function (answer) {
-        show(plate, answer);
-        if (box.value === typed) box.value = '';
-        history.replaceState(null, '', '/?plaka=' + query);
-      })
-      .catch(function (error) {
-        asked.textContent = '';
-        heading.textContent = '';
-        district.textContent = '';
-        note.textContent = 'Sorulamadı: ' + error.message;
-      });
-  });
-})();
-)";
+  static const std::string script = EmbeddedFile("web/sorgu.js");
+  return script;
 }
 
 }  // namespace korvalin

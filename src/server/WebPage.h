@@ -24,8 +24,10 @@ struct PageModel {
 std::string PlateToLookUp(std::string_view boxText);
 
 // The page for a person, complete without its script: the form sends
-// GET /?plaka=... and the answer comes back in the page. Style and script are
-// separate addresses, as the content security policy allows nothing inline.
+// GET /?plaka=... and the answer comes back in the page. The page is
+// web/index.html with its slots ("{{sorulan}}", ...) filled in, each value
+// escaped as HTML text. Style and script are separate files (web/stil.css,
+// web/sorgu.js), as the content security policy allows nothing inline.
 std::string RenderPage(const PageModel& page);
 std::string_view PageStyle();
 std::string_view PageScript();

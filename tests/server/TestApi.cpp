@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace korvalin::test {
@@ -14,7 +15,63 @@ const AllocationTable& OpenTable(EmbeddedTable& tables) {
   return *table.value();
 }
 
+// A chunked body that begins at `at` in `output`, joined; `at` is left
+// after its last chunk.
+std::string Unchunk(const std::string& output, std::size_t& at) {
+  std::string body;
+  for (;;) {
+    const std::size_t lineEnd = output.find("\r\n", at);
+    if (lineEnd == std::string::npos) return body;
+    const std::size_t size = std::stoul(output.substr(at, lineEnd - at), nullptr, 16);
+    at = lineEnd + 2;
+    if (size == 0) {
+      at += 2;  // no fields after the last chunk
+      return body;
+    }
+    body += output.substr(at, size);
+    at += size + 2;
+  }
+}
+
 }  // namespace
+
+std::string WithoutDate(std::string head) {
+  const std::size_t at = head.find("\r\nDate: ");
+  if (at != std::string::npos) head.erase(at, head.find("\r\n", at + 2) - at);
+  return head;
+}
+
+std::vector<RawReply> SplitAnswers(const std::string& output, bool headOnly) {
+  std::vector<RawReply> replies;
+  std::size_t at = 0;
+  while (at < output.size()) {
+    const std::size_t end = output.find("\r\n\r\n", at);
+    if (end == std::string::npos) break;
+    RawReply reply = ParseReply(output.substr(at, end + 4 - at));
+    at = end + 4;
+    if (Header(reply, "Transfer-Encoding") == "chunked") {
+      reply.body = Unchunk(output, at);
+    } else {
+      const std::string length = Header(reply, "Content-Length");
+      const std::size_t bodySize = headOnly || length.empty() ? 0 : std::stoul(length);
+      reply.body = output.substr(at, bodySize);
+      at += bodySize;
+    }
+    replies.push_back(reply);
+  }
+  return replies;
+}
+
+std::string TakeAll(HttpExchange& exchange, std::size_t* largest) {
+  std::string all;
+  for (;;) {
+    if (largest) *largest = std::max(*largest, exchange.Output().size());
+    all += exchange.Output();
+    exchange.Output().clear();
+    exchange.Taken();
+    if (exchange.Output().empty()) return all;
+  }
+}
 
 TestApi::TestApi(ServerLimits limits, std::string allowedOrigin)
     : tables_(LoadDatabaseResource()),

@@ -3,9 +3,11 @@
 #include "data/DatabaseResource.h"
 #include "data/EmbeddedTable.h"
 #include "server/Api.h"
+#include "server/HttpExchange.h"
 #include "server/PlateService.h"
 
 #include <string>
+#include <vector>
 
 namespace korvalin::test {
 
@@ -38,5 +40,17 @@ RawReply ParseReply(const std::string& data);
 
 // The value of header `name` in a reply's head; empty when absent.
 std::string Header(const RawReply& reply, const std::string& name);
+
+// A reply's head without its Date, for comparing two answers.
+std::string WithoutDate(std::string head);
+
+// The answers in `output`, split by their Content-Length or their chunks
+// (joined). `headOnly`: the answers to HEAD requests, whose length is not
+// followed by a body.
+std::vector<RawReply> SplitAnswers(const std::string& output, bool headOnly = false);
+
+// Everything the exchange has to say, taken as a client that reads all
+// would take it; `largest`: the most it held at once.
+std::string TakeAll(HttpExchange& exchange, std::size_t* largest = nullptr);
 
 }  // namespace korvalin::test

@@ -236,7 +236,6 @@ TEST_F(ServerTest, LimitsAnswerTheirStatus) {
       {"DELETE on the plate", Request("DELETE", "/api/v1/plaka?q=34"), 405},
       {"POST on the plate", Request("POST", "/api/v1/plaka", {}, "34"), 405},
       {"GET on the batch", Request("GET", "/api/v1/plakalar"), 405},
-      {"OPTIONS without an allowed origin", Request("OPTIONS", "/api/v1/plaka"), 405},
       {"a GET with a body", Request("GET", "/saglik", {}, "gövde"), 400},
       {"no request line", "merhaba\r\n\r\n", 400},
   };

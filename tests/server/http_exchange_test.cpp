@@ -15,61 +15,6 @@
 namespace korvalin::test {
 namespace {
 
-// A chunked body that begins at `at` in `output`, joined; `at` is left
-// after its last chunk.
-std::string Unchunk(const std::string& output, std::size_t& at) {
-  std::string body;
-  for (;;) {
-    const std::size_t lineEnd = output.find("\r\n", at);
-    if (lineEnd == std::string::npos) return body;
-    const std::size_t size = std::stoul(output.substr(at, lineEnd - at), nullptr, 16);
-    at = lineEnd + 2;
-    if (size == 0) {
-      at += 2;  // no fields after the last chunk
-      return body;
-    }
-    body += output.substr(at, size);
-    at += size + 2;
-  }
-}
-
-// The answers in `output`, split by their Content-Length or their chunks.
-// `headOnly`: the answers to HEAD requests, whose length is not followed by
-// a body.
-std::vector<RawReply> SplitAnswers(const std::string& output, bool headOnly = false) {
-  std::vector<RawReply> replies;
-  std::size_t at = 0;
-  while (at < output.size()) {
-    const std::size_t end = output.find("\r\n\r\n", at);
-    if (end == std::string::npos) break;
-    RawReply reply = ParseReply(output.substr(at, end + 4 - at));
-    at = end + 4;
-    if (Header(reply, "Transfer-Encoding") == "chunked") {
-      reply.body = Unchunk(output, at);
-    } else {
-      const std::string length = Header(reply, "Content-Length");
-      const std::size_t bodySize = headOnly || length.empty() ? 0 : std::stoul(length);
-      reply.body = output.substr(at, bodySize);
-      at += bodySize;
-    }
-    replies.push_back(reply);
-  }
-  return replies;
-}
-
-// Everything the exchange has to say, taken as a client that reads all
-// would take it; `largest`: the most it held at once.
-std::string TakeAll(HttpExchange& exchange, std::size_t* largest = nullptr) {
-  std::string all;
-  for (;;) {
-    if (largest) *largest = std::max(*largest, exchange.Output().size());
-    all += exchange.Output();
-    exchange.Output().clear();
-    exchange.Taken();
-    if (exchange.Output().empty()) return all;
-  }
-}
-
 std::string Get(const std::string& target, const std::string& headers = {}) {
   return "GET " + target + " HTTP/1.1\r\nHost: x\r\n" + headers + "\r\n";
 }
@@ -279,7 +224,8 @@ TEST_F(ExchangeTest, BodiesOnBothSidesOfTheLimitWhateverTheirFraming) {
 }
 
 // A chunk's size line and the fields after the last chunk are bounded like
-// header lines: a line that never ends is refused, not kept.
+// header lines: a line that never ends is refused once past the bound, not
+// kept.
 TEST_F(ExchangeTest, ChunkLinesOnBothSidesOfTheLimit) {
   const std::string head = "POST /api/v1/plakalar HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n";
   const auto extension = [](std::size_t bytes) {
@@ -293,9 +239,12 @@ TEST_F(ExchangeTest, ChunkLinesOnBothSidesOfTheLimit) {
   for (const std::string& endless : {head + "a" + extension(4 * limits_.maxHeaderBytes),
                                      head + "0\r\nX-Son: " + std::string(4 * limits_.maxHeaderBytes, 'a')}) {
     HttpExchange exchange(Api(), limits_);
-    for (std::size_t at = 0; at < endless.size() && !exchange.Closing(); at += 1000)
-      exchange.Received(std::string_view(endless).substr(at, 1000));
+    std::size_t sent = 0;
+    for (; sent < endless.size() && !exchange.Closing(); sent += 1000)
+      exchange.Received(std::string_view(endless).substr(sent, 1000));
     EXPECT_TRUE(exchange.Closing());
+    // Within one piece of the bound: the line is held no longer than that.
+    EXPECT_LE(sent, head.size() + limits_.maxHeaderBytes + 2 * 1000);
     const RawReply reply = SplitAnswers(exchange.Output()).at(0);
     EXPECT_EQ(reply.status, 400);
     EXPECT_NE(reply.body.find("16 KiB"), std::string::npos) << reply.body;
@@ -430,12 +379,6 @@ TEST_F(ExchangeTest, TableAnswersAreValidated) {
   EXPECT_EQ(health.status, 200);
   EXPECT_EQ(Header(health, "ETag"), "");
   EXPECT_EQ(Header(One(Get("/api/v1/plaka")), "ETag"), "");
-}
-
-std::string WithoutDate(std::string head) {
-  const std::size_t at = head.find("\r\nDate: ");
-  if (at != std::string::npos) head.erase(at, head.find("\r\n", at + 2) - at);
-  return head;
 }
 
 TEST_F(ExchangeTest, HeadCarriesTheHeadersOfGet) {
@@ -642,6 +585,18 @@ TEST_F(ExchangeTest, ALongBatchIsFormedAsItIsTaken) {
     EXPECT_EQ(replies[1].status, 200);
     EXPECT_FALSE(exchange.Closing());
   }
+  // One JSON array is formed the same way: "[", the answers between commas, "]".
+  std::string array = expected.substr(0, expected.size() - 1);
+  std::replace(array.begin(), array.end(), '\n', ',');
+  HttpExchange arrays(Api(), limits_);
+  arrays.Received(Post(plates, "Content-Type: text/plain\r\nAccept: application/json\r\n"));
+  std::size_t largest = 0;
+  const std::vector<RawReply> whole = SplitAnswers(TakeAll(arrays, &largest));
+  ASSERT_EQ(whole.size(), 1u);
+  EXPECT_EQ(Header(whole[0], "Transfer-Encoding"), "chunked");
+  EXPECT_EQ(whole[0].body, "[" + array + "]");
+  EXPECT_LE(largest, limits_.maxPendingAnswerBytes + kWholeBodyBytes);
+
   HttpExchange old(Api(), limits_);
   old.Received("POST /api/v1/plakalar HTTP/1.0\r\nContent-Type: text/plain\r\nContent-Length: " +
                std::to_string(plates.size()) + "\r\n\r\n" + plates);
