@@ -3,6 +3,10 @@
 #include "lookup/TableDate.h"
 #include "server/Favicon.h"
 #include "server/OpenApi.h"
+#include "common/Lines.h"
+#include "lookup/AnswerJson.h"
+#include "lookup/LineLookup.h"
+#include "lookup/OutcomeWords.h"
 #include "server/PlateService.h"
 #include "server/RequestLog.h"
 #include "server/WebPage.h"
@@ -208,18 +212,24 @@ HttpResponse Api::AnswerPlate(const HttpRequest& request) const {
   if (!plate)
     return ErrorResponse(http::status::bad_request, "missing-query",
                          "q parametresi gerekli, örneğin /api/v1/plaka?q=34%20ABC%2012");
-  if (!IsUtf8(*plate))
-    return ErrorResponse(http::status::bad_request, "invalid-utf8", "q geçerli bir metin değil: UTF-8 olmayan bayt var.");
-  return Content(service_.AnswerJson(*plate), kJson);
+  // Bytes that are not UTF-8 are an answer too ("invalid-text"), as in a
+  // batch and on the command line.
+  const std::unique_ptr<LineLookup> lookup = service_.NewLookup();
+  const LineAnswer answer = lookup->Answer(*plate);
+  if (metrics_) metrics_->CountOutcome(OutcomeName(answer.outcome()));
+  return Content(JsonAnswer(answer), kJson);
 }
 
 HttpResponse Api::AnswerBatch(const HttpRequest& request) const {
-  const std::string_view body = request.body;
-  if (!IsUtf8(body))
-    return ErrorResponse(http::status::bad_request, "invalid-utf8", "Gövde geçerli bir metin değil: UTF-8 olmayan bayt var.");
+  std::string_view body = request.body;
+  // A byte-order mark before the first plate (a file saved by a Windows
+  // editor) is no part of it, as at the start of the command line's input;
+  // anywhere else it is a character of its line.
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  if (body.starts_with(kMark)) body.remove_prefix(kMark.size());
   // One plate a line; a final newline ends the last line and opens none.
-  std::size_t lines = static_cast<std::size_t>(std::count(body.begin(), body.end(), '\n'));
-  if (!body.empty() && body.back() != '\n') ++lines;
+  std::size_t lines = 0;
+  ForEachLine(body, [&lines](std::string_view) { ++lines; });
   if (lines > limits_.maxBatchLines) {
     HttpResponse refused =
         ErrorResponse(http::status::payload_too_large, "too-many-lines", TooManyLinesMessage(limits_));
@@ -229,27 +239,38 @@ HttpResponse Api::AnswerBatch(const HttpRequest& request) const {
   }
   // Answered as the client takes the answers: a long batch is never held
   // whole, only the plates and the piece being sent. One JSON array is
-  // formed the same way: "[", the answers between commas, "]".
+  // formed the same way: "[", the answers between commas, "]". Every line
+  // is answered, one that is not text as "invalid-text", as the command
+  // line answers it; one lookup serves the whole batch.
   const bool array = WantsJsonArray(request.headers[http::field::accept]);
   HttpResponse response;
   response.contentType = array ? kJson : kJsonLines;
   response.headers.set(http::field::vary, "Accept");
-  response.pieces = [this, body = request.body, array, start = std::size_t{0}, begun = false](std::string& out,
-                                                                                              std::size_t want) mutable {
-    if (array && !begun) out.push_back('[');
-    begun = true;
-    while (start < body.size() && out.size() < want) {
-      std::size_t end = body.find('\n', start);
-      if (end == std::string::npos) end = body.size();
-      std::string_view line = std::string_view(body).substr(start, end - start);
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-      if (array && start > 0) out.push_back(',');
-      out.append(service_.AnswerJson(line));
+  struct Batch {
+    std::string text;
+    std::string_view rest;
+    std::unique_ptr<LineLookup> lookup;
+    bool answered = false;  // an answer has been written
+  };
+  auto batch = std::make_shared<Batch>();
+  batch->text.assign(body);
+  batch->rest = batch->text;
+  batch->lookup = service_.NewLookup();
+  response.pieces = [this, batch, array](std::string& out, std::size_t want) {
+    std::string_view& rest = batch->rest;
+    while (!rest.empty() && out.size() < want) {
+      const std::size_t end = rest.find('\n');
+      const std::string_view line = WithoutLineEnd(rest.substr(0, end));
+      rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+      if (array) out.push_back(batch->answered ? ',' : '[');
+      batch->answered = true;
+      const LineAnswer answer = batch->lookup->Answer(line);
+      if (metrics_) metrics_->CountOutcome(OutcomeName(answer.outcome()));
+      AppendJsonAnswer(out, answer);
       if (!array) out.push_back('\n');
-      start = end + 1;
     }
-    const bool more = start < body.size();
-    if (array && !more) out.push_back(']');
+    const bool more = !rest.empty();
+    if (array && !more) out.append(batch->answered ? "]" : "[]");
     return more;
   };
   return response;

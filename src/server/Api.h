@@ -52,7 +52,7 @@ public:
 
   // Serves `metrics` at /metrics (Prometheus's text format); without this
   // call there is no such address.
-  void ServeMetrics(const ServerMetrics* metrics) { metrics_ = metrics; }
+  void ServeMetrics(ServerMetrics* metrics) { metrics_ = metrics; }
   // The server has begun to stop: the health answer says so (503), so that
   // a load balancer sends no new request here.
   void BeginDraining() const { draining_ = true; }
@@ -92,7 +92,7 @@ private:
   const PlateService& service_;
   ServerLimits limits_;
   std::string allowedOrigin_;
-  const ServerMetrics* metrics_ = nullptr;
+  ServerMetrics* metrics_ = nullptr;  // counts answers too, from any thread
   mutable std::atomic<bool> draining_{false};
   std::string commonHeaders_;
   std::string tableETag_;

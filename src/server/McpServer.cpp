@@ -482,6 +482,11 @@ McpServer::Message McpServer::Message::Read(std::string_view text) {
     message.notJson = WhyNotJson(text);
     return message;
   }
+  // Qt drops a U+FEFF written as itself inside a string (a plate pasted
+  // from a file that begins with one); written as an escape it is kept, as
+  // the text's own character. Outside a string either form is no JSON.
+  for (std::size_t at = 0; (at = readable.find("\xEF\xBB\xBF", at)) != std::string::npos; at += 6)
+    readable.replace(at, 3, "\\ufeff");
   // Qt reads only an object or an array as a whole text: the value is read
   // as the one element of an array.
   QJsonParseError error{};

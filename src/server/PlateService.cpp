@@ -19,14 +19,11 @@ std::string PlateService::AnswerJson(std::string_view input) const {
   // A lookup of its own for each call: the service is shared by every
   // thread, and what a lookup remembers is its caller's.
   LineLookup lookup(table_, locale_);
-  // A byte-order mark at the start of a plate is no part of it here, as
-  // the server has always read its plates (a body saved by a Windows editor
-  // begins with one); the input is shown as it came (the mark is UTF-8 that
-  // no form escapes).
-  constexpr std::string_view kMark = "\xEF\xBB\xBF";
-  LineAnswer answer = lookup.Answer(input.starts_with(kMark) ? input.substr(kMark.size()) : input);
-  answer.input = input;
-  return JsonAnswer(answer);
+  return JsonAnswer(lookup.Answer(input));
+}
+
+std::unique_ptr<LineLookup> PlateService::NewLookup() const {
+  return std::make_unique<LineLookup>(table_, locale_);
 }
 
 std::string PlateService::OfficesJson() const {

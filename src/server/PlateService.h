@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 namespace korvalin {
 
 class AllocationTable;
+class LineLookup;
 
 // The lookups the server offers, over one table that is opened before the
 // first request and never changed: every method is const and may run on any
@@ -23,9 +25,12 @@ public:
 
   // `plate` as the window would answer it.
   PlateAnswer Answer(QStringView plate) const;
-  // The answer to `input` (UTF-8) as one JSON object, with the command
-  // line's field and outcome names; no trailing newline.
+  // The answer to `input` (bytes, UTF-8 or not) as one JSON object, with
+  // the command line's field and outcome names; no trailing newline.
   std::string AnswerJson(std::string_view input) const;
+  // A lookup of the caller's own, for many lines (a batch): it remembers
+  // what it has looked up, so it is not for several threads at once.
+  std::unique_ptr<LineLookup> NewLookup() const;
 
   // The offices, and an office's series, as JSON objects:
   //   {"offices":[{"office":"İSTANBUL - ADALAR","district":"ADALAR","series_count":12},...],"table_date":...}

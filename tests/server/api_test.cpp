@@ -96,8 +96,9 @@ TEST_F(ServerTest, OddQueriesAreOrdinaryAnswersOrAClear400) {
       {"/api/v1/plaka?q=34%00ABC12", 200, nullptr},     // NUL is a character like any other
       {"/api/v1/plaka?q=", 200, "empty"},
       {"/api/v1/plaka", 400, "missing-query"},
-      {"/api/v1/plaka?q=34%FF%FEABC", 400, "invalid-utf8"},
-      {"/api/v1/plaka?q=%C3", 400, "invalid-utf8"},
+      // Bytes that are no text are an answer, as on the command line.
+      {"/api/v1/plaka?q=34%FF%FEABC", 200, "invalid-text"},
+      {"/api/v1/plaka?q=%C3", 200, "invalid-text"},
       {"/api/v1/buro", 400, "missing-name"},
   };
   for (const Case& c : cases) {

@@ -223,6 +223,7 @@ class PageTest(unittest.TestCase):
             ("34 GMA 12", "34 GMA 12", "İSTANBUL", "KAĞITHANE"),
             ("34 TZG 12", "34 TZG 12", "", "Verilmedi"),
             ("fb 1907", "34 FB 1907", "İSTANBUL", "BAĞCILAR"),
+            ("34 gia 12", "34 GIA 12", "İSTANBUL", "ÜMRANİYE"),  # i typed for a plate's I
             ("06 ABC 12", "06 ABC 12", "ANKARA", ""),
         )
         for javascript in (True, False):

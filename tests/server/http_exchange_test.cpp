@@ -3,6 +3,7 @@
 // carries.
 #include "TestApi.h"
 #include "server/HttpExchange.h"
+#include "common/Lines.h"
 
 #include <gtest/gtest.h>
 
@@ -661,6 +662,23 @@ TEST_F(ExchangeTest, HealthSaysDrainingWhileTheServerStops) {
   EXPECT_EQ(health.status, 503);
   EXPECT_NE(health.body.find("\"status\":\"draining\""), std::string::npos) << health.body;
   EXPECT_EQ(One(Get("/api/v1/plaka?q=34GMA12")).status, 200);
+}
+
+// Each line of a batch is answered as the command line answers it: one that
+// is not text is "invalid-text" and the rest go on; a byte-order mark is
+// dropped before the first plate only.
+TEST_F(ExchangeTest, ABatchAnswersEveryLineTextOrNot) {
+  const RawReply reply = One(Post("\xEF\xBB\xBF" "34 GMA 12\n34 \xFF 12\n\xEF\xBB\xBF" "34 GMA 12\n"));
+  ASSERT_EQ(reply.status, 200);
+  std::vector<std::string> statuses;
+  ForEachLine(reply.body, [&](std::string_view line) {
+    statuses.push_back(QJsonDocument::fromJson(QByteArray(line.data(), static_cast<qsizetype>(line.size())))
+                           .object()
+                           .value(u"status")
+                           .toString()
+                           .toStdString());
+  });
+  EXPECT_EQ(statuses, (std::vector<std::string>{"found", "invalid-text", "not-a-plate"}));
 }
 
 }  // namespace

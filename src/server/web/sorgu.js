@@ -17,11 +17,16 @@
     var rest = text.replace(/^ +/, '');
     return /^\p{L}/u.test(rest) ? '34 ' + rest : text;
   }
+  // Upper-cased as the server reads a plate: i, ı and İ are all a plate's
+  // I (no plate carries an İ); the other letters the Turkish way.
+  function plateCapitals(text) {
+    return text.replace(/[iıİ]/g, 'I').toLocaleUpperCase('tr-TR');
+  }
   function upperCase() {
-    box.value = box.value.toLocaleUpperCase('tr-TR');
+    box.value = plateCapitals(box.value);
   }
   function show(plate, answer) {
-    asked.textContent = plate.toLocaleUpperCase('tr-TR');
+    asked.textContent = plateCapitals(plate);
     var province = answer.status === 'other-province' && answer.province ? answer.province : '';
     heading.textContent = answer.heading || province;
     district.textContent = answer.district || '';
