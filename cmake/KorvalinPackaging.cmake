@@ -165,10 +165,13 @@ Türkçe: İstanbul plakasını hangi ilçe tescil bürosunun verdiğini göster
 # is an --no-install-recommends away. The window names its faces ("Arial",
 # "MS Sans Serif") and finds them as Liberation Sans and DejaVu Sans: fonts
 # no library scan can see, so they are named here; so is the Wayland platform
-# plugin, which Qt loads by name at run time.
+# plugin, which Qt loads by name at run time. Qt's own texts in the window (a
+# text box's context menu, a message box's buttons) come in the user's
+# language from Qt's catalogues, which it reads from qt6-translations-l10n;
+# without them they are Qt's English, and the window's own texts are built in.
 set(CPACK_DEBIAN_KORVALIN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_KORVALIN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, qt6-wayland")
-set(CPACK_DEBIAN_KORVALIN_PACKAGE_RECOMMENDS "korvalin-sorgu, korvalin-sunucu")
+set(CPACK_DEBIAN_KORVALIN_PACKAGE_RECOMMENDS "korvalin-sorgu, korvalin-sunucu, qt6-translations-l10n")
 set(CPACK_DEBIAN_KORVALIN_DESCRIPTION "Istanbul licence plate registration office lookup (window)
 A small window: type a plate such as 34 ABC 12 and press Enter; it shows
 the district registration office, or \"Verilmedi\" (not issued) when that

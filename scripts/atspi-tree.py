@@ -3,8 +3,11 @@
 
 Types a plate into the focused window (xdotool), listens for the answer's
 name-change events, then walks the accessibility tree and checks what a
-reader finds. Presses "Hazırlayan" through its action and checks the about
-window. Prints the tree; exits 1 on any failure. Run by scripts/desktop-check.
+reader finds. Presses "Hazırlayan" ("About") through its action and checks the
+about window. Prints the tree; exits 1 on any failure. Run by
+scripts/desktop-check, once for each language the window was started in:
+
+  atspi-tree.py [tr|en]      (default tr)
 """
 import subprocess
 import sys
@@ -14,6 +17,22 @@ import pyatspi
 from gi.repository import GLib
 
 failures = []
+
+# The names a reader finds, in each language. Office and city names are names.
+NAMES = {
+    "tr": {
+        "plate box": "Plaka", "example": "Plaka (Örnek: 34KVR44 )",
+        "buttons": ("Kapat", "Hazırlayan", "BUL"), "credits": "Hazırlayan",
+        "links": ("Online Plaka Sorgu", "PlakaPortal"),
+        "about": "Korvalin Hakkında", "ok": "TAMAM", "home page": "Korvalin web sitesi",
+    },
+    "en": {
+        "plate box": "Plate", "example": "Plate (example: 34KVR44)",
+        "buttons": ("Close", "About", "Find"), "credits": "About",
+        "links": ("Online plate lookup", "PlakaPortal"),
+        "about": "About Korvalin", "ok": "OK", "home page": "Korvalin website",
+    },
+}
 
 
 def check(ok, what):
@@ -84,6 +103,9 @@ def listen_while_typing(keys):
 
 
 def main():
+    language = sys.argv[1] if len(sys.argv) > 1 else "tr"
+    names = NAMES[language]
+    print(f"atspi: reading the window in {language}")
     app = find_app("korvalin")
     check(app is not None, "the program is on the accessibility bus")
     if app is None:
@@ -96,35 +118,35 @@ def main():
         print("  " * depth + describe(node))
     frames = [n for d, n in nodes if d == 1 and n.getRoleName() == "frame"]
     check([f.name for f in frames] == ["Korvalin"], "one frame, titled Korvalin")
-    boxes = [n for _, n in nodes if n.getRoleName() == "text" and n.name == "Plaka"]
-    check(len(boxes) == 1 and boxes[0].description == "Plaka (Örnek: 34KVR44 )",
-          "the plate box is named Plaka, the example line its description")
+    boxes = [n for _, n in nodes if n.getRoleName() == "text" and n.name == names["plate box"]]
+    check(len(boxes) == 1 and boxes[0].description == names["example"],
+          f"the plate box is named {names['plate box']}, the example line its description")
     if boxes:
         text = boxes[0].queryText()
         check(text.getText(0, -1) == "34GMA12", "the plate box holds 34GMA12")
     for name in ("İSTANBUL", "KAĞITHANE"):
         labels = [n for n in find(nodes, "label", name) if showing(n)]
         check(len(labels) == 1, f"one visible label reads {name}")
-    for name in ("Kapat", "Hazırlayan", "BUL"):
+    for name in names["buttons"]:
         check(len(find(nodes, "push button", name)) == 1, f"{name} is a push button")
-    for name in ("Online Plaka Sorgu", "PlakaPortal"):
+    for name in names["links"]:
         links = find(nodes, "link", name)
         check(len(links) == 1 and links[0].description.startswith("https://"), f"{name} is a link")
     pictures = [n for _, n in nodes if n.getRoleName() in ("image", "icon")]
     check(pictures and not any(showing(n) for n in pictures), "the pictures are hidden")
 
-    credits = find(nodes, "push button", "Hazırlayan")
+    credits = find(nodes, "push button", names["credits"])
     if credits:
-        check(press(credits[0]) == ["Press"], "Hazırlayan has a press action")
+        check(press(credits[0]) == ["Press"], f"{names['credits']} has a press action")
         time.sleep(1.5)
-        about = [n for n in app if n is not None and n.name == "Korvalin Hakkında"]
-        check(len(about) == 1 and about[0].getRoleName() == "frame", "Hazırlayan opens the about frame")
+        about = [n for n in app if n is not None and n.name == names["about"]]
+        check(len(about) == 1 and about[0].getRoleName() == "frame", f"{names['credits']} opens the about frame")
         if about:
             inner = walk(about[0])
             for depth, node in inner:
                 print("  " * (depth + 1) + describe(node))
-            check(len(find(inner, "push button", "TAMAM")) == 1, "the about window has TAMAM")
-            check(len(find(inner, "link", "Korvalin web sitesi")) == 1, "the about window links the maker")
+            check(len(find(inner, "push button", names["ok"])) == 1, f"the about window has {names['ok']}")
+            check(len(find(inner, "link", names["home page"])) == 1, "the about window links the maker")
     print(f"atspi: {len(failures)} failure(s)")
     return 1 if failures else 0
 

@@ -6,6 +6,9 @@
 korvalin_build_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libxkbcommon-dev qt6-wayland
+  # Qt Linguist's lupdate and lrelease, CMake's qt_add_translations, and
+  # Qt's own catalogues (the window loads them; the Windows build carries them).
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libsqlite3-dev
   libboost-dev zlib1g-dev
   fonts-liberation2 fonts-dejavu

@@ -1,6 +1,7 @@
 #include "app/KorvalinApp.h"
 
 #include "app/WindowDatabase.h"
+#include "i18n/Translations.h"
 #include "net/HostIdentityRequest.h"
 #include "net/HostProbe.h"
 #include "platform/DesktopShellOpen.h"
@@ -10,6 +11,7 @@
 #include "platform/ModalMessageBox.h"
 #include "platform/SystemMove.h"
 #include "platform/Terminator.h"
+#include "platform/UiLanguages.h"
 #include "platform/UserLocale.h"
 #include "ui/about/AboutWindow.h"
 #include "ui/main/frmPlaka.h"
@@ -48,6 +50,9 @@ int RunKorvalin(int argc, char** argv, WindowDatabase::File databaseFile,
   int qtArgc = argc > 0 ? 1 : 0;
   QApplication app(qtArgc, argv);
   NameTheApplication();
+  // The texts in the user's language before any window is made; the plates'
+  // upper-casing follows the character-type locale (UserLocale) instead.
+  const Translations translations(ChooseLanguage(PreferredUiLanguages()));
 
   DesktopShellOpen shellOpen;
   ProcessTerminator terminator;
@@ -60,7 +65,7 @@ int RunKorvalin(int argc, char** argv, WindowDatabase::File databaseFile,
   const QString applicationDirectory = QCoreApplication::applicationDirPath();
   WindowDatabase database(applicationDirectory, databaseFile);
   WindowSystemMove systemMove;
-  const AboutDependencies about{shellOpen, messageBox, *systemInfo, starter, {}, {}};
+  const AboutDependencies about{shellOpen, messageBox, *systemInfo, starter, {}, {}, translations.Chosen()};
 
   frmPlaka window({
       .shellOpen = shellOpen,
@@ -70,6 +75,7 @@ int RunKorvalin(int argc, char** argv, WindowDatabase::File databaseFile,
       .removeDatabaseFile = [&database] { return database.RemoveFile(); },
       .applicationDirectory = applicationDirectory,
       .locale = UserLocale(),
+      .language = translations.Chosen(),
       .showAbout = [&about] { ShowAboutWindow(about); },
       // A quick resolver decides the height before the window shows; a slow
       // one does not hold the window back.

@@ -8,6 +8,10 @@ namespace korvalin {
 // between minor and revision.
 QString VersionText(int major, int minor, int revision);
 
+// The number of that text alone, "4.00", for texts in other languages.
+QString ShownVersionNumber(int major, int minor, int revision);
+QString ShownVersionNumber();
+
 // The version text of this build, from the project version.
 QString VersionText();
 

@@ -2,6 +2,7 @@
 // writes the registry values read here with `reg add` before the run.
 #include "platform/FileSystem.h"
 #include "platform/ProcessStarter.h"
+#include "platform/UiLanguages.h"
 #include "platform/win/FileProbe.h"
 #include "platform/win/Registry.h"
 
@@ -9,6 +10,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QThread>
 
@@ -22,6 +24,17 @@ namespace {
 using test::TempDirTest;
 
 const QString kTestKey = QStringLiteral("SOFTWARE\\KorvalinTest");
+
+// The user's display languages as the system keeps them: at least one, each
+// a tag ("en-US") that names a language.
+TEST(Win32UiLanguages, AreTagsOfLanguages) {
+  const QStringList languages = PreferredUiLanguages();
+  ASSERT_FALSE(languages.isEmpty());
+  for (const QString& tag : languages) {
+    EXPECT_FALSE(tag.contains(QChar(0))) << tag.toStdString();
+    EXPECT_NE(QLocale(tag).language(), QLocale::C) << tag.toStdString();
+  }
+}
 
 TEST(Win32Registry, ReadsTheValuesWrittenByRegAdd) {
   SystemRegistry registry;

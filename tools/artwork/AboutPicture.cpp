@@ -33,6 +33,21 @@ constexpr int kDistributorBottom = 385;
 const QString kSans = QStringLiteral("Liberation Sans");
 const QString kSmall = QStringLiteral("DejaVu Sans");
 
+// The texts drawn into the picture, in one language. The program's name, the
+// companies' names and the web addresses are the same in every language.
+struct Texts {
+  QString subtitle;     // under the program's name
+  QString producer;     // over the producer's name
+  QString distributor;  // over the distributor's name
+};
+
+Texts TextsIn(Language language) {
+  if (language == Language::English)
+    return {QStringLiteral("Istanbul Plate Lookup"), QStringLiteral("PRODUCED BY"),
+            QStringLiteral("DISTRIBUTED BY")};
+  return {QStringLiteral("İstanbul Plaka Sorgu"), QStringLiteral("YAPIM"), QStringLiteral("DAĞITIM")};
+}
+
 // The European shore at the left: hills that fall towards the water.
 double Hills(double x) {
   return kWaterline - 62 * std::exp(-std::pow(x / 95.0, 2)) -
@@ -301,7 +316,7 @@ QImage PaintScene(int scale) {
   return scene;
 }
 
-void PaintTitle(QPainter& painter) {
+void PaintTitle(QPainter& painter, const Texts& texts) {
   const QPainterPath name =
       TextPath(QStringLiteral("Korvalin"), Face(kSans, 58, true, true), QRectF(0, 12, kWidth, 56));
   DrawShadow(painter, name, QColor(0, 0, 20, 200), 4, QPointF(2, 3));
@@ -314,12 +329,13 @@ void PaintTitle(QPainter& painter) {
 
   QFont subtitle = Face(kSans, 21, true);
   subtitle.setLetterSpacing(QFont::AbsoluteSpacing, 2.5);
-  const QPainterPath line =
-      TextPath(QStringLiteral("İstanbul Plaka Sorgu"), subtitle, QRectF(0, 70, kWidth, 28));
+  // The rules on either side take 58 units each.
+  CheckFits(painter, texts.subtitle, subtitle, QRectF(58, 70, kWidth - 116, 28));
+  const QPainterPath line = TextPath(texts.subtitle, subtitle, QRectF(0, 70, kWidth, 28));
   DrawShadow(painter, line, QColor(0, 0, 20, 220), 3, QPointF(1.5, 2));
   DrawLettering(painter, line, QColor(0xE8, 0xF0, 0xFF));
   // A fine rule on either side of the subtitle.
-  const double half = TextWidth(QStringLiteral("İstanbul Plaka Sorgu"), subtitle) / 2;
+  const double half = TextWidth(texts.subtitle, subtitle) / 2;
   painter.setPen(QPen(QColor(255, 220, 160, 190), 1));
   painter.drawLine(QPointF(kWidth / 2.0 - half - 58, 84.5),
                    QPointF(kWidth / 2.0 - half - 12, 84.5));
@@ -337,7 +353,7 @@ void PaintBand(QPainter& painter, int top, int bottom) {
   painter.fillRect(QRectF(0, top + 2, kWidth, 1), QColor(255, 220, 160, 60));
 }
 
-void PaintCredits(QPainter& painter) {
+void PaintCredits(QPainter& painter, const Texts& texts) {
   PaintBand(painter, kProducerTop, kProducerBottom);
   PaintBand(painter, kDistributorTop, kDistributorBottom);
 
@@ -346,8 +362,8 @@ void PaintCredits(QPainter& painter) {
                     Emblem(int(std::lround(64 * PixelsPerUnit(painter)))));
   painter.setPen(QColor(0xFF, 0xC8, 0x6A));
   painter.setFont(Face(kSmall, 11, true));
-  painter.drawText(QRectF(106, kProducerTop + 8, 300, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("YAPIM"));
+  CheckFits(painter, texts.producer, painter.font(), QRectF(106, kProducerTop + 8, 300, 16));
+  painter.drawText(QRectF(106, kProducerTop + 8, 300, 16), Qt::AlignLeft | Qt::AlignVCenter, texts.producer);
   const QFont company = Face(kSans, 32, true);
   const QPainterPath name = TextPath(
       QStringLiteral("Korvalin Yazılım"), company,
@@ -362,8 +378,9 @@ void PaintCredits(QPainter& painter) {
   // Distributor: its name, and the maker's home page; the buttons take the right.
   painter.setPen(QColor(0xFF, 0xC8, 0x6A));
   painter.setFont(Face(kSmall, 11, true));
+  CheckFits(painter, texts.distributor, painter.font(), QRectF(26, kDistributorTop + 6, 200, 16));
   painter.drawText(QRectF(26, kDistributorTop + 6, 200, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("DAĞITIM"));
+                   texts.distributor);
   const QFont distributor = Face(kSans, 22, true);
   const QPainterPath lodos =
       TextPath(QStringLiteral("Lodos Dağıtım"), distributor,
@@ -379,14 +396,15 @@ void PaintCredits(QPainter& painter) {
 
 }  // namespace
 
-QImage AboutPicture(int scale) {
+QImage AboutPicture(int scale, Language language) {
+  const Texts texts = TextsIn(language);
   QImage image = PaintScene(scale);
   QPainter painter(&image);
   painter.scale(scale, scale);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  PaintTitle(painter);
-  PaintCredits(painter);
+  PaintTitle(painter, texts);
+  PaintCredits(painter, texts);
   return image;
 }
 

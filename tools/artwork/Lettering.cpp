@@ -35,6 +35,36 @@ QPainterPath TextPath(const QString& text, const QFont& font, const QRectF& box)
   return path;
 }
 
+void CheckFits(const QPainter& painter, const QString& text, const QFont& font, const QRectF& box) {
+  const double scale = PixelsPerUnit(painter);
+  QFont scaled = font;
+  scaled.setPixelSize(int(std::lround(font.pixelSize() * scale)));
+  if (font.letterSpacingType() == QFont::AbsoluteSpacing)
+    scaled.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() * scale);
+  const QSizeF room = box.size() * scale;
+  const QSizeF needed =
+      QFontMetricsF(scaled).boundingRect(QRectF(QPointF(0, 0), room * 4), Qt::AlignLeft | Qt::AlignTop, text).size();
+  const QString measure = QStringLiteral("\"%1\" at %2x needs %3 x %4 pixels, has %5 x %6")
+                              .arg(QString(text).replace(u'\n', u'|'))
+                              .arg(scale)
+                              .arg(needed.width(), 0, 'f', 1)
+                              .arg(needed.height(), 0, 'f', 1)
+                              .arg(room.width(), 0, 'f', 1)
+                              .arg(room.height(), 0, 'f', 1);
+  FitMeasures().append(measure);
+  if (needed.width() > room.width() || needed.height() > room.height()) FitProblems().append(measure);
+}
+
+QStringList& FitProblems() {
+  static QStringList problems;
+  return problems;
+}
+
+QStringList& FitMeasures() {
+  static QStringList measures;
+  return measures;
+}
+
 void DrawShadow(QPainter& painter, const QPainterPath& path, QColor colour, int blur,
                 QPointF offset) {
   auto* target = dynamic_cast<QImage*>(painter.device());

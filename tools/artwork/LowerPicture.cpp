@@ -25,6 +25,47 @@ constexpr int kSeamRow = 106;
 const QString kSans = QStringLiteral("Liberation Sans");
 const QString kSmall = QStringLiteral("DejaVu Sans");
 
+// The texts drawn into the picture, in one language. Names (the portal, the
+// web addresses, the plates) are the same in every language.
+struct Texts {
+  QString heading;           // across the query band
+  QString advertisement;     // the small word over the panel
+  QString portalTitle;       // the miniature page's title bar
+  QString addressBar;        // the browser's word before the address
+  QStringList menu;          // the miniature page's menu
+  QString slogan;            // two lines beside the miniature page
+  QStringList points;        // three, each after a tick
+  QString callToAction;      // on the button
+};
+
+Texts TextsIn(Language language) {
+  if (language == Language::English)
+    return {
+        .heading = QStringLiteral("Click for the online plate lookup"),
+        .advertisement = QStringLiteral("Advertisement"),
+        .portalTitle = QStringLiteral("PlakaPortal - Home Page"),
+        .addressBar = QStringLiteral("URL"),
+        .menu = {QStringLiteral("Home Page"), QStringLiteral("Plates"), QStringLiteral("Listings"),
+                 QStringLiteral("News"), QStringLiteral("Forum")},
+        .slogan = QStringLiteral("All about your plate,\nin one place!"),
+        .points = {QStringLiteral("Plate codes of all 81 provinces"), QStringLiteral("Car listings and news"),
+                   QStringLiteral("Free sign-up, fast search")},
+        .callToAction = QStringLiteral("Visit now »"),
+    };
+  return {
+      .heading = QStringLiteral("Online Plaka Sorgu için tıklayın"),
+      .advertisement = QStringLiteral("Reklam"),
+      .portalTitle = QStringLiteral("PlakaPortal - Ana Sayfa"),
+      .addressBar = QStringLiteral("Adres"),
+      .menu = {QStringLiteral("Ana Sayfa"), QStringLiteral("Plakalar"), QStringLiteral("İlanlar"),
+               QStringLiteral("Haberler"), QStringLiteral("Forum")},
+      .slogan = QStringLiteral("Plakanız hakkında her şey\ntek adreste!"),
+      .points = {QStringLiteral("81 ilin plaka kodları"), QStringLiteral("Araç ilanları ve haberler"),
+                 QStringLiteral("Ücretsiz üyelik, hızlı arama")},
+      .callToAction = QStringLiteral("Hemen ziyaret edin »"),
+  };
+}
+
 // The largest pixel size up to `start` at which `text` fits into `width`.
 QFont Fitting(const QString& text, const QString& family, int start, double width, bool italic) {
   int pixels = start;
@@ -61,7 +102,7 @@ void DrawPlate(QPainter& painter, const QRectF& box, const QString& number) {
   painter.restore();
 }
 
-void PaintQueryBand(QPainter& painter) {
+void PaintQueryBand(QPainter& painter, const Texts& texts) {
   const QRectF band(0, 0, kWidth, kSeamRow);
   QLinearGradient warm(0, 0, 0, kSeamRow);
   warm.setColorAt(0.0, QColor(0xFF, 0xEC, 0x70));
@@ -96,10 +137,11 @@ void PaintQueryBand(QPainter& painter) {
   painter.restore();
 
   // The heading, dark blue lettering with a white edge, across the band.
-  const QString heading = QStringLiteral("Online Plaka Sorgu için tıklayın");
+  const QString& heading = texts.heading;
   const QRectF headingBox(18, 8, kWidth - 30, 40);
-  const QPainterPath title =
-      TextPath(heading, Fitting(heading, kSans, 32, headingBox.width() - 6, true), headingBox);
+  const QFont headingFont = Fitting(heading, kSans, 32, headingBox.width() - 6, true);
+  CheckFits(painter, heading, headingFont, headingBox);
+  const QPainterPath title = TextPath(heading, headingFont, headingBox);
   DrawShadow(painter, title, QColor(120, 50, 0, 150), 2, QPointF(1.5, 2));
   QLinearGradient ink(0, headingBox.top() + 6, 0, headingBox.bottom() - 6);
   ink.setColorAt(0, QColor(0x24, 0x52, 0xB4));
@@ -134,7 +176,7 @@ void TextLines(QPainter& painter, Random& random, QRectF box, QColor colour, dou
   }
 }
 
-void PaintPortalScreenshot(QPainter& painter, const QRectF& window) {
+void PaintPortalScreenshot(QPainter& painter, const QRectF& window, const Texts& texts) {
   Random random(0x9017A1);
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
@@ -155,8 +197,9 @@ void PaintPortalScreenshot(QPainter& painter, const QRectF& window) {
   painter.drawRoundedRect(title, 3, 3);
   painter.setPen(Qt::white);
   painter.setFont(Face(kSmall, 7, true));
-  painter.drawText(title.adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("PlakaPortal - Ana Sayfa"));
+  // Clear of the three buttons at the right.
+  CheckFits(painter, texts.portalTitle, painter.font(), title.adjusted(4, 0, -33, 0));
+  painter.drawText(title.adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, texts.portalTitle);
   painter.setPen(QPen(Qt::white, 0.8));
   for (int i = 0; i < 3; ++i) {
     const QRectF button(title.right() - 10.5 * (i + 1), title.top() + 2, 9, 8);
@@ -168,8 +211,9 @@ void PaintPortalScreenshot(QPainter& painter, const QRectF& window) {
   painter.setPen(QColor(0x44, 0x44, 0x44));
   painter.setFont(Face(kSmall, 6));
   const double barTop = title.bottom() + 2;
-  painter.drawText(QRectF(window.left() + 3, barTop, 24, 9), Qt::AlignVCenter,
-                   QStringLiteral("Adres"));
+  // Two units short of the field, so that the word does not touch it.
+  CheckFits(painter, texts.addressBar, painter.font(), QRectF(window.left() + 3, barTop, 22, 9));
+  painter.drawText(QRectF(window.left() + 3, barTop, 24, 9), Qt::AlignVCenter, texts.addressBar);
   painter.setPen(QPen(QColor(0x7F, 0x9D, 0xB9), 0.8));
   painter.setBrush(Qt::white);
   const QRectF field(window.left() + 27, barTop, window.width() - 31, 9);
@@ -211,9 +255,8 @@ void PaintPortalScreenshot(QPainter& painter, const QRectF& window) {
   painter.setPen(QColor(0xF0, 0xF0, 0xF0));
   painter.setFont(Face(kSmall, 5));
   double mx = menu.left() + 3;
-  for (const QString& entry :
-       {QStringLiteral("Ana Sayfa"), QStringLiteral("Plakalar"), QStringLiteral("İlanlar"),
-        QStringLiteral("Haberler"), QStringLiteral("Forum")}) {
+  for (const QString& entry : texts.menu) {
+    CheckFits(painter, entry, painter.font(), QRectF(mx, menu.top(), menu.right() - mx, menu.height()));
     painter.drawText(QRectF(mx, menu.top(), 40, menu.height()), Qt::AlignVCenter, entry);
     mx += TextWidth(entry, Face(kSmall, 5)) + 8;
   }
@@ -297,7 +340,7 @@ void PaintCheck(QPainter& painter, QPointF at) {
   painter.drawPath(tick);
 }
 
-void PaintAdvertisement(QPainter& painter) {
+void PaintAdvertisement(QPainter& painter, const Texts& texts) {
   const QRectF panel(0, kSeamRow + 1, kWidth, kHeight - kSeamRow - 1);
   QLinearGradient blue(0, panel.top(), 0, panel.bottom());
   blue.setColorAt(0, QColor(0x30, 0x72, 0xD8));
@@ -318,10 +361,10 @@ void PaintAdvertisement(QPainter& painter) {
 
   painter.setPen(QColor(0xB4, 0xCA, 0xF0));
   painter.setFont(Face(kSmall, 9));
-  painter.drawText(QRectF(6, kSeamRow + 3, 80, 12), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Reklam"));
+  CheckFits(painter, texts.advertisement, painter.font(), QRectF(6, kSeamRow + 3, 80, 12));
+  painter.drawText(QRectF(6, kSeamRow + 3, 80, 12), Qt::AlignLeft | Qt::AlignVCenter, texts.advertisement);
 
-  PaintPortalScreenshot(painter, QRectF(12, 124, 186, 160));
+  PaintPortalScreenshot(painter, QRectF(12, 124, 186, 160), texts);
 
   // The promotional text at the right.
   const double left = 212;
@@ -338,17 +381,15 @@ void PaintAdvertisement(QPainter& painter) {
 
   painter.setPen(Qt::white);
   painter.setFont(Face(kSmall, 12, true));
-  painter.drawText(QRectF(left, 156, 216, 34), Qt::AlignLeft | Qt::AlignTop,
-                   QStringLiteral("Plakanız hakkında her şey\ntek adreste!"));
+  CheckFits(painter, texts.slogan, painter.font(), QRectF(left, 156, 216, 34));
+  painter.drawText(QRectF(left, 156, 216, 34), Qt::AlignLeft | Qt::AlignTop, texts.slogan);
   painter.setFont(Face(kSmall, 11));
-  const QString points[] = {QStringLiteral("81 ilin plaka kodları"),
-                            QStringLiteral("Araç ilanları ve haberler"),
-                            QStringLiteral("Ücretsiz üyelik, hızlı arama")};
   for (int i = 0; i < 3; ++i) {
     const double y = 198 + i * 18;
     PaintCheck(painter, QPointF(left + 1, y + 3));
     painter.setPen(QColor(0xEE, 0xF4, 0xFF));
-    painter.drawText(QRectF(left + 17, y, 200, 15), Qt::AlignLeft | Qt::AlignVCenter, points[i]);
+    CheckFits(painter, texts.points[i], painter.font(), QRectF(left + 17, y, 200, 15));
+    painter.drawText(QRectF(left + 17, y, 200, 15), Qt::AlignLeft | Qt::AlignVCenter, texts.points[i]);
   }
 
   // The call to action, a glossy button.
@@ -366,7 +407,9 @@ void PaintAdvertisement(QPainter& painter) {
   painter.drawPath(pill);
   painter.setPen(QColor(0x0C, 0x2A, 0x70));
   painter.setFont(Face(kSmall, 12, true));
-  painter.drawText(button, Qt::AlignCenter, QStringLiteral("Hemen ziyaret edin »"));
+  // Clear of the rounded ends.
+  CheckFits(painter, texts.callToAction, painter.font(), button.adjusted(10, 0, -10, 0));
+  painter.drawText(button, Qt::AlignCenter, texts.callToAction);
 
   // The advertiser's address along the bottom.
   const QRectF strip(0, 292, kWidth, kHeight - 292);
@@ -383,15 +426,16 @@ void PaintAdvertisement(QPainter& painter) {
 
 }  // namespace
 
-QImage LowerPicture(int scale) {
+QImage LowerPicture(int scale, Language language) {
+  const Texts texts = TextsIn(language);
   QImage image = NewCanvas(kWidth * scale, kHeight * scale, Qt::white);
   QPainter painter(&image);
   painter.scale(scale, scale);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  PaintQueryBand(painter);
+  PaintQueryBand(painter, texts);
   painter.fillRect(QRectF(0, kSeamRow, kWidth, 1), QColor(0x5A, 0x2C, 0x00));
-  PaintAdvertisement(painter);
+  PaintAdvertisement(painter, texts);
   return image;
 }
 

@@ -7,15 +7,19 @@ namespace korvalin::artwork {
 // Every picture and pointer is drawn for a device pixel ratio `scale` (1 or 2):
 // the same drawing at `scale` times the pixels, for high-density screens.
 
+// The language of the texts drawn into a picture: the program shows the set
+// of the language its window speaks.
+enum class Language { Turkish, English };
+
 // The main window's upper picture: the waterfront at dusk, 436 x 291.
 QImage UpperPicture(int scale);
 
 // The main window's lower picture: the online query band and the advertisement
 // panel, 433 x 325.
-QImage LowerPicture(int scale);
+QImage LowerPicture(int scale, Language language);
 
 // The about window's artwork, 560 x 405.
-QImage AboutPicture(int scale);
+QImage AboutPicture(int scale, Language language);
 
 // The maker's emblem (black disc with a K), drawn from vectors at any size.
 QImage Emblem(int size);

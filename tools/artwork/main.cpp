@@ -1,9 +1,11 @@
 // Draws every picture of Korvalin and writes them into the assets directory.
 //
-//   korvalin-artwork <assets-dir> [--preview <dir>]
+//   korvalin-artwork <assets-dir> [--preview <dir>] [--fits]
 //
-// With --preview it also writes PNG copies there (icons enlarged) for looking at.
+// With --preview it also writes PNG copies there (icons enlarged) for looking
+// at; with --fits it lists how much room each text drawn needs and has.
 #include "ImageFiles.h"
+#include "Lettering.h"
 #include "Palette.h"
 #include "Pictures.h"
 
@@ -34,6 +36,14 @@ QString WriteIco32(const QImage& image, const QString& path) {
   return WriteIco(image, IcoDepth::Argb32, path);
 }
 
+QString WriteLowerPicture(const QImage& image, const QString& path) {
+  return WriteJpeg(image, path, JpegScan::Baseline, 92);
+}
+
+QString WriteAboutPicture(const QImage& image, const QString& path) {
+  return WriteJpegWithoutColour(image, kAboutColourKey, path, 92);
+}
+
 // "name.ext" at scale 1, "name@2x.ext" at scale 2: Qt's names for pictures by
 // device pixel ratio.
 QString AtScale(const QString& name, int scale) {
@@ -42,19 +52,22 @@ QString AtScale(const QString& name, int scale) {
   return name.left(dot) + QStringLiteral("@%1x").arg(scale) + name.mid(dot);
 }
 
-// The pictures, icons and pointers of both windows, each at 1x and at 2x.
+// The pictures, icons and pointers of both windows, each at 1x and at 2x; the
+// pictures with texts in them in each language.
 QList<Output> WindowArtwork(int scale) {
   return {
       {AtScale(QStringLiteral("upper.jpg"), scale), [scale] { return UpperPicture(scale); },
        [](const QImage& i, const QString& p) {
          return WriteJpeg(i, p, JpegScan::Progressive, 92);
        }},
-      {AtScale(QStringLiteral("lower.jpg"), scale), [scale] { return LowerPicture(scale); },
-       [](const QImage& i, const QString& p) { return WriteJpeg(i, p, JpegScan::Baseline, 92); }},
-      {AtScale(QStringLiteral("about.jpg"), scale), [scale] { return AboutPicture(scale); },
-       [](const QImage& i, const QString& p) {
-         return WriteJpegWithoutColour(i, kAboutColourKey, p, 92);
-       }},
+      {AtScale(QStringLiteral("lower.jpg"), scale), [scale] { return LowerPicture(scale, Language::Turkish); },
+       WriteLowerPicture},
+      {AtScale(QStringLiteral("lower-en.jpg"), scale), [scale] { return LowerPicture(scale, Language::English); },
+       WriteLowerPicture},
+      {AtScale(QStringLiteral("about.jpg"), scale), [scale] { return AboutPicture(scale, Language::Turkish); },
+       WriteAboutPicture},
+      {AtScale(QStringLiteral("about-en.jpg"), scale), [scale] { return AboutPicture(scale, Language::English); },
+       WriteAboutPicture},
       {AtScale(QStringLiteral("korvalin.ico"), scale), [scale] { return Quantised(Emblem(32 * scale), 16); },
        [](const QImage& i, const QString& p) { return WriteIco(i, IcoDepth::Palette16, p); }},
       {AtScale(QStringLiteral("link.ico"), scale), [scale] { return LinkPointer(scale); }, WriteIco32},
@@ -180,8 +193,9 @@ int main(int argc, char** argv) {
     previewDir = args.at(previewAt + 1);
     args.remove(previewAt, 2);
   }
+  const bool listFits = args.removeAll(QStringLiteral("--fits")) > 0;
   if (args.size() != 1) {
-    err << "usage: korvalin-artwork <assets-dir> [--preview <dir>]\n";
+    err << "usage: korvalin-artwork <assets-dir> [--preview <dir>] [--fits]\n";
     return 2;
   }
   const QDir out(args.first());
@@ -209,6 +223,13 @@ int main(int argc, char** argv) {
     } else {
       err << "wrote " << path << '\n';
     }
+  }
+  if (listFits)
+    for (const QString& measure : FitMeasures()) err << "fits: " << measure << '\n';
+  // Every text drawn must fit its place at both scales.
+  for (const QString& problem : FitProblems()) {
+    err << "korvalin-artwork: does not fit: " << problem << '\n';
+    ++failures;
   }
   for (const IconSet& set : kWindowsIcons) {
     const QString error = WriteIconSet(set, out, previewDir);

@@ -8,6 +8,7 @@ target_sources(korvalin_platform PRIVATE
   unix/SocketOptions.cpp
   unix/ServiceManager.cpp
   unix/UserLocale.cpp
+  unix/UiLanguages.cpp
   unix/FileSystem.cpp
   unix/HostNetwork.cpp
   unix/KnownProgramFinder.h unix/KnownProgramFinder.cpp

@@ -9,6 +9,7 @@ target_sources(korvalin_platform PRIVATE
   win/SocketOptions.cpp
   win/ServiceManager.cpp
   win/UserLocale.cpp
+  win/UiLanguages.cpp
   win/FileSystem.cpp
   win/WinSock.h win/WordBytes.h win/WinSock.cpp win/HostNetwork.cpp
   win/Registry.h win/Registry.cpp

@@ -6,9 +6,10 @@
 
 namespace korvalin {
 
-AboutArtwork AboutArtwork::FromResources(int scale) {
+AboutArtwork AboutArtwork::FromResources(int scale, Language language) {
   AboutArtwork artwork;
-  artwork.picture = ReadArtwork(QStringLiteral("about.jpg"), scale);
+  artwork.picture = ReadArtwork(
+      language == Language::English ? QStringLiteral("about-en.jpg") : QStringLiteral("about.jpg"), scale);
   artwork.handPointer = ReadArtwork(QStringLiteral("hand.ico"), scale);
   for (const QString& name : {QStringLiteral("about-16.ico"), QStringLiteral("about-32.ico")})
     artwork.icon.addPixmap(QPixmap::fromImage(ReadArtwork(name, scale)));

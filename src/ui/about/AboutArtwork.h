@@ -1,5 +1,7 @@
 #pragma once
 
+#include "i18n/Language.h"
+
 #include <QIcon>
 #include <QImage>
 
@@ -11,8 +13,9 @@ struct AboutArtwork {
   QImage handPointer;  // pointer over the link regions, hot spot at its centre
   QIcon icon;
 
-  // The artwork built into the program, drawn at `scale` (see ArtworkScale).
-  static AboutArtwork FromResources(int scale = 1);
+  // The artwork built into the program, drawn at `scale` (see ArtworkScale),
+  // with the picture's texts in `language`.
+  static AboutArtwork FromResources(int scale = 1, Language language = Language::Turkish);
 };
 
 }  // namespace korvalin

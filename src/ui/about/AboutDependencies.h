@@ -1,5 +1,6 @@
 #pragma once
 
+#include "i18n/Language.h"
 #include "ui/about/AboutArtwork.h"
 
 #include <QRect>
@@ -23,6 +24,9 @@ struct AboutDependencies {
   ProcessStarter& starter;
   std::optional<AboutArtwork> artwork;    // the built-in artwork when empty
   std::function<QRect()> screenGeometry;  // the primary screen when empty
+  // The language of the built-in picture's texts; the window's texts come
+  // from the catalogues in effect (Translations).
+  Language language = Language::Turkish;
 };
 
 }  // namespace korvalin

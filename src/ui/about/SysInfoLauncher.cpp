@@ -14,8 +14,8 @@ void SysInfoLauncher::StartSysInfo() {
   if (const Result<QString, SystemInfoError> program = finder_.Find();
       program && starter_.Start(*program, ShowCommand::Normal))
     return;
-  messages_.Show(QStringLiteral("System Information Is Unavailable At This Time"), QStringLiteral("Korvalin"),
-                 owner_);
+  //: A message box when there is no system-information program to start.
+  messages_.Show(tr("System Information Is Unavailable At This Time"), QStringLiteral("Korvalin"), owner_);
 }
 
 }  // namespace korvalin

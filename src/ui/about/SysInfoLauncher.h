@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class QObject;
 
 namespace korvalin {
@@ -11,6 +13,8 @@ class SystemInfoFinder;
 // Starts the system-information program; when there is none, or it does not
 // start, the user gets one message saying so.
 class SysInfoLauncher {
+  Q_DECLARE_TR_FUNCTIONS(korvalin::SysInfoLauncher)
+
 public:
   // `owner`: the window the launcher's message belongs to.
   SysInfoLauncher(SystemInfoFinder& finder, ProcessStarter& starter, MessageBox& messages,

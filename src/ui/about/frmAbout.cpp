@@ -61,7 +61,8 @@ frmAbout::frmAbout(const AboutDependencies& dependencies, QWidget* parent)
       launcher_(dependencies.systemInfo, dependencies.starter, dependencies.messages, this) {
   setObjectName(QStringLiteral("frmAbout"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Korvalin Hakkında"));
+  //: The about window's title, which screen readers say.
+  setWindowTitle(tr("Korvalin Hakkında"));
   setFixedSize(TwipsBox(0, 0, 8400, 6090).size());
   setAutoFillBackground(true);
   QPalette palette = this->palette();
@@ -69,7 +70,8 @@ frmAbout::frmAbout(const AboutDependencies& dependencies, QWidget* parent)
   setPalette(palette);
 
   BuildControls(dependencies.artwork ? *dependencies.artwork
-                                     : AboutArtwork::FromResources(PrimaryScreenArtworkScale()));
+                                     : AboutArtwork::FromResources(PrimaryScreenArtworkScale(),
+                                                                   dependencies.language));
 
   Load(ScreenGeometry(dependencies.screenGeometry));
 }
@@ -100,8 +102,10 @@ void frmAbout::BuildControls(const AboutArtwork& artwork) {
   connect(homePageLink_, &TransparentLabel::Click, this, [this] { OpenPage(kHomePage); });
   connect(companyPageLink_, &TransparentLabel::Click, this, [this] { OpenPage(kCompanyPage); });
 
-  sysInfoButton_ = MakeButton(this, "sysInfoButton", QStringLiteral(" &Sistem Bilgisi"), TwipsBox(7050, 5655, 1245, 345));
-  okButton_ = MakeButton(this, "okButton", QStringLiteral("TAMAM"), TwipsBox(7035, 5130, 1260, 345));
+  //: Starts the system-information program; 83 pixels, with a mnemonic.
+  sysInfoButton_ = MakeButton(this, "sysInfoButton", tr(" &Sistem Bilgisi"), TwipsBox(7050, 5655, 1245, 345));
+  //: Closes the about window; 84 pixels.
+  okButton_ = MakeButton(this, "okButton", tr("TAMAM"), TwipsBox(7035, 5130, 1260, 345));
   okButton_->setDefault(true);
   connect(okButton_, &QPushButton::clicked, this, &QWidget::close);
   connect(sysInfoButton_, &QPushButton::clicked, this, [this] { launcher_.StartSysInfo(); });
@@ -117,10 +121,12 @@ void frmAbout::BuildControls(const AboutArtwork& artwork) {
 void frmAbout::DescribeForScreenReaders() {
   AccessibleControl::Mark(*this, AccessibleKind::Frame);
   AccessibleControl::Mark(*companyPageLink_, AccessibleKind::Link);
-  companyPageLink_->setAccessibleName(QStringLiteral(u"Korvalin Yazılım web sitesi"));
+  //: The link to the maker's site, for screen readers; "Korvalin Yazılım" is a name.
+  companyPageLink_->setAccessibleName(tr("Korvalin Yazılım web sitesi"));
   companyPageLink_->setAccessibleDescription(kCompanyPage);
   AccessibleControl::Mark(*homePageLink_, AccessibleKind::Link);
-  homePageLink_->setAccessibleName(QStringLiteral("Korvalin web sitesi"));
+  //: The link to the program's site, for screen readers.
+  homePageLink_->setAccessibleName(tr("Korvalin web sitesi"));
   homePageLink_->setAccessibleDescription(kHomePage);
   AccessibleControl::Mark(*picture_, AccessibleKind::Decoration);
   AccessibleControl::Mark(*versionShadow_, AccessibleKind::Decoration);
@@ -128,7 +134,8 @@ void frmAbout::DescribeForScreenReaders() {
 
 void frmAbout::Load(const QRect& screen) {
   move(CentreOnScreen(screen, size()));
-  const QString version = VersionText();
+  //: "Versiyon 4.00": the version number follows.
+  const QString version = tr("Versiyon %1").arg(ShownVersionNumber());
   versionShadow_->setText(version);
   versionLabel_->setText(version);
   // Last, so that the cut-out follows everything the window draws.
@@ -143,7 +150,7 @@ void frmAbout::ApplyColourKey() {
 }
 
 void frmAbout::keyPressEvent(QKeyEvent* event) {
-  // A button with the focus takes Enter itself; what reaches the window goes to TAMAM.
+  // A button with the focus takes Enter itself; what reaches the window goes to "TAMAM".
   switch (event->key()) {
     case Qt::Key_Escape:
     case Qt::Key_Return:

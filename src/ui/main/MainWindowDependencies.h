@@ -2,6 +2,7 @@
 
 #include "common/Result.h"
 #include "data/DataError.h"
+#include "i18n/Language.h"
 #include "net/HostIdentityRequest.h"
 
 #include <QLocale>
@@ -34,8 +35,12 @@ struct MainWindowDependencies {
   // links are opened with it as working directory.
   QString applicationDirectory{};
   // Upper-casing of the plate box follows the user's locale for letters that
-  // are not a plate's; every i, ı and İ is the plate's I under any locale.
+  // are not a plate's; every i, ı and İ is the plate's I under any locale,
+  // whatever the language of the texts.
   QLocale locale = QLocale::system();
+  // The language of the texts drawn into the pictures; the window's own texts
+  // come from the catalogues in effect (Translations).
+  Language language = Language::Turkish;
   // "Hazırlayan": shows the about window. Empty: the click does nothing.
   std::function<void()> showAbout{};
   // The screen the window is centred on. Empty: the primary screen.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "i18n/Language.h"
+
 #include <QImage>
 
 namespace korvalin {
@@ -16,8 +18,9 @@ struct WindowArtwork {
 };
 
 // Decodes the artwork compiled into the program, drawn at `scale` (see
-// ArtworkScale). Touches no widget, so it may run on another thread while the
-// window creates its controls.
-WindowArtwork ReadWindowArtwork(int scale);
+// ArtworkScale), the lower picture with its texts in `language`. Touches no
+// widget, so it may run on another thread while the window creates its
+// controls.
+WindowArtwork ReadWindowArtwork(int scale, Language language);
 
 }  // namespace korvalin

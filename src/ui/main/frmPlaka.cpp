@@ -38,7 +38,8 @@ frmPlaka::frmPlaka(MainWindowDependencies dependencies, QWidget* parent)
   // Decoding the pictures takes about as long as creating the controls (whose
   // first text loads the fonts); on a second core the two overlap. Only the
   // drawing the screen needs is decoded.
-  QFuture<WindowArtwork> artwork = QtConcurrent::run(ReadWindowArtwork, PrimaryScreenArtworkScale());
+  QFuture<WindowArtwork> artwork =
+      QtConcurrent::run(ReadWindowArtwork, PrimaryScreenArtworkScale(), deps_.language);
   CreateControls();
   DescribeForScreenReaders();
   ShowArtwork(artwork.result());
@@ -71,7 +72,8 @@ void frmPlaka::Load() {
     deps_.hostIdentity(this, [this](const HostIdentityResult& identity) { HostIdentityArrived(identity); });
   if (probeEndedProcess_) return;
 
-  versionLabel_->setText(VersionText());
+  //: "Versiyon 4.00": the version number follows.
+  versionLabel_->setText(tr("Versiyon %1").arg(ShownVersionNumber()));
 }
 
 // The host's first address decides the height: at load when the answer is
@@ -133,7 +135,12 @@ void frmPlaka::LookupPlate() {
   plateBox_->setCursorPosition(static_cast<int>(answer.plateText.size()));
   if (answer.outcome == PlateOutcome::Empty) return;
   ShowAnswer(*cityLabel_, answer.heading);
-  if (answer.district) ShowAnswer(*districtLabel_, *answer.district);  // otherwise the previous one stays
+  // Office names are names in every language; "not issued" is a word.
+  if (answer.outcome == PlateOutcome::NotAllocated)
+    //: The answer for a series that was never allocated, under the city; 333 pixels.
+    ShowAnswer(*districtLabel_, tr("Verilmedi"));
+  else if (answer.district)
+    ShowAnswer(*districtLabel_, *answer.district);  // otherwise the previous one stays
   districtShadow_->setText(districtLabel_->text());
 }
 

@@ -101,16 +101,21 @@ void frmPlaka::CreateLabels() {
   cityLabel_ = ResultLabel(QStringLiteral("cityLabel"), TwipsBox(1680, 1920, 4485, 1005), 59, kPaleBlue, this);
   districtLabel_ = ResultLabel(QStringLiteral("districtLabel"), TwipsBox(1080, 2880, 4995, 675), 37, kWhite, this);
 
+  //: The caption over the plate box, one line of 189 pixels.
   exampleCaption_ = CaptionLabel(QStringLiteral("exampleCaption"), TwipsBox(2280, 480, 2835, 255),
-                        QStringLiteral(u"Plaka (Örnek: 34KVR44 )"), Qt::AlignHCenter, this);
+                        tr("Plaka (Örnek: 34KVR44 )"), Qt::AlignHCenter, this);
+  //: Opens the about window; 87 pixels.
   creditsLabel_ = CaptionLabel(QStringLiteral("creditsLabel"), TwipsBox(5040, 4200, 1305, 225),
-                        QStringLiteral(u"Hazırlayan"), Qt::AlignHCenter, this);
+                        tr("Hazırlayan"), Qt::AlignHCenter, this);
+  //: Shown until the version number is written after it.
   versionLabel_ = CaptionLabel(QStringLiteral("versionLabel"), TwipsBox(600, 360, 1665, 285),
-                           QStringLiteral("Versiyon"), Qt::AlignLeft, this);
+                           tr("Versiyon"), Qt::AlignLeft, this);
+  // The table's date reads the same in both languages (day and month are both 04).
   dateLabel_ = CaptionLabel(QStringLiteral("dateLabel"), TwipsBox(720, 600, 1065, 285),
                            QString::fromUtf16(kTableDateShown), Qt::AlignLeft, this);
+  //: Ends the program; 48 pixels.
   closeLabel_ = CaptionLabel(QStringLiteral("closeLabel"), TwipsBox(5775, 60, 720, 375),
-                        QStringLiteral("Kapat"), Qt::AlignLeft, this);
+                        tr("Kapat"), Qt::AlignLeft, this);
 }
 
 // The plate box and the button, windowed controls in front of all others.
@@ -123,7 +128,8 @@ void frmPlaka::CreateFrontControls() {
   plateBoxPalette.setColor(QPalette::Text, kWhite);
   plateBox_->setPalette(plateBoxPalette);
 
-  findButton_ = new FlatButton(QStringLiteral("findButton"), QStringLiteral("BUL"),
+  //: The button that looks the plate up; 65 pixels.
+  findButton_ = new FlatButton(QStringLiteral("findButton"), tr("BUL"),
                             TwipsBox(3240, 1260, 975, 375), this);
   findButton_->setFont(WindowFont(Face::MsSansSerif, 16, true));
   const QPalette scheme = QApplication::palette();
@@ -139,15 +145,17 @@ void frmPlaka::CreateFrontControls() {
 // new text is announced as a name change.
 void frmPlaka::DescribeForScreenReaders() {
   AccessibleControl::Mark(*this, AccessibleKind::Frame);
-  plateBox_->setAccessibleName(QStringLiteral("Plaka"));
+  //: The plate box's name for screen readers.
+  plateBox_->setAccessibleName(tr("Plaka"));
   plateBox_->setAccessibleDescription(exampleCaption_->text());
   AccessibleControl::Mark(*creditsLabel_, AccessibleKind::Button);
   AccessibleControl::Mark(*closeLabel_, AccessibleKind::Button);
   AccessibleControl::Mark(*onlineQueryLink_, AccessibleKind::Link);
-  onlineQueryLink_->setAccessibleName(QStringLiteral("Online Plaka Sorgu"));
+  //: The link to the online query, for screen readers.
+  onlineQueryLink_->setAccessibleName(tr("Online Plaka Sorgu"));
   onlineQueryLink_->setAccessibleDescription(kOnlineQueryAddress);
   AccessibleControl::Mark(*promotionLink_, AccessibleKind::Link);
-  promotionLink_->setAccessibleName(QStringLiteral("PlakaPortal"));
+  promotionLink_->setAccessibleName(QStringLiteral("PlakaPortal"));  // the advertiser's name
   promotionLink_->setAccessibleDescription(kPromotionAddress);
   for (QWidget* decoration : std::initializer_list<QWidget*>{upperPicture_, lowerPicture_, frameOutline_, districtShadow_})
     AccessibleControl::Mark(*decoration, AccessibleKind::Decoration);

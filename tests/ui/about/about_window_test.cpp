@@ -1,3 +1,4 @@
+#include "i18n/Translations.h"
 #include "ui/about/AboutWindow.h"
 #include "ui/about/frmAbout.h"
 #include "ui/common/ScreenCentre.h"
@@ -9,6 +10,7 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -17,6 +19,8 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 namespace korvalin {
 namespace {
@@ -436,6 +440,61 @@ TEST_F(AboutWindowTest, ScreenReaderSeesAFrameWithLinksAndButtons) {
   face(Child<QWidget>(window, "companyPageLink"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   ASSERT_EQ(shell.requests.size(), 1u);
   EXPECT_EQ(shell.requests.front().file, face(Child<QWidget>(window, "companyPageLink"))->text(QAccessible::Description));
+}
+
+// In English: the title, buttons and names from the catalogue, the built-in
+// picture's English drawing, and every text in its control's room on one
+// line at 100 % and 200 % (buttons clear of their border and focus rectangle).
+TEST_F(AboutWindowTest, InEnglish) {
+  const Translations english(Language::English);
+  AboutDependencies dependencies = Dependencies();
+  dependencies.artwork.reset();
+  dependencies.language = Language::English;
+  frmAbout* window = ShowAboutWindow(dependencies);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+  const auto face = [](QObject* object) { return QAccessible::queryAccessibleInterface(object); };
+  EXPECT_EQ(face(window)->text(QAccessible::Name), QStringLiteral("About Korvalin"));
+  const struct {
+    const char* name;
+    QString accessibleName;
+  } controls[] = {
+      {"companyPageLink", QStringLiteral(u"Korvalin Yazılım website")},
+      {"homePageLink", QStringLiteral("Korvalin website")},
+      {"okButton", QStringLiteral("OK")},
+      {"sysInfoButton", QStringLiteral(" System Info")},
+      {"versionLabel", QStringLiteral("Version 4.00")},
+  };
+  for (const auto& c : controls)
+    EXPECT_EQ(face(Child<QWidget>(window, c.name))->text(QAccessible::Name), c.accessibleName) << c.name;
+  EXPECT_EQ(face(Child<QWidget>(window, "sysInfoButton"))->actionInterface()->keyBindingsForAction(
+                QAccessibleActionInterface::pressAction()),
+            QStringList{QStringLiteral("Alt+S")});
+
+  const QImage picture(QStringLiteral(":/assets/about-en.jpg"));
+  ASSERT_EQ(picture.size(), QSize(560, 405));
+  EXPECT_EQ(Child<QLabel>(window, "picture")->pixmap().toImage().convertToFormat(picture.format()), picture);
+
+  const struct {
+    const char* name;
+    int margin;
+  } texts[] = {{"okButton", 4}, {"sysInfoButton", 4}, {"versionLabel", 0}};
+  for (const auto& t : texts) {
+    QWidget* control = Child<QWidget>(window, t.name);
+    const QString text = qobject_cast<QLabel*>(control) ? qobject_cast<QLabel*>(control)->text()
+                                                        : qobject_cast<QPushButton*>(control)->text();
+    const QRect room = control->contentsRect().adjusted(t.margin, 0, -t.margin, 0);
+    for (int scale : {1, 2}) {
+      QFont font = control->font();
+      font.setPixelSize(font.pixelSize() * scale);
+      const QSizeF needed = QFontMetricsF(font).size(Qt::TextSingleLine | Qt::TextShowMnemonic, text);
+      std::cout << "fit " << t.name << " \"" << text.toStdString() << "\" at " << scale * 100 << " %: "
+                << needed.width() << " x " << needed.height() << " in " << room.width() * scale << " x "
+                << room.height() * scale << '\n';
+      EXPECT_LE(needed.width(), room.width() * scale) << t.name << " at " << scale;
+      EXPECT_LE(needed.height(), room.height() * scale) << t.name << " at " << scale;
+    }
+  }
 }
 
 }  // namespace

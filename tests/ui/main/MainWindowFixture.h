@@ -51,6 +51,7 @@ protected:
         .removeDatabaseFile = [this] { return database->RemoveFile(); },
         .applicationDirectory = Dir(),
         .locale = locale,
+        .language = language,
         .showAbout = [this] { ++aboutCalls; },
         .screenGeometry = [] { return kScreen; },
         .hostIdentity = std::move(hostIdentity),
@@ -90,6 +91,8 @@ protected:
   bool onlineQueryReady = false;
   FakeSystemMove systemMove;  // refuses unless told otherwise
   int aboutCalls = 0;
+  // The pictures' language; the texts' is that of the catalogues in effect.
+  Language language = Language::Turkish;
   std::unique_ptr<frmPlaka> window;
 };
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "i18n/Language.h"
+
+#include <QTranslator>
+
+namespace korvalin {
+
+// Puts the texts of one language into effect for the application while it
+// lives: the program's own catalogue, and Qt's for the texts Qt shows itself
+// (a text box's context menu, a message box's buttons). The application must
+// exist first.
+// The program's texts are written in Turkish, so Turkish needs no catalogue
+// of the program's; English comes from the one built into the program
+// (":/i18n/korvalin_en.qm"). Qt's catalogue (qtbase_tr, qtbase_en) comes from
+// inside the program where the build put it there (Windows, whose Qt has
+// none), else from Qt's translations folder (on Debian from
+// qt6-translations-l10n). A catalogue that is missing leaves its texts as
+// they are written.
+class Translations final {
+public:
+  explicit Translations(Language language);
+  Translations(const Translations&) = delete;
+  Translations& operator=(const Translations&) = delete;
+
+  Language Chosen() const { return language_; }
+  bool HasProgramCatalogue() const { return programLoaded_; }
+  bool HasQtCatalogue() const { return qtLoaded_; }
+
+  // Where Qt's catalogues are looked for when the program does not carry
+  // them: Qt's translations folder.
+  static QString QtCatalogueFolder();
+
+private:
+  Language language_;
+  // A translator leaves the application's list when it is destroyed.
+  QTranslator program_;
+  QTranslator qt_;
+  bool programLoaded_ = false;
+  bool qtLoaded_ = false;
+};
+
+}  // namespace korvalin
