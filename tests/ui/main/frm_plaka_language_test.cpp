@@ -73,15 +73,16 @@ TEST_F(WindowLanguage, EnglishTextsAndNames) {
   EXPECT_EQ(Child<QLabel>(QStringLiteral("districtShadow"))->text(), QStringLiteral("Not issued"));
 }
 
-// The plate's upper-casing follows the character-type locale, not the
-// language of the texts: English texts with a Turkish locale still make İ.
+// The plate's upper-casing does not follow the language of the texts:
+// English texts with a Turkish locale upper-case as Turkish texts do.
 TEST_F(WindowLanguage, UpperCasingDoesNotFollowTheTexts) {
   const Translations english(Language::English);
   language = Language::English;
   Open(kTurkish);
-  Look(QStringLiteral("34 tig 12"));
-  EXPECT_EQ(Child<QLineEdit>(QStringLiteral("plateBox"))->text(), QStringLiteral(u"34 TİG 12"));
-  EXPECT_EQ(Child<QLabel>(QStringLiteral("districtLabel"))->text(), QStringLiteral(u"GAYRETTEPE"));
+  // A plate's I whatever the locale, and Turkish letters that are not a
+  // plate's still the Turkish way: the texts' language changes neither.
+  Look(QStringLiteral(u"34 tig şı 12"));
+  EXPECT_EQ(Child<QLineEdit>(QStringLiteral("plateBox"))->text(), QStringLiteral(u"34 TIG ŞI 12"));
 }
 
 TEST_F(WindowLanguage, LowerPictureInTheWindowsLanguage) {
