@@ -10,7 +10,8 @@
 namespace korvalin {
 
 // korvalin-sunucu [--adres ADDR] [--port N] [--izinli-koken ORIGIN]
-//                 [--is-parcacigi N] [--adres-basina N] | --mcp
+//                 [--is-parcacigi N] [--adres-basina N] [--erisim-kaydi LOG]
+//                 [--olcumler] [--hizmet] | --mcp
 struct ServerOptions {
   std::string address = "127.0.0.1";
   int port = 8034;
@@ -18,7 +19,8 @@ struct ServerOptions {
   std::optional<std::size_t> connectionsPerAddress;    // unset: the default cap
   std::string allowedOrigin;  // empty: no cross-origin calls
   bool mcp = false;           // the tool protocol on standard input and output
-  LogTargets log = LogTargets::Routes;  // the access log on standard error
+  bool service = false;       // a Windows service, started by the service control manager
+  LogTargets log = LogTargets::Routes;  // the access log on standard error (a service's: off)
   bool metrics = false;                 // /metrics for Prometheus
   bool help = false;
   bool version = false;
@@ -26,7 +28,8 @@ struct ServerOptions {
 
 struct ParsedOptions {
   ServerOptions options;
-  std::string error;  // set: a usage error, in Turkish
+  std::string error;  // set: a usage error, in Turkish; options.service still says
+                      // whether --hizmet was given, so that a service can report it
 };
 
 ParsedOptions ParseServerOptions(const std::vector<std::string>& args);

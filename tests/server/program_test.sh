@@ -21,6 +21,9 @@ check "--version names the table's date" grep -q 'tablo tarihi 04.04.2012' <("$p
 "$program" --port 70000 >/dev/null 2>"$work/usage"
 check "a bad port is a usage error (2)" test $? -eq 2
 check "the usage error says why, in Turkish" grep -q 'port' "$work/usage"
+"$program" --hizmet >/dev/null 2>"$work/service"
+check "--hizmet, a Windows service, is refused here (2)" test $? -eq 2
+check "... saying that systemd starts it" grep -q "yalnız Windows'ta: Linux'ta sunucuyu systemd başlatır" "$work/service"
 
 "$program" --port 0 >"$work/out" 2>"$work/err" &
 server=$!

@@ -7,7 +7,7 @@ target_sources(korvalin_platform PRIVATE
   win/OpenFiles.cpp
   win/Processors.cpp
   win/SocketOptions.cpp
-  win/ServiceManager.cpp
+  win/ServiceManager.cpp win/ServiceStopRequests.h win/EventLogSink.h win/EventLogSink.cpp
   win/UserLocale.cpp
   win/FileSystem.cpp
   win/WinSock.h win/WordBytes.h win/WinSock.cpp win/HostNetwork.cpp
