@@ -31,15 +31,18 @@ SERVICE_STATUS status = {};
 // Tells the manager the service's state. While it starts or stops, `within`
 // is how long its next step may take (the wait hint) and every report
 // counts up (the check point); a running service takes the stop and
-// shut-down controls, and one that has stopped with a status other than 0
-// gives that status as its own exit code.
+// pre-shut-down controls, and one that has stopped with a status other than
+// 0 gives that status as its own exit code. At a shut-down the system gives
+// a service that takes only SERVICE_CONTROL_SHUTDOWN a few seconds
+// (WaitToKillServiceTimeout), less than a drain may need; one told before
+// the shut-down begins (pre-shut-down) is waited for as it reports progress.
 void Report(DWORD state, std::chrono::milliseconds within = {}, int exitStatus = 0) {
   std::lock_guard lock(statusMutex);
   if (!statusHandle) return;
   const bool pending = state == SERVICE_START_PENDING || state == SERVICE_STOP_PENDING;
   status.dwServiceType = SERVICE_WIN32_OWN_PROCESS;
   status.dwCurrentState = state;
-  status.dwControlsAccepted = state == SERVICE_RUNNING ? SERVICE_ACCEPT_STOP | SERVICE_ACCEPT_SHUTDOWN : 0;
+  status.dwControlsAccepted = state == SERVICE_RUNNING ? SERVICE_ACCEPT_STOP | SERVICE_ACCEPT_PRESHUTDOWN : 0;
   status.dwWin32ExitCode = exitStatus == 0 ? NO_ERROR : ERROR_SERVICE_SPECIFIC_ERROR;
   status.dwServiceSpecificExitCode = static_cast<DWORD>(exitStatus);
   status.dwCheckPoint = pending ? status.dwCheckPoint + 1 : 0;
@@ -51,7 +54,7 @@ void Report(DWORD state, std::chrono::milliseconds within = {}, int exitStatus =
 DWORD WINAPI Control(DWORD control, DWORD /*type*/, void* /*data*/, void* /*context*/) {
   switch (control) {
     case SERVICE_CONTROL_STOP:
-    case SERVICE_CONTROL_SHUTDOWN:
+    case SERVICE_CONTROL_PRESHUTDOWN:
       win::PassStopRequest();
       return NO_ERROR;
     case SERVICE_CONTROL_INTERROGATE: return NO_ERROR;
