@@ -84,6 +84,26 @@ function(korvalin_windows_program target description)
     OBJECT_DEPENDS ${KORVALIN_PROGRAM_ICON} ${KORVALIN_PROGRAM_MANIFEST})
 endfunction()
 
+# korvalin_windows_messages(TARGET MC): the message table of MC, compiled by
+# windmc, among TARGET's resources, so that an event viewer can show the
+# events TARGET writes to the Windows event log.
+find_program(KORVALIN_WINDMC ${KORVALIN_MINGW_TRIPLET}-windmc REQUIRED)
+function(korvalin_windows_messages target mc)
+  get_filename_component(name ${mc} NAME_WE)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}-messages)
+  add_custom_command(
+    OUTPUT ${dir}/${name}.rc
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    # The table's strings in UTF-16 (-U), as FormatMessageW reads them.
+    COMMAND ${KORVALIN_WINDMC} -U -h ${dir} -r ${dir} ${mc}
+    DEPENDS ${mc}
+    COMMENT "Compiling the message table ${name}.mc"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${dir}/${name}.rc)
+  # The .rc names its table's file relative to its own folder.
+  set_property(SOURCE ${dir}/${name}.rc APPEND PROPERTY INCLUDE_DIRECTORIES ${dir})
+endfunction()
+
 # GoogleTest from Debian's sources, built with the same compiler.
 if(KORVALIN_BUILD_TESTS)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)

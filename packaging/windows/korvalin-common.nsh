@@ -24,6 +24,12 @@ SetCompressorDictSize 32
 !define SHORTCUT "$SMPROGRAMS\${PRODUCT}.lnk"
 ; The database file that copies from older setups wrote beside themselves.
 !define DATABASE_FILE "HarfGrubları.mdb"
+; The Windows service that runs the HTTP server (korvalin-sunucu.exe --hizmet)
+; where the setup was asked for it, and the event log's source of its
+; messages, named the same.
+!define SERVICE "KorvalinSunucu"
+!define SERVICE_NAME "Korvalin plaka sunucusu"
+!define EVENT_SOURCE_KEY "SYSTEM\CurrentControlSet\Services\EventLog\Application\${SERVICE}"
 
 Name "${PRODUCT}"
 BrandingText "${PRODUCT} ${VERSION}"
@@ -211,7 +217,8 @@ FunctionEnd
 ; While Korvalin, korvalin-sorgu or korvalin-sunucu runs from FOLDER, asks
 ; the user to close it (ACTION completes "Vazgeçerseniz Korvalin ...": "kurulmaz",
 ; "kaldırılmaz"); when the user gives up, and at once in a silent run,
-; ends with status 3 before anything has changed.
+; ends with status 3 before anything has changed (a service that
+; StopService stopped runs again).
 !macro KORVALIN_ENSURE_CLOSED FOLDER ACTION
   Push $0
   ${Do}
@@ -230,6 +237,7 @@ FunctionEnd
     ${EndIf}
     ${IfThen} $0 = 0 ${|} ${Break} ${|}
     ${IfNot} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Korvalin şu anda çalışıyor:$\r$\n${FOLDER}$\r$\n$\r$\nKorvalin'i kapatıp yeniden deneyin. Vazgeçerseniz Korvalin ${ACTION} ve bilgisayarınızda hiçbir şey değişmez." /SD IDCANCEL IDRETRY`
+      Call RestartStoppedService
       SetErrorLevel 3
       Quit
     ${EndIf}
@@ -244,3 +252,144 @@ FunctionEnd
   Delete "${FOLDER}\korvalin-sunucu.exe"
   Delete "${FOLDER}\${DATABASE_FILE}"
 !macroend
+
+; The server's service, through the service control manager's own calls.
+; 1 once StopService has stopped it, so that a setup or an uninstaller that
+; gives up can start it again.
+Var ServiceStopped
+
+; Waits up to 30 seconds for the service (a handle with
+; SERVICE_QUERY_STATUS) to reach a state (1 stopped, 4 running, as
+; SERVICE_STATUS says), and pushes the state it is in at the end, 0 when it
+; cannot be asked. One that stops while it was to start has failed.
+;   Push HANDLE
+;   Push STATE
+;   Call WaitForService
+Function WaitForService
+  Exch $1
+  Exch
+  Exch $0
+  Push $2
+  Push $3
+  Push $4
+  ; SERVICE_STATUS: 7 DWORDs, the state the second.
+  System::Call '*(&i28) p.r2'
+  ${For} $3 1 300
+    System::Call 'advapi32::QueryServiceStatus(p r0, p r2) i.r4'
+    ${If} $4 <> 0
+      System::Call '*$2(i, i .r4)'
+    ${EndIf}
+    ${IfThen} $4 = $1 ${|} ${Break} ${|}
+    ${IfThen} $4 = 0 ${|} ${Break} ${|}
+    ${If} $1 = 4
+    ${AndIf} $4 = 1
+      ${Break}
+    ${EndIf}
+    Sleep 100
+  ${Next}
+  System::Free $2
+  StrCpy $0 $4
+  Pop $4
+  Pop $3
+  Pop $2
+  Exch $0
+  Exch
+  Pop $1
+FunctionEnd
+
+; Stops the service where it runs, and waits for it: the server answers
+; every request that has reached it first, in 10 seconds at most.
+Function StopService
+  Push $0
+  Push $1
+  Push $2
+  Push $3
+  StrCpy $ServiceStopped 0
+  System::Call 'advapi32::OpenSCManagerW(p 0, p 0, i 0x1) p.r0'
+  ${If} $0 P<> 0
+    ; SERVICE_STOP | SERVICE_QUERY_STATUS.
+    System::Call 'advapi32::OpenServiceW(p r0, w "${SERVICE}", i 0x24) p.r1'
+    ${If} $1 P<> 0
+      System::Call '*(&i28) p.r2'
+      ; SERVICE_CONTROL_STOP; it fails where the service is not running.
+      System::Call 'advapi32::ControlService(p r1, i 1, p r2) i.r3'
+      System::Free $2
+      ${IfThen} $3 <> 0 ${|} StrCpy $ServiceStopped 1 ${|}
+      Push $1
+      Push 1
+      Call WaitForService
+      Pop $3
+      System::Call 'advapi32::CloseServiceHandle(p r1)'
+    ${EndIf}
+    System::Call 'advapi32::CloseServiceHandle(p r0)'
+  ${EndIf}
+  Pop $3
+  Pop $2
+  Pop $1
+  Pop $0
+FunctionEnd
+
+; Starts the service and pushes 1 once it runs (it listens), 0 when it
+; does not start: then its reason is in the event log.
+Function StartService
+  Push $2
+  Push $0
+  Push $1
+  StrCpy $2 0
+  System::Call 'advapi32::OpenSCManagerW(p 0, p 0, i 0x1) p.r0'
+  ${If} $0 P<> 0
+    ; SERVICE_START | SERVICE_QUERY_STATUS.
+    System::Call 'advapi32::OpenServiceW(p r0, w "${SERVICE}", i 0x14) p.r1'
+    ${If} $1 P<> 0
+      System::Call 'advapi32::StartServiceW(p r1, i 0, p 0) i.r2'
+      ${If} $2 <> 0
+        Push $1
+        Push 4
+        Call WaitForService
+        Pop $2
+        ${If} $2 = 4
+          StrCpy $2 1
+        ${Else}
+          StrCpy $2 0
+        ${EndIf}
+      ${EndIf}
+      System::Call 'advapi32::CloseServiceHandle(p r1)'
+    ${EndIf}
+    System::Call 'advapi32::CloseServiceHandle(p r0)'
+  ${EndIf}
+  Pop $1
+  Pop $0
+  Exch $2
+FunctionEnd
+
+; Starts the service again where StopService stopped it, as it was before
+; a setup or an uninstaller that gives up.
+Function RestartStoppedService
+  ${If} $ServiceStopped = 1
+    StrCpy $ServiceStopped 0
+    Call StartService
+    Exch $0
+    Pop $0
+  ${EndIf}
+FunctionEnd
+
+; Stops the service and removes it, with its event log source.
+Function RemoveService
+  Push $0
+  Push $1
+  Call StopService
+  StrCpy $ServiceStopped 0
+  System::Call 'advapi32::OpenSCManagerW(p 0, p 0, i 0x1) p.r0'
+  ${If} $0 P<> 0
+    ; DELETE.
+    System::Call 'advapi32::OpenServiceW(p r0, w "${SERVICE}", i 0x10000) p.r1'
+    ${If} $1 P<> 0
+      System::Call 'advapi32::DeleteService(p r1)'
+      System::Call 'advapi32::CloseServiceHandle(p r1)'
+    ${EndIf}
+    System::Call 'advapi32::CloseServiceHandle(p r0)'
+  ${EndIf}
+  DeleteRegKey HKLM "${EVENT_SOURCE_KEY}"
+  Pop $1
+  Pop $0
+FunctionEnd

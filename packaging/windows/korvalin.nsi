@@ -2,8 +2,12 @@
 ; command line and the server) for every user of the machine into Program
 ; Files\Korvalin, adds a Start-menu entry for the window and registers the
 ; uninstaller (uninstall.nsi, made first) under Apps. The server is only
-; copied: the setup neither starts it nor registers it as a service; an
-; assistant's MCP client or the user starts it.
+; copied (an assistant's MCP client or the user starts it) unless the user
+; ticks "HTTP sunucusunu Windows hizmeti olarak kur" (off by default;
+; "/HIZMET" in a silent run): then it becomes the service KorvalinSunucu,
+; started with Windows, and is started. A service already there stays
+; chosen; it is stopped (it drains) before its program is replaced, and
+; started again after.
 ; A folder given with /D= is where it installs, whatever is installed
 ; where; without one, a second setup installs into the folder of the first
 ; (read back from the registry). Given another folder than the first copy's
@@ -16,6 +20,7 @@
 ; (cmake/KorvalinSetup.cmake passes these).
 !include "korvalin-common.nsh"
 !include "FileFunc.nsh"
+!include "Sections.nsh"
 
 OutFile "${OUT_FILE}"
 Caption "${PRODUCT} Kurulumu"
@@ -35,6 +40,18 @@ InstallButtonText "&Kur"
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "Koşulları kabul ediyorsanız Kabul Ediyorum düğmesine basın. ${PRODUCT}'i kurmak için koşulları kabul etmeniz gerekir."
 !define MUI_LICENSEPAGE_BUTTON "&Kabul Ediyorum"
 !insertmacro MUI_PAGE_LICENSE "${LICENSE}"
+
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowCaption
+!define MUI_PAGE_HEADER_TEXT "Bileşenler"
+!define MUI_PAGE_HEADER_SUBTEXT "${PRODUCT}'in nasıl kurulacağını seçin."
+!define MUI_COMPONENTSPAGE_TEXT_TOP "Kurulacakları işaretleyin. Devam etmek için İleri düğmesine basın."
+!define MUI_COMPONENTSPAGE_TEXT_COMPLIST "Kurulacaklar:"
+!define MUI_COMPONENTSPAGE_TEXT_DESCRIPTION_TITLE "Açıklama"
+!define MUI_COMPONENTSPAGE_TEXT_DESCRIPTION_INFO "Açıklamasını görmek için fareyi bir bileşenin üzerine getirin."
+; The description under the list, which then is wide enough for the
+; service's whole name.
+!define MUI_COMPONENTSPAGE_SMALLDESC
+!insertmacro MUI_PAGE_COMPONENTS
 
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowCaption
 !define MUI_PAGE_HEADER_TEXT "Kurulum Klasörü"
@@ -74,30 +91,12 @@ VIAddVersionKey /LANG=${LANG_TURKISH} "LegalCopyright" "${COPYRIGHT}"
 ; The folder of an installation already there, "" when there is none.
 Var PreviousFolder
 
-Function .onInit
-  ${IfNot} ${RunningX64}
-    MessageBox MB_OK|MB_ICONSTOP "${PRODUCT} 64 bit Windows gerektirir." /SD IDOK
-    SetErrorLevel 1
-    Quit
-  ${EndIf}
-  SetRegView 64
-  SetShellVarContext all
-  ReadRegStr $PreviousFolder HKLM "${UNINSTALL_KEY}" "InstallLocation"
-  ; A folder given with /D= wins, even where it is InstallDir's; else a second
-  ; setup offers the first one's folder. Whether /D= was given shows in the
-  ; process's command line: NSIS takes " /D=..." off its end for $INSTDIR and
-  ; leaves $CMDLINE without it.
-  System::Call 'kernel32::GetCommandLineW() w .r0'
-  StrLen $1 $CMDLINE
-  StrCpy $0 $0 4 $1
-  ${If} $0 S!= " /D="
-  ${AndIf} $PreviousFolder != ""
-    StrCpy $INSTDIR $PreviousFolder
-  ${EndIf}
-FunctionEnd
-
-Section "Install"
+Section "Korvalin" SecPrograms
+  SectionIn RO
   SetDetailsPrint none
+  ; The service runs the installed server, which is about to be replaced:
+  ; it stops first, answering every request that has reached it.
+  Call StopService
   !insertmacro KORVALIN_ENSURE_CLOSED "$INSTDIR" "kurulmaz"
   StrCpy $0 1
   ${If} $PreviousFolder != ""
@@ -142,7 +141,147 @@ Section "Install"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
-  SectionGetSize 0 $0
+  SectionGetSize ${SecPrograms} $0
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
   SetDetailsPrint both
 SectionEnd
+
+Section /o "HTTP sunucusunu Windows hizmeti olarak kur" SecService
+  SetDetailsPrint none
+  Call InstallService
+  Call StartService
+  Pop $0
+  ; Installed all the same; a silent run ends with status 5.
+  ${If} $0 = 0
+    MessageBox MB_OK|MB_ICONEXCLAMATION "${PRODUCT} kuruldu, ancak ${SERVICE_NAME} hizmeti başlatılamadı. Nedenini Olay Görüntüleyicisi'nin Uygulama günlüğünde ${SERVICE} kaynağı söyler (örneğin 8034 numaralı kapıyı başka bir program kullanıyordur)." /SD IDOK
+    SetErrorLevel 5
+  ${EndIf}
+  SetDetailsPrint both
+SectionEnd
+
+; A service that is no longer chosen goes.
+Section "-RemoveUnchosenService"
+  ${IfNot} ${SectionIsSelected} ${SecService}
+    Call ServiceInstalled
+    Pop $0
+    ${IfThen} $0 = 1 ${|} Call RemoveService ${|}
+  ${EndIf}
+SectionEnd
+
+!insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
+  ; Two lines of the box under the list, at most.
+  !insertmacro MUI_DESCRIPTION_TEXT ${SecPrograms} "Pencere, komut satırı (korvalin-sorgu) ve sunucu (korvalin-sunucu)."
+  !insertmacro MUI_DESCRIPTION_TEXT ${SecService} "Windows açılınca arka planda başlar, http://127.0.0.1:8034/ adresinde yanıt verir."
+!insertmacro MUI_FUNCTION_DESCRIPTION_END
+
+; Pushes 1 when the service is installed, else 0.
+Function ServiceInstalled
+  Push $1
+  Push $0
+  StrCpy $1 0
+  ; SC_MANAGER_CONNECT; SERVICE_QUERY_STATUS.
+  System::Call 'advapi32::OpenSCManagerW(p 0, p 0, i 0x1) p.r0'
+  ${If} $0 P<> 0
+    System::Call 'advapi32::OpenServiceW(p r0, w "${SERVICE}", i 0x4) p.r1'
+    ${If} $1 P<> 0
+      System::Call 'advapi32::CloseServiceHandle(p r1)'
+      StrCpy $1 1
+    ${EndIf}
+    System::Call 'advapi32::CloseServiceHandle(p r0)'
+  ${EndIf}
+  Pop $0
+  Exch $1
+FunctionEnd
+
+; Makes the server the service, or points the one already there at this
+; folder's program, keeping the options after the program's name in its
+; command line (an upgrade keeps the address and port it was given); and
+; registers the source of its events, whose text the program's message
+; table holds.
+Function InstallService
+  Push $0
+  Push $1
+  Push $2
+  Push $3
+  Push $4
+  StrCpy $3 " --hizmet"
+  ReadRegStr $2 HKLM "SYSTEM\CurrentControlSet\Services\${SERVICE}" "ImagePath"
+  StrCpy $4 $2 1
+  ${If} $4 == '"'
+    StrCpy $1 1
+    ${Do}
+      StrCpy $4 $2 1 $1
+      ${IfThen} $4 == '"' ${|} ${Break} ${|}
+      ${IfThen} $4 == "" ${|} ${Break} ${|}
+      IntOp $1 $1 + 1
+    ${Loop}
+    ${If} $4 == '"'
+      IntOp $1 $1 + 1
+      StrCpy $3 $2 "" $1
+    ${EndIf}
+  ${EndIf}
+  StrCpy $2 '"$INSTDIR\korvalin-sunucu.exe"$3'
+  ; SC_MANAGER_CONNECT | SC_MANAGER_CREATE_SERVICE.
+  System::Call 'advapi32::OpenSCManagerW(p 0, p 0, i 0x3) p.r0'
+  ; SERVICE_CHANGE_CONFIG.
+  System::Call 'advapi32::OpenServiceW(p r0, w "${SERVICE}", i 0x2) p.r1'
+  ${If} $1 P<> 0
+    ; SERVICE_NO_CHANGE for all but the command line.
+    System::Call 'advapi32::ChangeServiceConfigW(p r1, i -1, i -1, i -1, w r2, p 0, p 0, p 0, p 0, p 0, p 0)'
+  ${Else}
+    ; SERVICE_ALL_ACCESS; a program of its own (SERVICE_WIN32_OWN_PROCESS),
+    ; started with Windows (SERVICE_AUTO_START), a failure to start logged
+    ; (SERVICE_ERROR_NORMAL); as LocalService, which may do little and
+    ; needs no password: the server writes nothing and reads only itself.
+    System::Call 'advapi32::CreateServiceW(p r0, w "${SERVICE}", w "${SERVICE_NAME}", i 0xF01FF, i 0x10, i 2, i 1, w r2, p 0, p 0, p 0, w "NT AUTHORITY\LocalService", p 0) p.r1'
+  ${EndIf}
+  ${If} $1 P<> 0
+    ; SERVICE_CONFIG_DESCRIPTION: a SERVICE_DESCRIPTIONW, one pointer.
+    System::Call '*(w "İstanbul plakalarının tescil bürosunu HTTP üzerinden söyler (korvalin-sunucu).") p.r4'
+    System::Call 'advapi32::ChangeServiceConfig2W(p r1, i 1, p r4)'
+    System::Free $4
+    System::Call 'advapi32::CloseServiceHandle(p r1)'
+  ${EndIf}
+  System::Call 'advapi32::CloseServiceHandle(p r0)'
+  WriteRegExpandStr HKLM "${EVENT_SOURCE_KEY}" "EventMessageFile" "$INSTDIR\korvalin-sunucu.exe"
+  ; Errors, warnings and information.
+  WriteRegDWORD HKLM "${EVENT_SOURCE_KEY}" "TypesSupported" 7
+  Pop $4
+  Pop $3
+  Pop $2
+  Pop $1
+  Pop $0
+FunctionEnd
+
+Function .onInit
+  ${IfNot} ${RunningX64}
+    MessageBox MB_OK|MB_ICONSTOP "${PRODUCT} 64 bit Windows gerektirir." /SD IDOK
+    SetErrorLevel 1
+    Quit
+  ${EndIf}
+  SetRegView 64
+  SetShellVarContext all
+  ReadRegStr $PreviousFolder HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  ; A folder given with /D= wins, even where it is InstallDir's; else a second
+  ; setup offers the first one's folder. Whether /D= was given shows in the
+  ; process's command line: NSIS takes " /D=..." off its end for $INSTDIR and
+  ; leaves $CMDLINE without it.
+  System::Call 'kernel32::GetCommandLineW() w .r0'
+  StrLen $1 $CMDLINE
+  StrCpy $0 $0 4 $1
+  ${If} $0 S!= " /D="
+  ${AndIf} $PreviousFolder != ""
+    StrCpy $INSTDIR $PreviousFolder
+  ${EndIf}
+  ; The service is chosen where it is installed already, or with /HIZMET.
+  Call ServiceInstalled
+  Pop $0
+  ClearErrors
+  ${GetOptions} $CMDLINE "/HIZMET" $1
+  ${IfNot} ${Errors}
+    StrCpy $0 1
+  ${EndIf}
+  ${If} $0 = 1
+    !insertmacro SelectSection ${SecService}
+  ${EndIf}
+FunctionEnd

@@ -3,10 +3,11 @@
 ; its work to a copy of itself and ends at once, so whoever started it (a
 ; silent "/S" run above all) never learns whether it worked. This one does
 ; the work itself and ends with 0 when Korvalin is gone, 3 while Korvalin
-; runs (then nothing is removed). A running program cannot delete its own
-; file: a copy of it in the temporary folder ("/cleanup=FOLDER") waits for
-; it to end, then removes it and the folder, and is itself deleted at the
-; next start of the system.
+; runs (then nothing is removed). The server's service, where the setup
+; installed one, is stopped and removed with it. A running program cannot
+; delete its own file: a copy of it in the temporary folder
+; ("/cleanup=FOLDER") waits for it to end, then removes it and the folder,
+; and is itself deleted at the next start of the system.
 ;   makensis -INPUTCHARSET UTF8 -DVERSION=... -DICON=... -DPICTURES=...
 ;     -DPUBLISHER=... -DCOPYRIGHT=... -DOUT_FILE=... uninstall.nsi
 !include "korvalin-common.nsh"
@@ -46,6 +47,9 @@ VIAddVersionKey /LANG=${LANG_TURKISH} "FileDescription" "${PRODUCT} kaldırma"
 VIAddVersionKey /LANG=${LANG_TURKISH} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_TURKISH} "LegalCopyright" "${COPYRIGHT}"
 
+; 1 when this folder is the installation the Apps entry names.
+Var Owner
+
 Function .onInit
   SetRegView 64
   SetShellVarContext all
@@ -72,6 +76,17 @@ FunctionEnd
 
 Section "Remove"
   SetDetailsPrint none
+  ; The entry, the shortcut and the server's service belong to this
+  ; folder's copy only, by whatever name this uninstaller was started (its
+  ; 8.3 name, another case, another drive that leads there).
+  ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  StrCpy $Owner 1
+  ${If} $0 != ""
+    !insertmacro KORVALIN_SAME_FOLDER $Owner "$0" "$INSTDIR"
+  ${EndIf}
+  ; The service runs this folder's server: it stops first, answering every
+  ; request that has reached it.
+  ${IfThen} $Owner = 1 ${|} Call StopService ${|}
   !insertmacro KORVALIN_ENSURE_CLOSED "$INSTDIR" "kaldırılmaz"
   ; The programs go first: while one of them is still there, the entry and
   ; the shortcut stay, so the user can uninstall again.
@@ -81,20 +96,14 @@ Section "Remove"
   ${OrIf} ${FileExists} "$INSTDIR\korvalin-sorgu.exe"
   ${OrIf} ${FileExists} "$INSTDIR\korvalin-sunucu.exe"
     MessageBox MB_OK|MB_ICONSTOP "${PRODUCT} kaldırılamadı: programları silinemedi ($INSTDIR)." /SD IDOK
+    Call RestartStoppedService
     SetErrorLevel 4
     Quit
   ${EndIf}
-  ; The entry and the shortcut belong to this folder's copy only, by whatever
-  ; name this uninstaller was started (its 8.3 name, another case, another
-  ; drive that leads there).
-  ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
-  StrCpy $1 1
-  ${If} $0 != ""
-    !insertmacro KORVALIN_SAME_FOLDER $1 "$0" "$INSTDIR"
-  ${EndIf}
-  ${If} $1 = 1
+  ${If} $Owner = 1
     Delete "${SHORTCUT}"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
+    Call RemoveService
   ${EndIf}
 
   ; This file and the folder go once this program has ended.

@@ -56,8 +56,11 @@ ParsedOptions ParseServerOptions(const std::vector<std::string>& args) {
   const QCommandLineOption log(QStringLiteral("erisim-kaydi"), QString(), QStringLiteral("KAYIT"));
   const QCommandLineOption metrics(QStringLiteral("olcumler"));
   const QCommandLineOption lameDuck(QStringLiteral("kapanis-bekleme"), QString(), QStringLiteral("MS"));
-  parser.addOptions({help, version, mcp, address, port, origin, threads, perAddress, lameDuck, log, metrics});
-  if (!parser.parse(arguments)) {
+  const QCommandLineOption service(QStringLiteral("hizmet"));
+  parser.addOptions({help, version, mcp, address, port, origin, threads, perAddress, lameDuck, log, metrics, service});
+  const bool parsedAll = parser.parse(arguments);
+  options.service = parser.isSet(service);
+  if (!parsedAll) {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty())
       parsed.error = "bilinmeyen seçenek: " + std::string(unknown[0].size() == 1 ? "-" : "--") + unknown[0].toStdString();
@@ -74,6 +77,13 @@ ParsedOptions ParseServerOptions(const std::vector<std::string>& args) {
   options.help = parser.isSet(help);
   options.version = parser.isSet(version);
   options.mcp = parser.isSet(mcp);
+  if (options.mcp && options.service) {
+    parsed.error = "--mcp ile --hizmet birlikte olmaz: bir hizmetin standart girdisi ve çıktısı yok";
+    return parsed;
+  }
+  // A service has no standard error: its access log is off unless asked
+  // for, and then goes where its messages go (the event log).
+  if (options.service) options.log = LogTargets::Off;
   if (parser.isSet(address)) {
     options.address = parser.value(address).toStdString();
     if (options.address.empty()) {
@@ -136,6 +146,7 @@ std::string ServerUsage() {
          "                         [--kapanis-bekleme MS]\n"
          "                         [--erisim-kaydi KAYIT] [--olcumler]\n"
          "          korvalin-sunucu --mcp\n"
+         "          korvalin-sunucu --hizmet [seçenekler]   (Windows hizmeti)\n"
          "\n"
          "İstanbul plakalarının tescil bürosunu HTTP üzerinden söyler: /api/v1/...\n"
          "adreslerinde JSON, / adresinde bir web sayfası.\n"
@@ -158,13 +169,18 @@ std::string ServerUsage() {
          "                        tamamıyla, plaka dahil) ya da kapali\n"
          "  --olcumler            /metrics adresinde Prometheus ölçümleri (varsayılan\n"
          "                        kapalı: ağa açık bir sunucuda herkes görürdü)\n"
+         "  --hizmet              Windows hizmeti olarak çalış (hizmet yöneticisi\n"
+         "                        başlatır; yalnız Windows'ta): iletiler olay\n"
+         "                        günlüğüne, erişim kaydı yalnız --erisim-kaydi ile,\n"
+         "                        o da olay günlüğüne\n"
          "  --mcp                 HTTP yerine standart girdi/çıktıda MCP araç sunucusu\n"
          "  --help                bu yardım\n"
          "  --version             sürüm ve tablo tarihi\n"
          "\n"
-         "SIGTERM ya da Ctrl+C: /saglik hemen 503 der; --kapanis-bekleme süresi\n"
-         "geçince yeni bağlantı alınmaz, gelmiş isteklerin hepsi yanıtlanır, en geç\n"
-         "10 saniye sonra sunucu kapanır; ikincisi hemen kapatır.\n"
+         "SIGTERM ya da Ctrl+C (bir hizmette sc stop ya da net stop): /saglik hemen\n"
+         "503 der; --kapanis-bekleme süresi geçince yeni bağlantı alınmaz, gelmiş\n"
+         "isteklerin hepsi yanıtlanır, en geç 10 saniye sonra sunucu kapanır; ikinci\n"
+         "bir SIGTERM ya da Ctrl+C hemen kapatır.\n"
          "SIGHUP yok sayılır.\n";
 }
 

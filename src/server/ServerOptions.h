@@ -12,7 +12,7 @@ namespace korvalin {
 
 // korvalin-sunucu [--adres ADDR] [--port N] [--izinli-koken ORIGIN]
 //                 [--is-parcacigi N] [--adres-basina N] [--kapanis-bekleme MS]
-//                 [--erisim-kaydi KAYIT] [--olcumler] | --mcp
+//                 [--erisim-kaydi KAYIT] [--olcumler] [--hizmet] | --mcp
 struct ServerOptions {
   std::string address = "127.0.0.1";
   int port = 8034;
@@ -21,7 +21,8 @@ struct ServerOptions {
   std::chrono::milliseconds lameDuckTime{0};           // ServerLimits::lameDuckTime
   std::string allowedOrigin;  // empty: no cross-origin calls
   bool mcp = false;           // the tool protocol on standard input and output
-  LogTargets log = LogTargets::Routes;  // the access log on standard error
+  bool service = false;       // a Windows service, started by the service control manager
+  LogTargets log = LogTargets::Routes;  // the access log on standard error (a service's: off)
   bool metrics = false;                 // /metrics for Prometheus
   bool help = false;
   bool version = false;
@@ -29,7 +30,8 @@ struct ServerOptions {
 
 struct ParsedOptions {
   ServerOptions options;
-  std::string error;  // set: a usage error, in Turkish
+  std::string error;  // set: a usage error, in Turkish; options.service still says
+                      // whether --hizmet was given, so that a service can report it
 };
 
 ParsedOptions ParseServerOptions(const std::vector<std::string>& args);

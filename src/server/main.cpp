@@ -1,5 +1,6 @@
 // korvalin-sunucu: the plate lookup over HTTP (JSON API and a web page) or,
-// with --mcp, as a tool server for assistants on standard input and output.
+// with --mcp, as a tool server for assistants on standard input and output;
+// with --hizmet, HTTP as a Windows service.
 // The table is read once from the embedded data, in memory; no file is
 // written or served from disk.
 #include "data/DatabaseResource.h"
@@ -31,9 +32,17 @@ namespace {
 // program's own files, and room for some connections.
 constexpr std::size_t kFewestDescriptors = 32;
 
-int ServeHttp(const korvalin::ServerOptions& options, const korvalin::PlateService& service) {
-  const auto fail = [](const std::string& why) {
-    korvalin::StandardError().Write("korvalin-sunucu: " + why + '\n');
+// Where the program's messages and its access log go: the standard
+// streams, or under a service what the service gives.
+struct Streams {
+  korvalin::ByteSink& output;  // where it listens
+  korvalin::ByteSink& errors;  // why it cannot go on
+  korvalin::ByteSink& log;     // the access log
+};
+
+int ServeHttp(const korvalin::ServerOptions& options, const korvalin::PlateService& service, const Streams& streams) {
+  const auto fail = [&streams](const std::string& why) {
+    streams.errors.Write("korvalin-sunucu: " + why + '\n');
     return 1;
   };
   korvalin::ServerLimits limits;
@@ -50,7 +59,7 @@ int ServeHttp(const korvalin::ServerOptions& options, const korvalin::PlateServi
   limits.turnAwayConnections = std::min(limits.turnAwayConnections, room / 8);
   limits.maxConnections = std::min(limits.maxConnections, room - limits.turnAwayConnections);
   korvalin::Api api(service, limits, options.allowedOrigin);
-  korvalin::AccessLog log(korvalin::StandardError(), options.log);
+  korvalin::AccessLog log(streams.log, options.log);
   korvalin::ServerMetrics metrics;
   metrics.SetDroppedLogLines(&log);
   if (options.metrics) api.ServeMetrics(&metrics);
@@ -61,9 +70,9 @@ int ServeHttp(const korvalin::ServerOptions& options, const korvalin::PlateServi
   // The first request to stop drains the server, a second ends it at once.
   // Watched before the server's threads and the log's start, which then
   // leave the signals to the watcher.
-  korvalin::CallOnStopRequests([&server](int count) {
+  korvalin::CallOnStopRequests([&server, drainTime = limits.drainTimeout](int count) {
     if (count == 1) {
-      korvalin::TellServiceManager(korvalin::ServiceState::Stopping);
+      korvalin::TellServiceManager(korvalin::ServiceState::Stopping, drainTime);
       server.Drain();
     } else {
       server.Stop();
@@ -71,12 +80,37 @@ int ServeHttp(const korvalin::ServerOptions& options, const korvalin::PlateServi
   });
   log.Start();
   const std::string host = options.address.find(':') == std::string::npos ? options.address : '[' + options.address + ']';
-  korvalin::StandardOutput().Write("korvalin-sunucu: http://" + host + ':' + std::to_string(server.Port()) +
-                                   "/ adresinde dinliyor\n");
+  streams.output.Write("korvalin-sunucu: http://" + host + ':' + std::to_string(server.Port()) + "/ adresinde dinliyor\n");
   korvalin::TellServiceManager(korvalin::ServiceState::Ready);
   if (!server.Serve(&error)) return fail(error);
   korvalin::StoppedInOrder();
   return 0;
+}
+
+// Reads the table and serves: HTTP, or the tool protocol with --mcp.
+int Serve(const korvalin::ServerOptions& options, const Streams& streams) {
+  korvalin::EmbeddedTable tables(korvalin::LoadDatabaseResource());
+  const auto table = tables.Table();
+  if (!table) {
+    streams.errors.Write("korvalin-sunucu: plaka verisi okunamadı: " + table.error().message.toStdString() + '\n');
+    return 1;
+  }
+  // Web and assistant users type Turkish: letters are upper-cased under
+  // Turkish rules whatever the server's own locale (every i, ı and İ is a
+  // plate's I under any).
+  const korvalin::PlateService service(*table.value(), QLocale(QLocale::Turkish, QLocale::Turkey));
+  if (options.mcp) {
+    // One JSON message a line each way, every byte as sent.
+    korvalin::CarryStandardStreamsAsBytes();
+    korvalin::McpServer mcp(service);
+    const korvalin::McpServer::RunStatus status = mcp.Run(std::cin, std::cout);
+    if (!status.ok) {
+      streams.errors.Write("korvalin-sunucu: yanıt yazılamadı: " + status.writeError + '\n');
+      return 1;
+    }
+    return 0;
+  }
+  return ServeHttp(options, service, streams);
 }
 
 }  // namespace
@@ -93,6 +127,27 @@ int main(int argc, char** argv) {
   // Windows console shows in Turkish letters whatever its code page; only
   // the tool protocol uses std::cin and std::cout.
   const korvalin::ParsedOptions parsed = korvalin::ParseServerOptions(korvalin::CommandLineArguments(argc, argv));
+  if (parsed.options.service && !parsed.options.help && !parsed.options.version) {
+    // Started by the service control manager, which waits to be called
+    // back: even a usage error is told through the service, whose messages
+    // go where someone can read them (the event log), and its exit code.
+    int status = 0;
+    std::string error;
+    const bool served = korvalin::RunAsService(
+        [&parsed](korvalin::ServiceMessages messages) {
+          if (!parsed.error.empty()) {
+            messages.errors.Write("korvalin-sunucu: " + parsed.error + '\n');
+            return 2;
+          }
+          return Serve(parsed.options, {messages.output, messages.errors, messages.output});
+        },
+        &status, &error);
+    if (!served) {
+      korvalin::StandardError().Write("korvalin-sunucu: " + error + '\n');
+      return 2;
+    }
+    return status;
+  }
   if (!parsed.error.empty()) {
     korvalin::StandardError().Write("korvalin-sunucu: " + parsed.error + "\n" + korvalin::ServerUsage());
     return 2;
@@ -109,27 +164,6 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  korvalin::EmbeddedTable tables(korvalin::LoadDatabaseResource());
-  const auto table = tables.Table();
-  if (!table) {
-    korvalin::StandardError().Write("korvalin-sunucu: plaka verisi okunamadı: " + table.error().message.toStdString() +
-                                    '\n');
-    return 1;
-  }
-  // Web and assistant users type Turkish: letters are upper-cased under
-  // Turkish rules whatever the server's own locale (every i, ı and İ is a
-  // plate's I under any).
-  const korvalin::PlateService service(*table.value(), QLocale(QLocale::Turkish, QLocale::Turkey));
-  if (options.mcp) {
-    // One JSON message a line each way, every byte as sent.
-    korvalin::CarryStandardStreamsAsBytes();
-    korvalin::McpServer mcp(service);
-    const korvalin::McpServer::RunStatus status = mcp.Run(std::cin, std::cout);
-    if (!status.ok) {
-      korvalin::StandardError().Write("korvalin-sunucu: yanıt yazılamadı: " + status.writeError + '\n');
-      return 1;
-    }
-    return 0;
-  }
-  return ServeHttp(options, service);
+  const Streams standard{korvalin::StandardOutput(), korvalin::StandardError(), korvalin::StandardError()};
+  return Serve(options, standard);
 }

@@ -21,6 +21,9 @@ check "--version names the table's date" grep -q 'tablo tarihi 04.04.2012' <("$p
 "$program" --port 70000 >/dev/null 2>"$work/usage"
 check "a bad port is a usage error (2)" test $? -eq 2
 check "the usage error says why, in Turkish" grep -q 'port' "$work/usage"
+"$program" --hizmet >/dev/null 2>"$work/service"
+check "--hizmet, a Windows service, is refused here (2)" test $? -eq 2
+check "... saying that systemd starts it" grep -q "yalnız Windows'ta: Linux'ta sunucuyu systemd başlatır" "$work/service"
 
 "$program" --port 0 >"$work/out" 2>"$work/err" &
 server=$!
@@ -136,7 +139,7 @@ echo '{"jsonrpc":"2.0","id":1,"method":"ping"}' | "$program" --mcp >/dev/full 2>
 check "--mcp exits 1 when its answer cannot be written" test $? -eq 1
 check "... with one line on stderr saying so" test "$(wc -l <"$work/full")" -eq 1 -a -n "$(grep 'yazılamadı' "$work/full")"
 
-check "it wrote no file" test -z "$(ls -A "$work" | grep -v -x -e out -e err -e usage -e taken -e drain -e notify -e notified -e pinned -e metrics -e metrics-out -e metrics-err -e promtool -e few-out -e few-err -e mcp-out -e mcp-err -e full)"
+check "it wrote no file" test -z "$(ls -A "$work" | grep -v -x -e out -e err -e usage -e service -e taken -e drain -e notify -e notified -e pinned -e metrics -e metrics-out -e metrics-err -e promtool -e few-out -e few-err -e mcp-out -e mcp-err -e full)"
 
 echo
 [ "$failures" -eq 0 ] && echo "program test: all checks passed" || { echo "program test: $failures failed"; exit 1; }

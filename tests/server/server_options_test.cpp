@@ -53,12 +53,43 @@ TEST(ServerOptionsTest, RefusesBadValuesSayingWhy) {
       {{"--kapanis-bekleme", "60001"}, "--kapanis-bekleme 0 ile 60000"},
       {{"--kapanis-bekleme", "1s"}, "--kapanis-bekleme 0 ile 60000"},
       {{"fazladan"}, "beklenmeyen değer: fazladan"},
+      {{"--hizmet", "--mcp"}, "--mcp ile --hizmet birlikte olmaz"},
+      {{"--hizmet=evet"}, "bu seçenek değer almaz: --hizmet"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front());
     EXPECT_EQ(ParseServerOptions(c.args).error.rfind(c.error, 0), 0u) << ParseServerOptions(c.args).error;
   }
   EXPECT_TRUE(ParseServerOptions({"-h"}).options.help);
+}
+
+// A service has no standard error: its access log is off unless asked for.
+// And a service started with a mistake in its command line must still
+// know that it is one, to tell its manager why it ends.
+TEST(ServerOptionsTest, ServiceLogsOnlyWhenAskedAndIsKnownEvenWithAnError) {
+  struct Case {
+    std::vector<std::string> args;
+    bool service;
+    LogTargets log;
+  };
+  const Case cases[] = {
+      {{}, false, LogTargets::Routes},
+      {{"--hizmet"}, true, LogTargets::Off},
+      {{"--hizmet", "--erisim-kaydi", "yol"}, true, LogTargets::Routes},
+      {{"--erisim-kaydi=tam", "--hizmet"}, true, LogTargets::Whole},
+  };
+  for (const Case& c : cases) {
+    const ParsedOptions parsed = ParseServerOptions(c.args);
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.service, c.service) << c.args.size();
+    EXPECT_EQ(parsed.options.log, c.log) << c.args.size();
+  }
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--hizmet", "--bilinmeyen"}, {"--port", "--hizmet"}, {"--hizmet", "--port", "x"}, {"--hizmet", "fazla"}}) {
+    const ParsedOptions parsed = ParseServerOptions(args);
+    EXPECT_NE(parsed.error, "") << args[1];
+    EXPECT_EQ(parsed.options.service, args[0] == "--hizmet") << args[1];
+  }
 }
 
 }  // namespace

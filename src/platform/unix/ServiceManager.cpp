@@ -13,7 +13,8 @@ namespace korvalin {
 
 // systemd names a datagram socket in NOTIFY_SOCKET (a path, or an abstract
 // name when it begins with '@') and reads "READY=1" and "STOPPING=1" from it.
-void TellServiceManager(ServiceState state) {
+// The time a stop may take is the unit's (TimeoutStopSec), not the program's.
+void TellServiceManager(ServiceState state, std::chrono::milliseconds /*within*/) {
   const char* name = std::getenv("NOTIFY_SOCKET");
   if (!name || (name[0] != '/' && name[0] != '@')) return;
   sockaddr_un address{};
@@ -28,6 +29,12 @@ void TellServiceManager(ServiceState state) {
   sendto(fd, message.data(), message.size(), MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&address),
          static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + length));
   close(fd);
+}
+
+// systemd starts a service as the program it is: nothing is to be called.
+bool RunAsService(const std::function<int(ServiceMessages messages)>& /*serve*/, int* /*status*/, std::string* error) {
+  *error = "--hizmet yalnız Windows'ta: Linux'ta sunucuyu systemd başlatır (korvalin-sunucu.service)";
+  return false;
 }
 
 }  // namespace korvalin

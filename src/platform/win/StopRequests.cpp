@@ -1,5 +1,7 @@
 #include "platform/StopRequests.h"
 
+#include "platform/win/ServiceStopRequests.h"
+
 #include <windows.h>
 
 #include <atomic>
@@ -64,9 +66,18 @@ BOOL WINAPI AskToStop(DWORD event) {
 
 }  // namespace
 
+// A service has no console; the console events it is still sent (any
+// user's log-off among them) are not requests to stop it: its requests come
+// from the service control manager (PassStopRequest).
 void CallOnStopRequests(std::function<void(int count)> onRequest) {
   stopCall = std::move(onRequest);
-  SetConsoleCtrlHandler(AskToStop, TRUE);
+  if (!win::RunningAsService()) SetConsoleCtrlHandler(AskToStop, TRUE);
+}
+
+// The manager calls only once the service has said it is running, which it
+// says after CallOnStopRequests.
+void win::PassStopRequest() {
+  if (stopCall) stopCall(++stopCount);
 }
 
 void StoppedInOrder() {

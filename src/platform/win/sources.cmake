@@ -7,7 +7,7 @@ target_sources(korvalin_platform PRIVATE
   win/OpenFiles.cpp
   win/Processors.cpp
   win/SocketOptions.cpp
-  win/ServiceManager.cpp
+  win/ServiceManager.cpp win/ServiceStopRequests.h win/EventLogSink.h win/EventLogSink.cpp
   win/UserLocale.cpp
   win/UiLanguages.cpp
   win/FileSystem.cpp
