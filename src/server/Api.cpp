@@ -276,13 +276,22 @@ HttpResponse Api::AnswerBatch(const HttpRequest& request) const {
   return response;
 }
 
+// The health answer's body, for a server serving or stopping; the same for
+// every request, so it is written once.
+const std::string& HealthJson(bool draining) {
+  const auto body = [](const QString& status) {
+    return Json(QJsonObject{{QStringLiteral("status"), status},
+                            {QStringLiteral("version"), VersionNumber()},
+                            {QStringLiteral("table_date"), QString::fromLatin1(kTableDate)}});
+  };
+  static const std::string serving = body(QStringLiteral("ok"));
+  static const std::string stopping = body(QStringLiteral("draining"));
+  return draining ? stopping : serving;
+}
+
 HttpResponse Api::AnswerHealth(const HttpRequest&) const {
   const bool draining = draining_;
-  HttpResponse response =
-      Content(Json(QJsonObject{{QStringLiteral("status"), draining ? QStringLiteral("draining") : QStringLiteral("ok")},
-                               {QStringLiteral("version"), VersionNumber()},
-                               {QStringLiteral("table_date"), QString::fromLatin1(kTableDate)}}),
-              kJson);
+  HttpResponse response = Content(HealthJson(draining), kJson);
   response.headers.set(http::field::cache_control, "no-store");
   if (draining) response.status = http::status::service_unavailable;
   return response;

@@ -9,7 +9,7 @@
 namespace korvalin {
 
 PlateService::PlateService(const AllocationTable& table, QLocale locale)
-    : table_(table), locale_(std::move(locale)), offices_(table) {}
+    : table_(table), locale_(std::move(locale)), offices_(table), officesJson_(JsonOfficeList(offices_.Offices())) {}
 
 PlateAnswer PlateService::Answer(QStringView plate) const {
   return LookupPlate(plate, table_, locale_);
@@ -27,7 +27,7 @@ std::unique_ptr<LineLookup> PlateService::NewLookup() const {
 }
 
 std::string PlateService::OfficesJson() const {
-  return JsonOfficeList(offices_.Offices());
+  return officesJson_;
 }
 
 std::optional<std::string> PlateService::OfficeJson(QStringView name) const {

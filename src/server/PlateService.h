@@ -49,6 +49,7 @@ private:
   const AllocationTable& table_;
   QLocale locale_;
   OfficeDirectory offices_;
+  std::string officesJson_;  // the table never changes: written once
 };
 
 // Whether `bytes` is well-formed UTF-8.
