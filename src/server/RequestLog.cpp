@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <ctime>
 
 namespace korvalin {
@@ -186,23 +187,38 @@ void AccessLog::Run() {
   }
 }
 
+ServerMetrics::Shard& ServerMetrics::ThisThreadsShard() {
+  thread_local const std::size_t index = std::hash<std::thread::id>()(std::this_thread::get_id()) % kShards;
+  return shards_[index];
+}
+
 void ServerMetrics::Answered(const AnswerRecord& record) {
-  std::lock_guard lock(mutex_);
-  ++requests_[{record.route, record.status}];
-  Latency& latency = latency_[record.route];
+  Shard& shard = ThisThreadsShard();
+  std::lock_guard lock(shard.mutex);
+  ++shard.requests[{record.route, record.status}];
+  Latency& latency = shard.latency[record.route];
   for (std::size_t i = 0; i < kBuckets.size(); ++i)
     if (record.seconds <= kBuckets[i]) ++latency.buckets[i];
   ++latency.count;
   latency.sum += record.seconds;
-  if (!record.limit.empty())
-    ++refusals_[std::string(record.limit)];
-  else if (!record.error.empty() && record.status >= 400 && record.status != 404 && record.status != 405)
-    ++refusals_[std::string(record.error)];
+  std::string_view refusal = record.limit;
+  if (refusal.empty() && record.status >= 400 && record.status != 404 && record.status != 405) refusal = record.error;
+  if (refusal.empty()) return;
+  const auto entry = shard.refusals.find(refusal);
+  if (entry != shard.refusals.end())
+    ++entry->second;
+  else
+    shard.refusals.emplace(std::string(refusal), 1);
 }
 
 void ServerMetrics::CountOutcome(std::string_view outcome) {
-  std::lock_guard lock(mutex_);
-  ++outcomes_[std::string(outcome)];
+  Shard& shard = ThisThreadsShard();
+  std::lock_guard lock(shard.mutex);
+  const auto entry = shard.outcomes.find(outcome);
+  if (entry != shard.outcomes.end())
+    ++entry->second;
+  else
+    shard.outcomes.emplace(std::string(outcome), 1);
 }
 
 std::string ServerMetrics::Text() const {
@@ -214,7 +230,23 @@ std::string ServerMetrics::Text() const {
   out += "# HELP korvalin_http_open_connections Connections open now.\n"
          "# TYPE korvalin_http_open_connections gauge\n"
          "korvalin_http_open_connections " + std::to_string(openConnections_.load()) + "\n";
-  std::lock_guard lock(mutex_);
+  // Every shard's counts, added up.
+  std::map<std::pair<std::string_view, int>, std::size_t> requests_;
+  std::map<std::string_view, Latency> latency_;
+  std::map<std::string, std::size_t> refusals_;
+  std::map<std::string, std::size_t> outcomes_;
+  for (Shard& shard : shards_) {
+    std::lock_guard lock(shard.mutex);
+    for (const auto& [key, count] : shard.requests) requests_[key] += count;
+    for (const auto& [route, latency] : shard.latency) {
+      Latency& sum = latency_[route];
+      for (std::size_t i = 0; i < kBuckets.size(); ++i) sum.buckets[i] += latency.buckets[i];
+      sum.count += latency.count;
+      sum.sum += latency.sum;
+    }
+    for (const auto& [limit, count] : shard.refusals) refusals_[limit] += count;
+    for (const auto& [outcome, count] : shard.outcomes) outcomes_[outcome] += count;
+  }
   out += "# HELP korvalin_http_requests_total Requests answered, by route and status.\n"
          "# TYPE korvalin_http_requests_total counter\n";
   for (const auto& [key, count] : requests_)

@@ -98,13 +98,20 @@ private:
     double sum = 0;
   };
 
-  mutable std::mutex mutex_;
-  // Routes are the server's own names, which live as long as the program:
-  // kept as views, counting a request allocates nothing.
-  std::map<std::pair<std::string_view, int>, std::size_t> requests_;
-  std::map<std::string_view, Latency> latency_;
-  std::map<std::string, std::size_t> refusals_;
-  std::map<std::string, std::size_t> outcomes_;
+  // The counts are kept in shards, each thread counting into one chosen by
+  // its id, so that threads answering at once rarely wait for each other;
+  // the text adds them up. Routes are the server's own names, which live as
+  // long as the program: kept as views, counting a request allocates nothing.
+  struct Shard {
+    std::mutex mutex;
+    std::map<std::pair<std::string_view, int>, std::size_t> requests;
+    std::map<std::string_view, Latency> latency;
+    std::map<std::string, std::size_t, std::less<>> refusals;
+    std::map<std::string, std::size_t, std::less<>> outcomes;
+  };
+  static constexpr std::size_t kShards = 16;
+  Shard& ThisThreadsShard();
+  mutable std::array<Shard, kShards> shards_;
   std::atomic<long long> openConnections_{0};
   const AccessLog* log_ = nullptr;
 };
