@@ -5,6 +5,7 @@
 #include "lookup/AnswerJson.h"
 #include "lookup/AnswerTsv.h"
 #include "lookup/OfficeDirectory.h"
+#include "lookup/OutcomeWords.h"
 
 namespace korvalin::sorgu {
 
@@ -31,13 +32,13 @@ int ListOffice(const Options& options, SorguStreams streams, const AllocationTab
   const OfficeDirectory directory(table);
   const Office* office = directory.Find(options.office);
   if (!office)
-    return ReportFailure(streams.err, "bilinmeyen tescil bürosu",
-                   QStringLiteral(u"%1 (en yakınları: %2)").arg(options.office, directory.Closest(options.office).join(u", ")));
+    return ReportFailure(streams.err, QCoreApplication::translate("korvalin::sorgu", "bilinmeyen tescil bürosu"),
+                   QCoreApplication::translate("korvalin::sorgu", "%1 (en yakınları: %2)").arg(options.office, directory.Closest(options.office).join(u", ")));
   std::string text;
   for (const OfficeSeries& series : office->series) {
     switch (options.format) {
       case Format::Human:
-        text += SeriesShown(series) + " (" + std::to_string(series.digitCount) + " rakam)\n";
+        text += SeriesShown(series) + " " + Utf8(QCoreApplication::translate("korvalin::sorgu", "(%1 rakam)").arg(series.digitCount)) + "\n";
         break;
       case Format::Tsv:
         AppendTsvCell(text, Utf8(series.series));
@@ -74,10 +75,11 @@ int ListTable(const Options& options, SorguStreams streams, const AllocationTabl
         bool any = false;
         for (size_t i = 0; i < row->offices.size(); ++i) {
           if (!row->offices[i]) continue;
-          text += std::string(any ? "," : "") + " " + std::to_string(i + 2) + " rakam " + Utf8(DistrictOfOffice(*row->offices[i]));
+          text += std::string(any ? "," : "") + " " +
+                  Utf8(QCoreApplication::translate("korvalin::sorgu", "%1 rakam %2").arg(i + 2).arg(DistrictOfOffice(*row->offices[i])));
           any = true;
         }
-        text += any ? "\n" : " " + Utf8(QString::fromUtf16(kUnallocated)) + "\n";
+        text += any ? "\n" : " " + Utf8(UnallocatedShown()) + "\n";
         break;
       }
       case Format::Tsv:

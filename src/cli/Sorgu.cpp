@@ -35,7 +35,8 @@ int AnswerPlates(const Options& options, SorguStreams streams, const AllocationT
   }
   // What was answered is written before any failure is reported.
   if (!answerer.Output().Flush()) return OutputFailure(streams.err, answerer.Output());
-  if (!read) return ReportFailure(streams.err, "standart girdi okunamadı", read.error().message);
+  if (!read) return ReportFailure(streams.err, QCoreApplication::translate("korvalin::sorgu", "standart girdi okunamadı"),
+                                   read.error().message);
   return stopped;
 }
 
@@ -48,7 +49,8 @@ int RunSorgu(const std::vector<std::string>& args, SorguStreams streams, TablePr
   const Options& options = std::get<Options>(parsed);
 
   const auto table = tables.Table();
-  if (!table) return ReportFailure(streams.err, "plaka verisi okunamadı", table.error().message);
+  if (!table) return ReportFailure(streams.err, QCoreApplication::translate("korvalin::sorgu", "plaka verisi okunamadı"),
+                                   table.error().message);
   switch (options.mode) {
     case Mode::Plates: break;
     case Mode::Office: return ListOffice(options, streams, *table.value());

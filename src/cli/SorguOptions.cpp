@@ -5,13 +5,15 @@
 #include "version/Version.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace korvalin::sorgu {
 
 namespace {
 
 // The help text; %1 stands for the table's date.
-constexpr char kUsage[] =
+constexpr char kUsage[] = QT_TRANSLATE_NOOP(
+    "korvalin::sorgu",
     "Kullanım: korvalin-sorgu [--tsv|--json] [PLAKA...]\n"
     "          korvalin-sorgu [--tsv|--json] --buro AD | --burolar | --liste\n"
     "Plakayı hangi İstanbul ilçe tescil bürosunun verdiğini yazar; başka\n"
@@ -34,14 +36,14 @@ constexpr char kUsage[] =
     "  korvalin-sorgu \"34 ABC 12\"\n"
     "  korvalin-sorgu --json \"06 ABC 123\"\n"
     "  korvalin-sorgu --buro kadıköy\n"
-    "  korvalin-sorgu --tsv < plakalar.txt\n";
+    "  korvalin-sorgu --tsv < plakalar.txt\n");
 
 std::string Utf8(const QString& text) {
   return text.toStdString();
 }
 
 std::string Usage() {
-  return Utf8(QString::fromUtf8(kUsage).arg(QStringView(kTableDateShown)));
+  return Utf8(QCoreApplication::translate("korvalin::sorgu", kUsage).arg(QStringView(kTableDateShown)));
 }
 
 // The arguments that the parser took for plates, as the bytes they were
@@ -75,32 +77,39 @@ std::variant<Options, int> ParseOptions(const std::vector<std::string>& args, So
   const QCommandLineOption version(QStringLiteral("version"));
   const QCommandLineOption tsv(QStringLiteral("tsv"));
   const QCommandLineOption json(QStringLiteral("json"));
-  const QCommandLineOption office(QStringLiteral("buro"), QString(), QStringLiteral("AD"));
+  const QCommandLineOption office(QStringLiteral("buro"), QString(), QStringLiteral("ad"));
   const QCommandLineOption offices(QStringLiteral("burolar"));
   const QCommandLineOption table(QStringLiteral("liste"));
   parser.addOptions({help, version, tsv, json, office, offices, table});
   if (!parser.parse(arguments)) {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty())
-      return UsageError(streams.err, std::string(unknown[0].size() == 1 ? "bilinmeyen seçenek: -" : "bilinmeyen seçenek: --") +
-                                         Utf8(unknown[0]));
+      return UsageError(streams.err,
+                      QCoreApplication::translate("korvalin::sorgu", "bilinmeyen seçenek: %1").arg((unknown[0].size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + unknown[0]));
     if (parser.errorText().startsWith(QStringLiteral("Missing value")))
-      return UsageError(streams.err, "--buro bir tescil bürosunun adını ister");
-    return UsageError(streams.err, "bu seçenek değer almaz: " + Utf8(parser.errorText().section(u'\'', 1, 1)));
+      return UsageError(streams.err,
+                      QCoreApplication::translate("korvalin::sorgu", "--buro bir tescil bürosunun adını ister"));
+    return UsageError(streams.err,
+                      QCoreApplication::translate("korvalin::sorgu", "bu seçenek değer almaz: %1").arg(parser.errorText().section(u'\'', 1, 1)));
   }
   if (parser.isSet(help)) return WriteText(streams, Usage());
   if (parser.isSet(version))
     return WriteText(streams, "korvalin-sorgu " + Utf8(VersionNumber()) + " (" + Utf8(VersionText()) +
-                                  "), tablo tarihi " + Utf8(QString::fromUtf16(kTableDateShown)) + "\n");
-  if (parser.isSet(tsv) && parser.isSet(json)) return UsageError(streams.err, "--tsv ve --json birlikte kullanılamaz");
+                                  "), " +
+                                  Utf8(QCoreApplication::translate("korvalin::sorgu", "tablo tarihi %1").arg(QStringView(kTableDateShown))) + "\n");
+  if (parser.isSet(tsv) && parser.isSet(json)) return UsageError(streams.err,
+                      QCoreApplication::translate("korvalin::sorgu", "--tsv ve --json birlikte kullanılamaz"));
 
   Options options;
   options.format = parser.isSet(tsv) ? Format::Tsv : parser.isSet(json) ? Format::Json : Format::Human;
   const int modes = parser.isSet(office) + parser.isSet(offices) + parser.isSet(table);
-  if (modes > 1) return UsageError(streams.err, "--buro, --burolar ve --liste birlikte kullanılamaz");
+  if (modes > 1) return UsageError(streams.err,
+                      QCoreApplication::translate("korvalin::sorgu", "--buro, --burolar ve --liste birlikte kullanılamaz"));
   if (modes == 1 && !parser.positionalArguments().isEmpty())
-    return UsageError(streams.err, "--buro, --burolar ve --liste plakayla birlikte kullanılamaz");
-  if (parser.values(office).size() > 1) return UsageError(streams.err, "--buro bir kez verilir");
+    return UsageError(streams.err,
+                      QCoreApplication::translate("korvalin::sorgu", "--buro, --burolar ve --liste plakayla birlikte kullanılamaz"));
+  if (parser.values(office).size() > 1) return UsageError(streams.err,
+                      QCoreApplication::translate("korvalin::sorgu", "--buro bir kez verilir"));
   options.mode = parser.isSet(office) ? Mode::Office : parser.isSet(offices) ? Mode::Offices
                : parser.isSet(table)  ? Mode::Table  : Mode::Plates;
   options.office = parser.value(office);

@@ -16,18 +16,20 @@ int WriteText(SorguStreams streams, std::string_view text) {
   return output.Flush() ? 0 : OutputFailure(streams.err, output);
 }
 
-int ReportFailure(ByteSink& err, const char* what, const QString& why) {
-  err.Write(kProgram + std::string(what) + ": " + why.toStdString() + '\n');
+int ReportFailure(ByteSink& err, const QString& what, const QString& why) {
+  err.Write(kProgram + what.toStdString() + ": " + why.toStdString() + '\n');
   return 1;
 }
 
 int OutputFailure(ByteSink& err, const OutputBuffer& output) {
   const int number = output.ErrorNumber();
-  return ReportFailure(err, "çıktı yazılamadı", number ? SystemErrorText(number) : QStringLiteral(u"akış hatası"));
+  return ReportFailure(err, QCoreApplication::translate("korvalin::sorgu", "çıktı yazılamadı"),
+                       number ? SystemErrorText(number) : QCoreApplication::translate("korvalin::sorgu", "akış hatası"));
 }
 
-int UsageError(ByteSink& err, const std::string& what) {
-  err.Write(kProgram + what + "\nYardım için: korvalin-sorgu --help\n");
+int UsageError(ByteSink& err, const QString& what) {
+  err.Write(kProgram + what.toStdString() + '\n' +
+            QCoreApplication::translate("korvalin::sorgu", "Yardım için: %1").arg(QStringLiteral("korvalin-sorgu --help")).toStdString() + '\n');
   return 2;
 }
 

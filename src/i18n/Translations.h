@@ -19,7 +19,12 @@ namespace korvalin {
 // they are written.
 class Translations final {
 public:
-  explicit Translations(Language language);
+  // Whether Qt's own catalogue is taken: a program that shows none of Qt's
+  // texts, and reads Qt's English error texts (the command line's option
+  // parser), leaves it.
+  enum class QtTexts { Included, Left };
+
+  explicit Translations(Language language, QtTexts qtTexts = QtTexts::Included);
   Translations(const Translations&) = delete;
   Translations& operator=(const Translations&) = delete;
 

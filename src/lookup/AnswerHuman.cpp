@@ -21,6 +21,11 @@ std::string Phrase(PlateOutcome outcome) {
   return OutcomePhrase(outcome).toStdString();
 }
 
+const std::string& Utf8Unallocated() {
+  static const std::string text = QString::fromUtf16(kUnallocated).toStdString();
+  return text;
+}
+
 // " → " and the answer: written once a finding, then copied.
 [[gnu::noinline]] void WriteHumanAnswerTail(const Finding& finding, std::string& tail) {
   tail = " → " + HumanFinding(finding);
@@ -39,7 +44,10 @@ std::string HumanFinding(const Finding& finding) {
   const std::string district = finding.district.value_or(std::string());
   switch (finding.outcome) {
     case PlateOutcome::Found: return finding.heading + " / " + district;
-    case PlateOutcome::NotAllocated: return district + " (" + Phrase(finding.outcome) + ")";
+    case PlateOutcome::NotAllocated: {
+      const QString shown = finding.district == Utf8Unallocated() ? UnallocatedShown() : QString::fromStdString(district);
+      return shown.toStdString() + " (" + Phrase(finding.outcome) + ")";
+    }
     case PlateOutcome::OtherProvince: return finding.province + " (" + Phrase(finding.outcome) + ")";
     default: return Phrase(finding.outcome);
   }

@@ -19,6 +19,11 @@ const char* OutcomeName(PlateOutcome outcome);
 // empty for a plate that was found (the office says it all).
 QString OutcomePhrase(PlateOutcome outcome);
 
+// The word for a series never allocated (kUnallocated, "Verilmedi") as a
+// person reads it, in the language put into effect; machine formats keep
+// kUnallocated itself.
+QString UnallocatedShown();
+
 // The same phrase as a sentence: "Bu seri 04.04.2012 tarihli tabloda bu rakam
 // sayısıyla yok."; empty for a plate that was found.
 QString OutcomeSentence(PlateOutcome outcome);

@@ -307,5 +307,72 @@ TEST(SorguProgram, LowerCaseIIsThePlatesIUnderEveryLocale) {
   close(empty);
 }
 
+// The language follows the user's message locale: English where it asks for
+// English, and otherwise (Turkish, the C locale, a language the program does
+// not speak, nothing) Turkish as it always was. The machine formats are the
+// same bytes under every one.
+TEST(SorguProgram, SpeaksTheUsersLanguageButNotInTheMachineFormats) {
+  const std::string turkishHuman =
+      "34 ABC 12 → İSTANBUL / GAZİOSMANPAŞA\n"
+      "34 tig 12 → Verilmedi (bu seri 04.04.2012 tarihli tabloda bu rakam sayısıyla yok)\n"
+      "06 ABC 123 → ANKARA (ilçe yalnız İstanbul plakaları için bilinir)\n";
+  const std::string englishHuman =
+      "34 ABC 12 → İSTANBUL / GAZİOSMANPAŞA\n"
+      "34 tig 12 → Not issued (this series is not in the table dated 04.04.2012 with this many digits)\n"
+      "06 ABC 123 → ANKARA (the district is known only for Istanbul plates)\n";
+  const struct {
+    std::map<std::string, std::string> locale;
+    bool english;
+  } cases[] = {
+      {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "en"}}, true},
+      {{{"LANG", "en_GB.UTF-8"}}, true},
+      {{{"LANG", "tr_TR.UTF-8"}, {"LANGUAGE", "en"}, {"LC_MESSAGES", "C"}}, false},
+      {{{"LANG", "tr_TR.UTF-8"}}, false},
+      {{{"LANG", "C"}, {"LANGUAGE", "en"}}, false},
+      {{{"LANG", "de_DE.UTF-8"}}, false},
+      {{}, false},
+  };
+  const std::vector<std::vector<std::string>> machine = {
+      {"--tsv", "34 ABC 12", "34 tig 12", "06 ABC 123", "xx"},
+      {"--json", "34 ABC 12", "34 tig 12", "06 ABC 123", "xx"},
+      {"--json", "--buro", "kadıköy"},
+      {"--tsv", "--liste"},
+  };
+  const int empty = OpenFile("/dev/null");
+  std::vector<std::string> machineOut;
+  for (const std::vector<std::string>& args : machine) machineOut.push_back(RunProgram(args, empty).out);
+  for (const auto& [locale, english] : cases) {
+    const std::string where = locale.empty() ? "no locale" : locale.begin()->second;
+    const ProgramRun help = RunProgram({"--help"}, empty, -1, locale);
+    EXPECT_EQ(help.status, 0) << where;
+    EXPECT_EQ(help.out.substr(0, help.out.find(' ')), english ? "Usage:" : "Kullanım:") << where;
+
+    const ProgramRun wrong = RunProgram({"--tsv", "--json"}, empty, -1, locale);
+    EXPECT_EQ(wrong.status, 2) << where;
+    EXPECT_EQ(wrong.err, english ? "korvalin-sorgu: --tsv and --json cannot be used together\n"
+                                   "For help: korvalin-sorgu --help\n"
+                                 : "korvalin-sorgu: --tsv ve --json birlikte kullanılamaz\n"
+                                   "Yardım için: korvalin-sorgu --help\n")
+        << where;
+    const ProgramRun unknown = RunProgram({"--buro", "xyz"}, empty, -1, locale);
+    EXPECT_EQ(unknown.status, 1) << where;
+    EXPECT_EQ(unknown.err.substr(0, unknown.err.find(':', 16)),
+              english ? "korvalin-sorgu: unknown registration office" : "korvalin-sorgu: bilinmeyen tescil bürosu")
+        << where;
+
+    const ProgramRun human = RunProgram({"34 ABC 12", "34 tig 12", "06 ABC 123"}, empty, -1, locale);
+    EXPECT_EQ(human.status, 0) << where;
+    EXPECT_EQ(human.out, english ? englishHuman : turkishHuman) << where;
+
+    for (size_t i = 0; i < machine.size(); ++i) {
+      const ProgramRun run = RunProgram(machine[i], empty, -1, locale);
+      EXPECT_EQ(run.status, 0) << where << " " << machine[i][0];
+      EXPECT_FALSE(run.out.empty()) << where << " " << machine[i][0];
+      EXPECT_EQ(run.out, machineOut[i]) << where << " " << machine[i][0];
+    }
+  }
+  close(empty);
+}
+
 }  // namespace
 }  // namespace korvalin

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Fails when a source of the windows holds a text a user may read that is
+"""Fails when a source of the windows or the command line holds a text a user may read that is
 not marked for translation.
 
 Every string literal is read with the call it is an argument of (through
@@ -33,6 +33,12 @@ NAMES = {
     "Liberation Sans": "a font family",
     "Arimo": "a font family",
     "Arial": "a font family",
+    "FB": "a plate's letters",
+    "GS": "a plate's letters",
+    "Missing value": "Qt's own error text, read by the command line to word its own",
+    "korvalin-sorgu ": "the command's name",
+    "korvalin-sorgu: ": "the command's name",
+    "korvalin-sorgu --help": "a command to type",
 }
 LOOKS_LIKE_WORDS = re.compile(r"\s|[^\x00-\x7f]|^[A-Z]")
 NOT_WORDS = [
