@@ -33,12 +33,14 @@ int ListOffice(const Options& options, SorguStreams streams, const AllocationTab
   const Office* office = directory.Find(options.office);
   if (!office)
     return ReportFailure(streams.err, QCoreApplication::translate("korvalin::sorgu", "bilinmeyen tescil bürosu"),
-                   QCoreApplication::translate("korvalin::sorgu", "%1 (en yakınları: %2)").arg(options.office, directory.Closest(options.office).join(u", ")));
+                   QCoreApplication::translate("korvalin::sorgu", "%1 (en yakınları: %2)")
+                             .arg(options.office, directory.Closest(options.office).join(u", ")));
   std::string text;
   for (const OfficeSeries& series : office->series) {
     switch (options.format) {
       case Format::Human:
-        text += SeriesShown(series) + " " + Utf8(QCoreApplication::translate("korvalin::sorgu", "(%1 rakam)").arg(series.digitCount)) + "\n";
+        text += SeriesShown(series) + " " +
+                Utf8(QCoreApplication::translate("korvalin::sorgu", "(%1 rakam)").arg(series.digitCount)) + "\n";
         break;
       case Format::Tsv:
         AppendTsvCell(text, Utf8(series.series));
@@ -76,7 +78,9 @@ int ListTable(const Options& options, SorguStreams streams, const AllocationTabl
         for (size_t i = 0; i < row->offices.size(); ++i) {
           if (!row->offices[i]) continue;
           text += std::string(any ? "," : "") + " " +
-                  Utf8(QCoreApplication::translate("korvalin::sorgu", "%1 rakam %2").arg(i + 2).arg(DistrictOfOffice(*row->offices[i])));
+                  Utf8(QCoreApplication::translate("korvalin::sorgu", "%1 rakam %2")
+                           .arg(i + 2)
+                           .arg(DistrictOfOffice(*row->offices[i])));
           any = true;
         }
         text += any ? "\n" : " " + Utf8(UnallocatedShown()) + "\n";

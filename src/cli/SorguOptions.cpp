@@ -85,18 +85,22 @@ std::variant<Options, int> ParseOptions(const std::vector<std::string>& args, So
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty())
       return UsageError(streams.err,
-                      QCoreApplication::translate("korvalin::sorgu", "bilinmeyen seçenek: %1").arg((unknown[0].size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + unknown[0]));
+                      QCoreApplication::translate("korvalin::sorgu", "bilinmeyen seçenek: %1")
+                          .arg((unknown[0].size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + unknown[0]));
     if (parser.errorText().startsWith(QStringLiteral("Missing value")))
       return UsageError(streams.err,
                       QCoreApplication::translate("korvalin::sorgu", "--buro bir tescil bürosunun adını ister"));
     return UsageError(streams.err,
-                      QCoreApplication::translate("korvalin::sorgu", "bu seçenek değer almaz: %1").arg(parser.errorText().section(u'\'', 1, 1)));
+                      QCoreApplication::translate("korvalin::sorgu", "bu seçenek değer almaz: %1")
+                          .arg(parser.errorText().section(u'\'', 1, 1)));
   }
   if (parser.isSet(help)) return WriteText(streams, Usage());
   if (parser.isSet(version))
     return WriteText(streams, "korvalin-sorgu " + Utf8(VersionNumber()) + " (" + Utf8(VersionText()) +
                                   "), " +
-                                  Utf8(QCoreApplication::translate("korvalin::sorgu", "tablo tarihi %1").arg(QStringView(kTableDateShown))) + "\n");
+                                  Utf8(QCoreApplication::translate("korvalin::sorgu", "tablo tarihi %1")
+                                           .arg(QStringView(kTableDateShown))) +
+                                  "\n");
   if (parser.isSet(tsv) && parser.isSet(json)) return UsageError(streams.err,
                       QCoreApplication::translate("korvalin::sorgu", "--tsv ve --json birlikte kullanılamaz"));
 

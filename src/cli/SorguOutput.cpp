@@ -29,7 +29,10 @@ int OutputFailure(ByteSink& err, const OutputBuffer& output) {
 
 int UsageError(ByteSink& err, const QString& what) {
   err.Write(kProgram + what.toStdString() + '\n' +
-            QCoreApplication::translate("korvalin::sorgu", "Yardım için: %1").arg(QStringLiteral("korvalin-sorgu --help")).toStdString() + '\n');
+            QCoreApplication::translate("korvalin::sorgu", "Yardım için: %1")
+                .arg(QStringLiteral("korvalin-sorgu --help"))
+                .toStdString() +
+            '\n');
   return 2;
 }
 

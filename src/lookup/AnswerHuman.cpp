@@ -45,8 +45,9 @@ std::string HumanFinding(const Finding& finding) {
   switch (finding.outcome) {
     case PlateOutcome::Found: return finding.heading + " / " + district;
     case PlateOutcome::NotAllocated: {
-      const QString shown = finding.district == Utf8Unallocated() ? UnallocatedShown() : QString::fromStdString(district);
-      return shown.toStdString() + " (" + Phrase(finding.outcome) + ")";
+      // The never-allocated word in the reader's language; another district as it is.
+      const std::string shown = finding.district == Utf8Unallocated() ? UnallocatedShown().toStdString() : district;
+      return shown + " (" + Phrase(finding.outcome) + ")";
     }
     case PlateOutcome::OtherProvince: return finding.province + " (" + Phrase(finding.outcome) + ")";
     default: return Phrase(finding.outcome);

@@ -36,12 +36,18 @@ QString OutcomePhrase(PlateOutcome outcome) {
     case PlateOutcome::NotAllocated:
       // Covers both a series the table lacks and one it holds only for
       // numbers of other lengths.
-      return Translated(QT_TRANSLATE_NOOP("korvalin::OutcomeWords", "bu seri %1 tarihli tabloda bu rakam sayısıyla yok")).arg(QStringView(kTableDateShown));
-    case PlateOutcome::NoOfficeForDigitCount: return Translated(QT_TRANSLATE_NOOP("korvalin::OutcomeWords", "bu rakam sayısı için tescil bürosu yok"));
-    case PlateOutcome::OtherProvince: return Translated(QT_TRANSLATE_NOOP("korvalin::OutcomeWords", "ilçe yalnız İstanbul plakaları için bilinir"));
-    case PlateOutcome::NotAPlate: return Translated(QT_TRANSLATE_NOOP("korvalin::OutcomeWords", "geçerli bir plaka değil"));
-    case PlateOutcome::InvalidText: return Translated(QT_TRANSLATE_NOOP("korvalin::OutcomeWords", "geçerli bir metin değil (UTF-8 olmayan bayt)"));
-    case PlateOutcome::Empty: return Translated(QT_TRANSLATE_NOOP("korvalin::OutcomeWords", "boş satır"));
+      return Translated(QT_TRANSLATE_NOOP("korvalin::OutcomeWords", "bu seri %1 tarihli tabloda bu rakam sayısıyla yok"))
+          .arg(QStringView(kTableDateShown));
+    case PlateOutcome::NoOfficeForDigitCount:
+      return Translated(QT_TRANSLATE_NOOP("korvalin::OutcomeWords", "bu rakam sayısı için tescil bürosu yok"));
+    case PlateOutcome::OtherProvince:
+      return Translated(QT_TRANSLATE_NOOP("korvalin::OutcomeWords", "ilçe yalnız İstanbul plakaları için bilinir"));
+    case PlateOutcome::NotAPlate:
+      return Translated(QT_TRANSLATE_NOOP("korvalin::OutcomeWords", "geçerli bir plaka değil"));
+    case PlateOutcome::InvalidText:
+      return Translated(QT_TRANSLATE_NOOP("korvalin::OutcomeWords", "geçerli bir metin değil (UTF-8 olmayan bayt)"));
+    case PlateOutcome::Empty:
+      return Translated(QT_TRANSLATE_NOOP("korvalin::OutcomeWords", "boş satır"));
     case PlateOutcome::TableUnavailable: break;
   }
   return Translated(QT_TRANSLATE_NOOP("korvalin::OutcomeWords", "plaka verisi okunamadı"));
