@@ -72,9 +72,9 @@ complete_line() {
   COMP_LINE=$1
   COMP_POINT=${#COMP_LINE}
   split_words "$1"
-  local spec function
-  spec=$(complete -p "${COMP_WORDS[0]}")
-  function=${spec##*-F }
+  local registered function
+  registered=$(complete -p "${COMP_WORDS[0]}")
+  function=${registered##*-F }
   function=${function%% *}
   COMPREPLY=()
   "$function" "${COMP_WORDS[0]}" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]:-}"

@@ -95,11 +95,11 @@ complete -c korvalin-sorgu -f
 for line in (command korvalin-sorgu --help 2>/dev/null)
     string match -rq -- '^\s+(?:-(?<short>\w), )?--(?<long>[\w-]+)(?<value> \S+)?\s{2,}(?<explanation>.*)$' $line
     or continue
-    set -l spec -c korvalin-sorgu -l $long -d $explanation
-    set -q short[1]; and set -a spec -s $short
+    set -l option -c korvalin-sorgu -l $long -d $explanation
+    set -q short[1]; and set -a option -s $short
     if set -q value[1]
-        set -a spec -x
-        test $long = buro; and set -a spec -k -a '(__korvalin_sorgu_offices)'
+        set -a option -x
+        test $long = buro; and set -a option -k -a '(__korvalin_sorgu_offices)'
     end
-    complete $spec
+    complete $option
 end

@@ -10,11 +10,11 @@ complete -c korvalin-sunucu -f
 for line in (command korvalin-sunucu --help 2>/dev/null)
     string match -rq -- '^\s+(?:-(?<short>\w), )?--(?<long>[\w-]+)(?<value> \S+)?\s{2,}(?<explanation>.*)$' $line
     or continue
-    set -l spec -c korvalin-sunucu -l $long -d $explanation
-    set -q short[1]; and set -a spec -s $short
+    set -l option -c korvalin-sunucu -l $long -d $explanation
+    set -q short[1]; and set -a option -s $short
     if set -q value[1]
-        set -a spec -x
-        test $long = adres; and set -a spec -a '127.0.0.1\tyerel ::1\tyerel (__fish_print_addresses --all)'
+        set -a option -x
+        test $long = adres; and set -a option -a '127.0.0.1\tyerel ::1\tyerel (__fish_print_addresses --all)'
     end
-    complete $spec
+    complete $option
 end
