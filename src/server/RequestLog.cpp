@@ -1,5 +1,6 @@
 #include "server/RequestLog.h"
 
+#include "lookup/AnswerJson.h"
 #include "lookup/TableDate.h"
 #include "version/Version.h"
 
@@ -19,29 +20,6 @@ constexpr std::size_t kPendingBytes = 16 * 1024 * 1024;
 // a request costs no wake-up of another thread.
 constexpr std::size_t kWakeBytes = 256 * 1024;
 constexpr std::chrono::milliseconds kWriteInterval{100};
-
-void AppendJsonString(std::string& out, std::string_view text) {
-  out.push_back('"');
-  std::size_t plain = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\') continue;
-    out.append(text.substr(plain, i - plain));
-    plain = i + 1;
-    if (byte == '"' || byte == '\\') {
-      out.push_back('\\');
-      out.push_back(static_cast<char>(byte));
-    } else {
-      // Control bytes, and bytes of a target that may not be UTF-8: each
-      // written as a character of its own, so that every line is valid JSON.
-      static constexpr char kHex[] = "0123456789abcdef";
-      const char escaped[6] = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 15]};
-      out.append(escaped, sizeof(escaped));
-    }
-  }
-  out.append(text.substr(plain));
-  out.push_back('"');
-}
 
 void AppendNumber(std::string& out, std::size_t value) {
   char text[24];
