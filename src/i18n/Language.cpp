@@ -2,6 +2,10 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
 namespace korvalin {
 
 Language ChooseLanguage(const QStringList& preferred) {
@@ -17,6 +21,65 @@ Language ChooseLanguage(const QStringList& preferred) {
     }
   }
   return Language::Turkish;
+}
+
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t start = text.find_first_not_of(" \t");
+  if (start == std::string_view::npos) return {};
+  return text.substr(start, text.find_last_not_of(" \t") - start + 1);
+}
+
+// The weight of one element's parameters (";q=0.8"): 1 without q, -1 when
+// it cannot be read.
+double Weight(std::string_view parameters) {
+  double weight = 1;
+  while (!parameters.empty()) {
+    const std::size_t end = parameters.find(';', 1);
+    const std::string_view parameter = Trimmed(parameters.substr(1, end == std::string_view::npos ? end : end - 1));
+    parameters.remove_prefix(end == std::string_view::npos ? parameters.size() : end);
+    if (parameter.size() < 2 || (parameter[0] != 'q' && parameter[0] != 'Q') || parameter[1] != '=') continue;
+    const std::string_view value = Trimmed(parameter.substr(2));
+    const auto [rest, error] = std::from_chars(value.data(), value.data() + value.size(), weight);
+    if (error != std::errc() || rest != value.data() + value.size() || weight < 0 || weight > 1) return -1;
+  }
+  return weight;
+}
+
+}  // namespace
+
+Language ChooseLanguageForAcceptLanguage(std::string_view header) {
+  struct Range {
+    QString tag;
+    double weight;
+  };
+  std::vector<Range> ranges;
+  while (!header.empty()) {
+    const std::size_t comma = header.find(',');
+    const std::string_view element = header.substr(0, comma);
+    header.remove_prefix(comma == std::string_view::npos ? header.size() : comma + 1);
+    const std::size_t semicolon = element.find(';');
+    const std::string_view tag = Trimmed(element.substr(0, semicolon));
+    const double weight = semicolon == std::string_view::npos ? 1 : Weight(element.substr(semicolon));
+    if (tag.empty() || tag == "*" || weight <= 0) continue;
+    ranges.push_back({QString::fromLatin1(tag.data(), static_cast<qsizetype>(tag.size())), weight});
+  }
+  // Equal weights keep the order the client gave.
+  std::stable_sort(ranges.begin(), ranges.end(), [](const Range& a, const Range& b) { return a.weight > b.weight; });
+  QStringList preferred;
+  for (const Range& range : ranges) preferred.append(range.tag);
+  return ChooseLanguage(preferred);
+}
+
+std::optional<Language> LanguageNamed(std::string_view code) {
+  const auto is = [code](std::string_view name) {
+    return code.size() == name.size() &&
+           std::equal(code.begin(), code.end(), name.begin(), [](char a, char b) { return (a | 0x20) == b; });
+  };
+  if (is("tr")) return Language::Turkish;
+  if (is("en")) return Language::English;
+  return std::nullopt;
 }
 
 QString LanguageCode(Language language) {

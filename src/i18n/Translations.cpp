@@ -11,7 +11,27 @@ namespace {
 // Built into the program by the Windows build (src/app).
 const QString kBuiltInQtCatalogues = QStringLiteral(":/i18n/qt");
 
+// The program's catalogue for each language it speaks beyond Turkish, loaded
+// once and only read after that.
+const QTranslator* BuiltInCatalogue(Language language) {
+  if (language == Language::Turkish) return nullptr;
+  struct Catalogue {
+    QTranslator translator;
+    bool loaded = translator.load(QStringLiteral("korvalin_en"), QStringLiteral(":/i18n"));
+  };
+  static const Catalogue english;
+  return english.loaded ? &english.translator : nullptr;
+}
+
 }  // namespace
+
+QString TextIn(Language language, const char* context, const char* text) {
+  if (const QTranslator* catalogue = BuiltInCatalogue(language)) {
+    QString translated = catalogue->translate(context, text);
+    if (!translated.isEmpty()) return translated;
+  }
+  return QString::fromUtf8(text);
+}
 
 QString Translations::QtCatalogueFolder() {
   if (QFileInfo(kBuiltInQtCatalogues).isDir()) return kBuiltInQtCatalogues;

@@ -45,4 +45,10 @@ private:
   bool qtLoaded_ = false;
 };
 
+// `text`, written in Turkish and marked for translation in `context`, in
+// `language`: from the catalogue built into the program, whatever catalogue
+// the application has put into effect, so that a server can answer each
+// request in its asker's language. Safe to call from any thread.
+QString TextIn(Language language, const char* context, const char* text);
+
 }  // namespace korvalin

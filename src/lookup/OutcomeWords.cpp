@@ -1,5 +1,6 @@
 #include "lookup/OutcomeWords.h"
 
+#include "i18n/Translations.h"
 #include "lookup/TableDate.h"
 
 #include <QCoreApplication>
@@ -22,15 +23,31 @@ const char* OutcomeName(PlateOutcome outcome) {
 
 namespace {
 
-// The phrases are written in Turkish and read in the language whose
-// catalogue the program has put into effect.
-QString Translated(const char* phrase) {
-  return QCoreApplication::translate("korvalin::OutcomeWords", phrase);
-}
+// The phrases are written in Turkish and read in the language asked for, or
+// without one in the language whose catalogue the program has put into
+// effect.
+constexpr char kUnallocatedWord[] = QT_TRANSLATE_NOOP("korvalin::OutcomeWords", "Verilmedi");
 
-}  // namespace
+class Words {
+public:
+  explicit Words(std::optional<Language> language) : language_(language) {}
+  QString Translated(const char* phrase) const {
+    return language_ ? TextIn(*language_, "korvalin::OutcomeWords", phrase)
+                     : QCoreApplication::translate("korvalin::OutcomeWords", phrase);
+  }
+  QString Phrase(PlateOutcome outcome) const;
+  // Whether the words come out in Turkish: without a language asked for,
+  // when the catalogue in effect leaves them as written.
+  bool SpeaksTurkish() const {
+    return language_ ? *language_ == Language::Turkish : Translated(kUnallocatedWord) == QLatin1String(kUnallocatedWord);
+  }
+  QString Sentence(PlateOutcome outcome) const;
 
-QString OutcomePhrase(PlateOutcome outcome) {
+private:
+  std::optional<Language> language_;
+};
+
+QString Words::Phrase(PlateOutcome outcome) const {
   switch (outcome) {
     case PlateOutcome::Found: return {};
     case PlateOutcome::NotAllocated:
@@ -53,17 +70,37 @@ QString OutcomePhrase(PlateOutcome outcome) {
   return Translated(QT_TRANSLATE_NOOP("korvalin::OutcomeWords", "plaka verisi okunamadı"));
 }
 
-QString UnallocatedShown() {
-  static_assert(kUnallocated[0] == u'V');  // the marked text below is kUnallocated
-  return Translated(QT_TRANSLATE_NOOP("korvalin::OutcomeWords", "Verilmedi"));
+QString Words::Sentence(PlateOutcome outcome) const {
+  QString sentence = Phrase(outcome);
+  if (sentence.isEmpty()) return sentence;
+  // Turkish capitals: "i" becomes the dotted "İ" ("ilçe" -> "İlçe"); in
+  // English it is "I".
+  const bool turkish = sentence[0] == u'i' && SpeaksTurkish();
+  sentence[0] = turkish ? QChar(u'İ') : sentence[0].toUpper();
+  return sentence + u'.';
+}
+
+}  // namespace
+
+QString OutcomePhrase(PlateOutcome outcome) {
+  return Words(std::nullopt).Phrase(outcome);
+}
+
+QString OutcomePhrase(PlateOutcome outcome, Language language) {
+  return Words(language).Phrase(outcome);
 }
 
 QString OutcomeSentence(PlateOutcome outcome) {
-  QString sentence = OutcomePhrase(outcome);
-  if (sentence.isEmpty()) return sentence;
-  // Turkish capitals: "i" becomes the dotted "İ" ("ilçe" -> "İlçe").
-  sentence[0] = sentence[0] == u'i' ? QChar(u'İ') : sentence[0].toUpper();
-  return sentence + u'.';
+  return Words(std::nullopt).Sentence(outcome);
+}
+
+QString OutcomeSentence(PlateOutcome outcome, Language language) {
+  return Words(language).Sentence(outcome);
+}
+
+QString UnallocatedShown() {
+  static_assert(kUnallocated[0] == u'V');  // the marked text below is kUnallocated
+  return Words(std::nullopt).Translated(kUnallocatedWord);
 }
 
 }  // namespace korvalin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "i18n/Language.h"
 #include "lookup/LookupPlate.h"
 
 #include <QString>
@@ -18,6 +19,9 @@ const char* OutcomeName(PlateOutcome outcome);
 // full stop, e.g. "bu seri 04.04.2012 tarihli tabloda bu rakam sayısıyla yok";
 // empty for a plate that was found (the office says it all).
 QString OutcomePhrase(PlateOutcome outcome);
+// The same in `language`, whatever catalogue is in effect (the server's
+// answers to each asker).
+QString OutcomePhrase(PlateOutcome outcome, Language language);
 
 // The word for a series never allocated (kUnallocated, "Verilmedi") as a
 // person reads it, in the language put into effect; machine formats keep
@@ -27,5 +31,6 @@ QString UnallocatedShown();
 // The same phrase as a sentence: "Bu seri 04.04.2012 tarihli tabloda bu rakam
 // sayısıyla yok."; empty for a plate that was found.
 QString OutcomeSentence(PlateOutcome outcome);
+QString OutcomeSentence(PlateOutcome outcome, Language language);
 
 }  // namespace korvalin

@@ -91,6 +91,12 @@ std::string Api::AllowedMethods(const Route& route) {
   return route.method == http::verb::get ? "GET, HEAD, OPTIONS" : std::string(http::to_string(route.method)) + ", OPTIONS";
 }
 
+Language RequestLanguage(const HttpRequest& request) {
+  if (const std::optional<std::string> named = request.Param("dil"))
+    if (const std::optional<Language> language = LanguageNamed(*named)) return *language;
+  return ChooseLanguageForAcceptLanguage(request.headers[http::field::accept_language]);
+}
+
 HttpResponse ErrorResponse(http::status status, const char* code, const std::string& message) {
   HttpResponse response = Content(ErrorJson(code, message), kJson);
   response.status = status;

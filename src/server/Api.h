@@ -1,5 +1,6 @@
 #pragma once
 
+#include "i18n/Language.h"
 #include "server/HttpMessage.h"
 #include "server/ServerLimits.h"
 
@@ -97,6 +98,11 @@ private:
   std::string commonHeaders_;
   std::string tableETag_;
 };
+
+// The language a request's texts are answered in: the one its `dil`
+// parameter names ("en", "tr"), else the one its Accept-Language prefers;
+// Turkish when neither says.
+Language RequestLanguage(const HttpRequest& request);
 
 // An error answer: `status` and a JSON body {"error":CODE,"message":TEXT}.
 HttpResponse ErrorResponse(http::status status, const char* code, const std::string& message);

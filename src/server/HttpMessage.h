@@ -48,6 +48,11 @@ struct HttpResponse {
   // The answer depends only on the table and the program, so a client may
   // keep it: it gets the table's validator and a cache lifetime.
   bool fromTable = false;
+  // The language of a text chosen by the request ("en", "tr"; empty for an
+  // answer that is the same in every language): the answer says so
+  // (Content-Language), caches keep one copy a language (Vary:
+  // Accept-Language) and its validator names it.
+  std::string_view contentLanguage;
   // The connection closes after this answer (its request left it at an
   // unknown place, or the client must not send more).
   bool close = false;

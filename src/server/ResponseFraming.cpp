@@ -61,10 +61,14 @@ FramedResponse FrameResponse(HttpResponse response, const FramingContext& contex
   }
   http::status status = response.status;
   const bool validated = response.fromTable && status == http::status::ok && !context.tableETag.empty();
+  // Each language's text is a representation of its own, with a validator
+  // of its own (RFC 9110 §8.8.3): W/"...-en".
+  std::string etag(validated ? context.tableETag : std::string_view());
+  if (validated && !response.contentLanguage.empty() && etag.ends_with('"'))
+    etag.insert(etag.size() - 1, "-" + std::string(response.contentLanguage));
   // RFC 9110 §13.1.2: If-None-Match makes only GET and HEAD conditional; a
   // POST is answered in full whatever the client holds.
-  if (validated && context.conditional && !context.ifNoneMatch.empty() &&
-      ETagMatches(context.ifNoneMatch, context.tableETag))
+  if (validated && context.conditional && !context.ifNoneMatch.empty() && ETagMatches(context.ifNoneMatch, etag))
     status = http::status::not_modified;
   const bool hasBody = status != http::status::no_content && status != http::status::not_modified &&
                        http::to_status_class(status) != http::status_class::informational;
@@ -86,10 +90,16 @@ FramedResponse FrameResponse(HttpResponse response, const FramingContext& contex
   out.append(context.commonHeaders);
   for (const auto& field : response.headers) AppendHeader(out, field.name_string(), field.value());
   if (validated) {
-    AppendHeader(out, "ETag", context.tableETag);
+    AppendHeader(out, "ETag", etag);
     AppendHeader(out, "Cache-Control", kTableCacheControl);
   }
-  if (compressible) AppendHeader(out, "Vary", "Accept-Encoding");
+  const bool language = !response.contentLanguage.empty();
+  if (compressible || language)
+    AppendHeader(out, "Vary",
+                 compressible && language ? "Accept-Encoding, Accept-Language"
+                 : compressible           ? "Accept-Encoding"
+                                          : "Accept-Language");
+  if (language) AppendHeader(out, "Content-Language", response.contentLanguage);
   std::string compressed;
   if (hasBody) {
     if (!response.contentType.empty()) AppendHeader(out, "Content-Type", response.contentType);

@@ -89,5 +89,38 @@ TEST(ChooseLanguage, TheFirstLanguageTheProgramHas) {
     EXPECT_EQ(ChooseLanguage(c.preferred), c.language) << c.preferred.join(u' ').toStdString();
 }
 
+// A web client's Accept-Language: by weight, then by the order given.
+TEST(ChooseLanguage, ByAcceptLanguage) {
+  const struct {
+    const char* header;
+    Language language;
+  } cases[] = {
+      {"", Language::Turkish},
+      {"en-US,en;q=0.9", Language::English},
+      {"tr-TR,tr;q=0.9,en-US;q=0.8,en;q=0.7", Language::Turkish},
+      {"de-DE, en;q=0.5, tr;q=0.4", Language::English},
+      {"tr;q=0.4, en;q=0.5", Language::English},
+      {"en;q=0.5, tr;q=0.5", Language::English},
+      {"en;q=0, de", Language::Turkish},
+      {"EN-gb ; Q=1.0", Language::English},
+      {"*", Language::Turkish},
+      {"*;q=1, en;q=0.1", Language::English},
+      {"fr", Language::Turkish},
+      {"en;q=2, tr;q=0.1", Language::Turkish},
+      {"en;q=x", Language::Turkish},
+      {"en;level=1;q=0.3", Language::English},
+      {",,;q=,en", Language::English},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ChooseLanguageForAcceptLanguage(c.header), c.language) << c.header;
+}
+
+TEST(ChooseLanguage, ByCode) {
+  EXPECT_EQ(LanguageNamed("en"), Language::English);
+  EXPECT_EQ(LanguageNamed("TR"), Language::Turkish);
+  EXPECT_EQ(LanguageNamed("en-US"), std::nullopt);
+  EXPECT_EQ(LanguageNamed(""), std::nullopt);
+  EXPECT_EQ(LanguageNamed("de"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace korvalin

@@ -32,6 +32,14 @@ TEST(Translations, TurkishIsTheTextsAsWritten) {
   EXPECT_EQ(Translate("korvalin::frmPlaka", "Hazırlayan"), QStringLiteral(u"Hazırlayan"));
 }
 
+// A text in a language of the caller's choice, whatever is in effect.
+TEST(Translations, TextInALanguageWhateverIsInEffect) {
+  const Translations english(Language::English);
+  EXPECT_EQ(TextIn(Language::Turkish, "korvalin::frmPlaka", "BUL"), QStringLiteral("BUL"));
+  EXPECT_EQ(TextIn(Language::English, "korvalin::frmPlaka", "BUL"), QStringLiteral("Find"));
+  EXPECT_EQ(TextIn(Language::English, "korvalin::frmPlaka", "Hiç yazılmamış söz"), QStringLiteral(u"Hiç yazılmamış söz"));
+}
+
 // Qt's own texts (a text box's context menu, a message box's buttons) follow
 // the language: from Debian's qt6-translations-l10n on Linux, from inside
 // the program on Windows.

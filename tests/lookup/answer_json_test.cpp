@@ -141,5 +141,15 @@ TEST(OutcomeWords, EachOutcomeHasItsPhraseAndSentence) {
   EXPECT_TRUE(OutcomeSentence(PlateOutcome::Found).isEmpty());
 }
 
+// In a language asked for, whatever catalogue is in effect (none here).
+TEST(OutcomeWords, InTheLanguageAskedFor) {
+  EXPECT_EQ(OutcomeSentence(PlateOutcome::OtherProvince, Language::English),
+            u"The district is known only for Istanbul plates."_s);
+  EXPECT_EQ(OutcomeSentence(PlateOutcome::OtherProvince, Language::Turkish),
+            u"İlçe yalnız İstanbul plakaları için bilinir."_s);
+  EXPECT_EQ(OutcomePhrase(PlateOutcome::NotAllocated, Language::English),
+            u"this series is not in the table dated 04.04.2012 with this many digits"_s);
+}
+
 }  // namespace
 }  // namespace korvalin

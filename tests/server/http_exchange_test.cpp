@@ -3,6 +3,7 @@
 // carries.
 #include "TestApi.h"
 #include "server/HttpExchange.h"
+#include "server/ResponseFraming.h"
 #include "common/Lines.h"
 
 #include <gtest/gtest.h>
@@ -380,6 +381,36 @@ TEST_F(ExchangeTest, TableAnswersAreValidated) {
   EXPECT_EQ(health.status, 200);
   EXPECT_EQ(Header(health, "ETag"), "");
   EXPECT_EQ(Header(One(Get("/api/v1/plaka")), "ETag"), "");
+}
+
+// A text in the asker's language is a representation of its own: it names
+// its language, caches keep one copy a language, and its validator differs.
+TEST(Framing, AnAnswerInALanguageSaysSoAndHasItsOwnValidator) {
+  const auto frame = [](std::string_view language, std::string_view ifNoneMatch, std::size_t bodyBytes) {
+    HttpResponse response;
+    response.contentType = "text/html; charset=utf-8";
+    response.body.assign(bodyBytes, 'x');
+    response.fromTable = true;
+    response.contentLanguage = language;
+    FramingContext context;
+    context.conditional = true;
+    context.tableETag = "W/\"2012-04-04-4.00\"";
+    context.ifNoneMatch = ifNoneMatch;
+    std::string out;
+    FrameResponse(std::move(response), context, out);
+    return ParseReply(out);
+  };
+  const RawReply english = frame("en", "", 2000);
+  EXPECT_EQ(Header(english, "Content-Language"), "en");
+  EXPECT_EQ(Header(english, "Vary"), "Accept-Encoding, Accept-Language");
+  EXPECT_EQ(Header(english, "ETag"), "W/\"2012-04-04-4.00-en\"");
+  EXPECT_EQ(Header(frame("tr", "", 10), "Vary"), "Accept-Language");
+  EXPECT_EQ(frame("en", "W/\"2012-04-04-4.00-en\"", 10).status, 304);
+  EXPECT_EQ(frame("tr", "W/\"2012-04-04-4.00-en\"", 10).status, 200);
+  const RawReply same = frame("", "W/\"2012-04-04-4.00\"", 2000);
+  EXPECT_EQ(same.status, 304);
+  EXPECT_EQ(Header(same, "Content-Language"), "");
+  EXPECT_EQ(Header(same, "Vary"), "Accept-Encoding");
 }
 
 TEST_F(ExchangeTest, HeadCarriesTheHeadersOfGet) {
