@@ -22,6 +22,8 @@ korvalin_test_packages=(
   # The shell completions' test: bash's framework, the other two shells, and
   # the Turkish locale's source (localedef makes it in the test's directory).
   bash-completion zsh fish locales
+  # The manual pages' and desktop files' tests: man and groff, the validators.
+  man-db groff-base desktop-file-utils appstream
   haproxy wrk
   default-jre-headless  # for vnu (npm vnu-jar), the HTML checker of the page
 )

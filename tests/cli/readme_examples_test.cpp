@@ -1,5 +1,6 @@
-// The korvalin-sorgu examples of the README and of the manual page, run as
-// they are written: each must print what the page shows.
+// The korvalin-sorgu examples of the README and of the manual pages, run as
+// they are written: each must print what the page shows, the English page's
+// under an English locale.
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -79,13 +80,13 @@ std::string Unescape(std::string line) {
   return line;
 }
 
-// The manual page's .EX blocks. A shown line that begins with a blank goes
+// A manual page's .EX blocks. A shown line that begins with a blank goes
 // on the line before (the page breaks long JSON lines to fit).
-std::vector<Example> ManualExamples() {
+std::vector<Example> ManualExamples(const char* page) {
   std::vector<Example> examples;
   std::vector<std::string> block;
   bool inBlock = false;
-  for (const std::string& line : LinesOf(ReadSource("packaging/korvalin-sorgu.1"))) {
+  for (const std::string& line : LinesOf(ReadSource(page))) {
     if (line == ".EX") {
       inBlock = true;
       block.clear();
@@ -110,7 +111,7 @@ struct Command {
   QStringList arguments;
 };
 
-std::optional<Command> ParseCommand(const std::string& text) {
+std::optional<Command> ParseCommand(const std::string& text, const char* lang) {
   std::vector<std::string> words;
   std::string word;
   bool inWord = false, quoted = false;
@@ -138,10 +139,12 @@ std::optional<Command> ParseCommand(const std::string& text) {
   if (inWord) words.push_back(word);
 
   Command command;
-  // The locale variables only as the example sets them.
+  // The locale variables only as the example sets them, over the reader's
+  // LANG when the page is for one.
   command.environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG", "LANGUAGE", "LC_MESSAGES"})
     command.environment.remove(QString::fromLatin1(name));
+  if (lang) command.environment.insert(QStringLiteral("LANG"), QString::fromLatin1(lang));
   size_t i = 0;
   for (; i < words.size() && words[i].find('=') != std::string::npos; ++i) {
     const size_t equals = words[i].find('=');
@@ -173,12 +176,12 @@ bool Shows(const std::vector<std::string>& shown, const std::vector<std::string>
   return gap || at == lines.size();
 }
 
-void ExpectExamplesPrintWhatTheyShow(const std::vector<Example>& examples) {
+void ExpectExamplesPrintWhatTheyShow(const std::vector<Example>& examples, const char* lang = nullptr) {
   int run = 0;
   for (const Example& example : examples) {
     if (example.command.find("korvalin-sorgu") == std::string::npos) continue;
     SCOPED_TRACE(example.command);
-    const std::optional<Command> command = ParseCommand(example.command);
+    const std::optional<Command> command = ParseCommand(example.command, lang);
     if (!command) {
       EXPECT_TRUE(example.shown.empty());  // output to a file or a pipe: nothing to compare
       continue;
@@ -205,7 +208,11 @@ TEST(ReadmeExamples, PrintWhatTheReadmeShows) {
 }
 
 TEST(ReadmeExamples, PrintWhatTheManualShows) {
-  ExpectExamplesPrintWhatTheyShow(ManualExamples());
+  ExpectExamplesPrintWhatTheyShow(ManualExamples("packaging/korvalin-sorgu.1"));
+}
+
+TEST(ReadmeExamples, PrintWhatTheEnglishManualShows) {
+  ExpectExamplesPrintWhatTheyShow(ManualExamples("packaging/en/korvalin-sorgu.1"), "en_US.UTF-8");
 }
 
 }  // namespace
