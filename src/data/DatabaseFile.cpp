@@ -3,6 +3,7 @@
 #include "data/DataError.h"
 #include "platform/FileSystem.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace korvalin {
@@ -19,7 +20,7 @@ DatabaseFile::DatabaseFile(const QString& directory)
 Result<void, DataError> DatabaseFile::ExtractDatabase(const QByteArray& image) {
   if (extracted_) return {};
   if (Result<void, DataError> removed = DeleteFile(); !removed) return removed;
-  if (image.isEmpty()) return Failure{DataError::MissingImage, QStringLiteral(u"gömülü veritabanı yok")};
+  if (image.isEmpty()) return Failure{DataError::MissingImage, QCoreApplication::translate("korvalin::DataError", "gömülü veritabanı yok")};
   if (Result<void, FileError> written = fs::WriteNewFile(path_, image); !written)
     return Failure{DataError::WriteFailed, written.error().message};
   extracted_ = true;

@@ -1,21 +1,23 @@
 #include "platform/SystemErrorText.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 
 namespace korvalin {
 
 QString SystemErrorText(int errorNumber) {
   switch (errorNumber) {
-    case EISDIR: return QStringLiteral(u"bu bir dizin, dosya değil");
-    case EBADF: return QStringLiteral(u"dosya tanımlayıcısı kapalı");
-    case ENOSPC: return QStringLiteral(u"aygıtta yer kalmadı");
-    case EIO: return QStringLiteral(u"giriş/çıkış hatası");
-    case EPIPE: return QStringLiteral(u"karşı taraf boruyu kapattı");
+    case EISDIR: return QCoreApplication::translate("korvalin::SystemErrorText", "bu bir dizin, dosya değil");
+    case EBADF: return QCoreApplication::translate("korvalin::SystemErrorText", "dosya tanımlayıcısı kapalı");
+    case ENOSPC: return QCoreApplication::translate("korvalin::SystemErrorText", "aygıtta yer kalmadı");
+    case EIO: return QCoreApplication::translate("korvalin::SystemErrorText", "giriş/çıkış hatası");
+    case EPIPE: return QCoreApplication::translate("korvalin::SystemErrorText", "karşı taraf boruyu kapattı");
     case EACCES:
-    case EPERM: return QStringLiteral(u"erişim izni yok");
-    case EFBIG: return QStringLiteral(u"dosya boyu sınırı aşıldı");
-    case EINVAL: return QStringLiteral(u"bu kaynaktan okunamaz");
-    default: return QStringLiteral(u"sistem hata kodu %1").arg(errorNumber);
+    case EPERM: return QCoreApplication::translate("korvalin::SystemErrorText", "erişim izni yok");
+    case EFBIG: return QCoreApplication::translate("korvalin::SystemErrorText", "dosya boyu sınırı aşıldı");
+    case EINVAL: return QCoreApplication::translate("korvalin::SystemErrorText", "bu kaynaktan okunamaz");
+    default: return QCoreApplication::translate("korvalin::SystemErrorText", "sistem hata kodu %1").arg(errorNumber);
   }
 }
 

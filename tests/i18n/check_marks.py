@@ -23,7 +23,9 @@ WRAPPING = {"QStringLiteral", "QLatin1String", "QLatin1StringView", "QString", "
 # Calls whose texts no user reads: the log, the names of objects and
 # properties, the desktop's ids.
 UNSEEN = {"qWarning", "qDebug", "qInfo", "qCritical", "qFatal", "setObjectName", "findChild", "setProperty",
-          "property", "setDesktopFileName", "QT_MESSAGE_PATTERN"}
+          "property", "setDesktopFileName", "QT_MESSAGE_PATTERN",
+          "getenv",   # an environment variable's name
+          "Prepare"}  # an SQL statement
 # Texts that are names and read the same in every language.
 NAMES = {
     "Korvalin": "the program's name (window titles, the application's name)",
@@ -43,8 +45,9 @@ NAMES = {
 LOOKS_LIKE_WORDS = re.compile(r"\s|[^\x00-\x7f]|^[A-Z]")
 NOT_WORDS = [
     re.compile(r"^[a-z][a-z0-9+.-]*://"),                     # an address
-    re.compile(r"^[\w@.-]+\.(jpg|ico|png|txt|qm|db|exe)$"),   # a file's name
+    re.compile(r"^[\w@.-]+\.(jpg|ico|png|txt|qm|db|mdb|exe)$"),  # a file's name
     re.compile(r"^[^A-Za-z\u00c0-\u024f]*$"),                 # no letter at all: digits, signs, "%1.%2"
+    re.compile(r"^([A-Z_]+=[^\s]*(\\n)?)+$"),                 # systemd's notify lines: "READY=1\nSTATUS="
 ]
 
 

@@ -4,6 +4,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -25,7 +27,11 @@ void TellServiceManager(ServiceState state, std::chrono::milliseconds /*within*/
   if (name[0] == '@') address.sun_path[0] = '\0';
   const int fd = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return;
-  const std::string_view message = state == ServiceState::Ready ? "READY=1\nSTATUS=Dinliyor" : "STOPPING=1\nSTATUS=Kapanıyor";
+  // The status is what `systemctl status` shows the operator.
+  const std::string message =
+      state == ServiceState::Ready
+          ? "READY=1\nSTATUS=" + QCoreApplication::translate("korvalin::ServiceManager", "Dinliyor").toStdString()
+          : "STOPPING=1\nSTATUS=" + QCoreApplication::translate("korvalin::ServiceManager", "Kapanıyor").toStdString();
   sendto(fd, message.data(), message.size(), MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&address),
          static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + length));
   close(fd);
@@ -33,7 +39,10 @@ void TellServiceManager(ServiceState state, std::chrono::milliseconds /*within*/
 
 // systemd starts a service as the program it is: nothing is to be called.
 bool RunAsService(const std::function<int(ServiceMessages messages)>& /*serve*/, int* /*status*/, std::string* error) {
-  *error = "--hizmet yalnız Windows'ta: Linux'ta sunucuyu systemd başlatır (korvalin-sunucu.service)";
+  *error = QCoreApplication::translate("korvalin::ServiceManager",
+                                       "--hizmet yalnız Windows'ta: Linux'ta sunucuyu systemd başlatır "
+                                       "(korvalin-sunucu.service)")
+               .toStdString();
   return false;
 }
 

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <QCoreApplication>
+
 #include <atomic>
 #include <mutex>
 
@@ -109,10 +111,14 @@ bool RunAsService(const std::function<int(ServiceMessages messages)>& serve, int
   const SERVICE_TABLE_ENTRYW table[] = {{anyName, ServiceMain}, {nullptr, nullptr}};
   if (!StartServiceCtrlDispatcherW(table)) {
     const DWORD code = GetLastError();
-    *error = code == ERROR_FAILED_SERVICE_CONTROLLER_CONNECT
-                 ? "--hizmet: bu programı Windows hizmet yöneticisi başlatmadı; hizmet olarak kurulduysa "
-                   "sc start ya da net start ile başlatın"
-                 : "--hizmet: hizmet yöneticisine bağlanılamadı (Windows hata kodu " + std::to_string(code) + ")";
+    *error = (code == ERROR_FAILED_SERVICE_CONTROLLER_CONNECT
+                  ? QCoreApplication::translate("korvalin::ServiceManager",
+                                                "--hizmet: bu programı Windows hizmet yöneticisi başlatmadı; hizmet "
+                                                "olarak kurulduysa sc start ya da net start ile başlatın")
+                  : QCoreApplication::translate("korvalin::ServiceManager",
+                                                "--hizmet: hizmet yöneticisine bağlanılamadı (Windows hata kodu %1)")
+                        .arg(code))
+                 .toStdString();
     return false;
   }
   *status = serveStatus;

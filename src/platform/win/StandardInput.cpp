@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <algorithm>
@@ -18,13 +19,13 @@ namespace {
 
 Failure<InputError> ReadFailure(DWORD error) {
   switch (error) {
-    case ERROR_INVALID_HANDLE: return {InputError::Closed, QStringLiteral(u"dosya tanımlayıcısı kapalı")};
-    case ERROR_ACCESS_DENIED: return {InputError::NoPermission, QStringLiteral(u"erişim izni yok")};
-    case ERROR_DIRECTORY: return {InputError::Directory, QStringLiteral(u"bu bir dizin, dosya değil")};
+    case ERROR_INVALID_HANDLE: return {InputError::Closed, QCoreApplication::translate("korvalin::SystemErrorText", "dosya tanımlayıcısı kapalı")};
+    case ERROR_ACCESS_DENIED: return {InputError::NoPermission, QCoreApplication::translate("korvalin::SystemErrorText", "erişim izni yok")};
+    case ERROR_DIRECTORY: return {InputError::Directory, QCoreApplication::translate("korvalin::SystemErrorText", "bu bir dizin, dosya değil")};
     case ERROR_CRC:
     case ERROR_READ_FAULT:
-    case ERROR_IO_DEVICE: return {InputError::DeviceFailed, QStringLiteral(u"giriş/çıkış hatası")};
-    default: return {InputError::Other, QStringLiteral(u"sistem hata kodu %1").arg(error)};
+    case ERROR_IO_DEVICE: return {InputError::DeviceFailed, QCoreApplication::translate("korvalin::SystemErrorText", "giriş/çıkış hatası")};
+    default: return {InputError::Other, QCoreApplication::translate("korvalin::SystemErrorText", "sistem hata kodu %1").arg(error)};
   }
 }
 
