@@ -246,8 +246,11 @@ HttpResponse Api::AnswerIcon(const HttpRequest&) const {
   return Content(std::string(FaviconIco()), "image/x-icon");
 }
 
-HttpResponse Api::AnswerDocument(const HttpRequest&) const {
-  return Content(std::string(OpenApiDocument()), kJson);
+HttpResponse Api::AnswerDocument(const HttpRequest& request) const {
+  const Language language = RequestLanguage(request);
+  HttpResponse response = Content(std::string(OpenApiDocument(language)), kJson);
+  response.contentLanguage = LanguageTag(language);
+  return response;
 }
 
 HttpResponse Api::AnswerPlate(const HttpRequest& request) const {

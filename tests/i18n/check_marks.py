@@ -81,6 +81,7 @@ NOT_WORDS = [
     re.compile(r"^[a-z]+/[\w.+-]+(;\s*[\w-]+=[\w.-]+)*$"),
     re.compile(r"^W/"),
     re.compile(r"^[%\d\w:, ]* GMT$"),  # the format of an HTTP date
+    re.compile(r"^%\d [KMG]iB$"),  # a size in binary units, written so in every language
     re.compile("^" + _HTTP_FIELD + r"(: )?$"),
     re.compile(r"^(, )?" + _HTTP_TOKEN + r"(, " + _HTTP_TOKEN + r")*$"),
     # A name in CamelCase, as programs name things (an API document's
