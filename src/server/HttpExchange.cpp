@@ -423,6 +423,16 @@ void HttpExchange::FailParse(int error) {
       Fail(http::status::request_header_fields_too_large, "headers-too-large",
            HeadersTooLargeMessage(limits_, AnswerLanguage()), "maxHeaderBytes");
   } else if (code == http::error::body_limit) {
+    // A length over the limit is found at the head's end, once the parser
+    // holds its fields: the answer is in the language they ask for.
+    if (request_ && !request_->language) {
+      const auto& head = request_->parser.get();
+      HttpRequest asked;
+      asked.target = std::string(head.target());
+      asked.headers.set(http::field::accept_language, head[http::field::accept_language]);
+      asked.ParseTarget();
+      request_->language = RequestLanguage(asked);
+    }
     Fail(http::status::payload_too_large, "body-too-large", BodyTooLargeMessage(limits_, AnswerLanguage()), "maxBodyBytes");
   } else if (code == http::error::bad_content_length || code == http::error::bad_transfer_encoding) {
     // Found by the parser in the head, before its fields are ours: Turkish.
