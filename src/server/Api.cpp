@@ -1,5 +1,6 @@
 #include "server/Api.h"
 
+#include "i18n/Translations.h"
 #include "lookup/TableDate.h"
 #include "server/Favicon.h"
 #include "server/OpenApi.h"
@@ -10,7 +11,6 @@
 #include "server/PlateService.h"
 #include "server/RequestLog.h"
 #include "server/WebPage.h"
-#include "i18n/Translations.h"
 #include "version/Version.h"
 
 #include <QJsonDocument>
@@ -255,11 +255,13 @@ HttpResponse Api::AnswerDocument(const HttpRequest& request) const {
 
 HttpResponse Api::AnswerPlate(const HttpRequest& request) const {
   const std::optional<std::string> plate = request.Param("q");
-  if (!plate)
-    return ErrorResponse(http::status::bad_request, "missing-query",
-                         Text(RequestLanguage(request),
-                              QT_TRANSLATE_NOOP("korvalin::Api", "q parametresi gerekli, örneğin /api/v1/plaka?q=34%20ABC%2012")),
-                         RequestLanguage(request));
+  if (!plate) {
+    const Language language = RequestLanguage(request);
+    return ErrorResponse(
+        http::status::bad_request, "missing-query",
+        Text(language, QT_TRANSLATE_NOOP("korvalin::Api", "q parametresi gerekli, örneğin /api/v1/plaka?q=34%20ABC%2012")),
+        language);
+  }
   // Bytes that are not UTF-8 are an answer too ("invalid-text"), as in a
   // batch and on the command line.
   const std::unique_ptr<LineLookup> lookup = service_.NewLookup();

@@ -77,7 +77,7 @@ NOT_WORDS = [
     # a field's name ("Cache-Control"), and lists of methods or fields as
     # Allow and the CORS fields carry them ("GET, HEAD", ", OPTIONS").
     re.compile(r"\r\n"),
-    re.compile(r"^HTTP/"),
+    re.compile(r"^HTTP/(\d\.\d)? ?$"),
     re.compile(r"^[a-z]+/[\w.+-]+(;\s*[\w-]+=[\w.-]+)*$"),
     re.compile(r"^W/"),
     re.compile(r"^[%\d\w:, ]* GMT$"),  # the format of an HTTP date
