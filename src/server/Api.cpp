@@ -1,5 +1,6 @@
 #include "server/Api.h"
 
+#include "i18n/Translations.h"
 #include "lookup/TableDate.h"
 #include "server/Favicon.h"
 #include "server/OpenApi.h"
@@ -27,6 +28,16 @@ constexpr char kJsonLines[] = "application/jsonl; charset=utf-8";
 
 // Prometheus's usual address; served only when metrics are turned on.
 constexpr char kMetricsPath[] = "/metrics";
+
+// A message of the API's in `language`.
+std::string Text(Language language, const char* text) {
+  return TextIn(language, "korvalin::Api", text).toStdString();
+}
+
+// One with %1 and the like to fill in.
+QString Pattern(Language language, const char* text) {
+  return TextIn(language, "korvalin::Api", text);
+}
 
 std::string Json(const QJsonObject& object) {
   return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
@@ -103,6 +114,16 @@ HttpResponse ErrorResponse(http::status status, const char* code, const std::str
   return response;
 }
 
+HttpResponse ErrorResponse(http::status status, const char* code, const std::string& message, Language language) {
+  HttpResponse response = ErrorResponse(status, code, message);
+  response.contentLanguage = LanguageTag(language);
+  return response;
+}
+
+std::string_view LanguageTag(Language language) {
+  return language == Language::English ? "en" : "tr";
+}
+
 Api::Api(const PlateService& service, ServerLimits limits, std::string allowedOrigin)
     : service_(service), limits_(limits), allowedOrigin_(std::move(allowedOrigin)) {
   commonHeaders_ =
@@ -131,26 +152,42 @@ std::optional<HttpResponse> Api::AnswerHead(const HttpRequest& request, bool has
     response.headers.set(http::field::cache_control, "no-store");
     return response;
   }
+  const Language language = RequestLanguage(request);
   const Route* route = FindRoute(request.path);
-  if (!route) return ErrorResponse(http::status::not_found, "not-found", "Bu adreste bir şey yok: " + request.path);
+  if (!route)
+    return ErrorResponse(http::status::not_found, "not-found",
+                         Pattern(language, QT_TRANSLATE_NOOP("korvalin::Api", "Bu adreste bir şey yok: %1"))
+                             .arg(QString::fromStdString(request.path))
+                             .toStdString(),
+                         language);
   if (request.method == http::verb::options) return AnswerOptions(*route);
   const bool get = route->method == http::verb::get;
   if (request.method != route->method && !(get && request.method == http::verb::head)) {
     const std::string allow = AllowedMethods(*route);
-    HttpResponse refused =
-        ErrorResponse(http::status::method_not_allowed, "method-not-allowed", "Bu adres yalnız " + allow + " kabul eder.");
+    HttpResponse refused = ErrorResponse(
+        http::status::method_not_allowed, "method-not-allowed",
+        Pattern(language, QT_TRANSLATE_NOOP("korvalin::Api", "Bu adres yalnız %1 kabul eder."))
+            .arg(QString::fromStdString(allow))
+            .toStdString(),
+        language);
     refused.headers.set(http::field::allow, allow);
     return refused;
   }
   if (!get) {
     if (!IsBatchType(request.headers[http::field::content_type]))
-      return ErrorResponse(http::status::unsupported_media_type, "unsupported-media-type",
-                           "Plakalar düz metin olarak gönderilir (text/plain), satır başına bir plaka.");
+      return ErrorResponse(
+          http::status::unsupported_media_type, "unsupported-media-type",
+          Text(language, QT_TRANSLATE_NOOP("korvalin::Api",
+                                           "Plakalar düz metin olarak gönderilir (text/plain), satır başına bir plaka.")),
+          language);
     return std::nullopt;  // the body comes next
   }
   if (hasBody)
     return ErrorResponse(http::status::bad_request, "unexpected-body",
-                         std::string(http::to_string(request.method)) + " isteği gövde taşımaz.");
+                         Pattern(language, QT_TRANSLATE_NOOP("korvalin::Api", "%1 isteği gövde taşımaz."))
+                             .arg(QString::fromLatin1(http::to_string(request.method)))
+                             .toStdString(),
+                         language);
   return Dispatch(*route, request);
 }
 
@@ -209,15 +246,22 @@ HttpResponse Api::AnswerIcon(const HttpRequest&) const {
   return Content(std::string(FaviconIco()), "image/x-icon");
 }
 
-HttpResponse Api::AnswerDocument(const HttpRequest&) const {
-  return Content(std::string(OpenApiDocument()), kJson);
+HttpResponse Api::AnswerDocument(const HttpRequest& request) const {
+  const Language language = RequestLanguage(request);
+  HttpResponse response = Content(std::string(OpenApiDocument(language)), kJson);
+  response.contentLanguage = LanguageTag(language);
+  return response;
 }
 
 HttpResponse Api::AnswerPlate(const HttpRequest& request) const {
   const std::optional<std::string> plate = request.Param("q");
-  if (!plate)
-    return ErrorResponse(http::status::bad_request, "missing-query",
-                         "q parametresi gerekli, örneğin /api/v1/plaka?q=34%20ABC%2012");
+  if (!plate) {
+    const Language language = RequestLanguage(request);
+    return ErrorResponse(
+        http::status::bad_request, "missing-query",
+        Text(language, QT_TRANSLATE_NOOP("korvalin::Api", "q parametresi gerekli, örneğin /api/v1/plaka?q=34%20ABC%2012")),
+        language);
+  }
   // Bytes that are not UTF-8 are an answer too ("invalid-text"), as in a
   // batch and on the command line.
   const std::unique_ptr<LineLookup> lookup = service_.NewLookup();
@@ -237,8 +281,9 @@ HttpResponse Api::AnswerBatch(const HttpRequest& request) const {
   std::size_t lines = 0;
   ForEachLine(body, [&lines](std::string_view) { ++lines; });
   if (lines > limits_.maxBatchLines) {
-    HttpResponse refused =
-        ErrorResponse(http::status::payload_too_large, "too-many-lines", TooManyLinesMessage(limits_));
+    const Language language = RequestLanguage(request);
+    HttpResponse refused = ErrorResponse(http::status::payload_too_large, "too-many-lines",
+                                         TooManyLinesMessage(limits_, language), language);
     refused.error = "too-many-lines";
     refused.limit = "maxBatchLines";
     return refused;
@@ -304,19 +349,27 @@ HttpResponse Api::AnswerHealth(const HttpRequest&) const {
 }
 
 HttpResponse Api::AnswerOffice(const HttpRequest& request) const {
+  const Language language = RequestLanguage(request);
   const std::optional<std::string> name = request.Param("ad");
   if (!name)
-    return ErrorResponse(http::status::bad_request, "missing-name",
-                         "ad parametresi gerekli, örneğin /api/v1/buro?ad=kadıköy");
+    return ErrorResponse(
+        http::status::bad_request, "missing-name",
+        Text(language, QT_TRANSLATE_NOOP("korvalin::Api", "ad parametresi gerekli, örneğin /api/v1/buro?ad=kadıköy")),
+        language);
   if (!IsUtf8(*name))
-    return ErrorResponse(http::status::bad_request, "invalid-utf8", "ad geçerli bir metin değil: UTF-8 olmayan bayt var.");
+    return ErrorResponse(
+        http::status::bad_request, "invalid-utf8",
+        Text(language, QT_TRANSLATE_NOOP("korvalin::Api", "ad geçerli bir metin değil: UTF-8 olmayan bayt var.")),
+        language);
   const QString text = QString::fromStdString(*name);
   if (const std::optional<std::string> office = service_.OfficeJson(text)) return Content(*office, kJson);
   const QStringList closest = service_.ClosestOffices(text);
-  return ErrorResponse(http::status::not_found, "unknown-office",
-                       "Böyle bir büro yok: " + *name +
-                           (closest.isEmpty() ? std::string(".")
-                                              : ". En yakınları: " + closest.join(QStringLiteral(", ")).toStdString() + "."));
+  const QString message =
+      closest.isEmpty()
+          ? Pattern(language, QT_TRANSLATE_NOOP("korvalin::Api", "Böyle bir büro yok: %1.")).arg(text)
+          : Pattern(language, QT_TRANSLATE_NOOP("korvalin::Api", "Böyle bir büro yok: %1. En yakınları: %2."))
+                .arg(text, closest.join(QStringLiteral(", ")));
+  return ErrorResponse(http::status::not_found, "unknown-office", message.toStdString(), language);
 }
 
 HttpResponse Api::AnswerOffices(const HttpRequest&) const {

@@ -16,8 +16,8 @@ class PlateService;
 class ServerMetrics;
 
 // The server's addresses: the API under /api/v1, the health check, the web
-// page with its style, script and icon, and a JSON error with a Turkish
-// message for everything else. Knows nothing of connections or framing;
+// page with its style, script and icon, and a JSON error with a message in
+// the request's language for everything else. Knows nothing of connections or framing;
 // nothing is ever read from disk.
 class Api {
 public:
@@ -106,5 +106,11 @@ Language RequestLanguage(const HttpRequest& request);
 
 // An error answer: `status` and a JSON body {"error":CODE,"message":TEXT}.
 HttpResponse ErrorResponse(http::status status, const char* code, const std::string& message);
+// The same with a message worded in `language`, which the answer names
+// (Content-Language); the code is the same in every language.
+HttpResponse ErrorResponse(http::status status, const char* code, const std::string& message, Language language);
+
+// "tr", "en": the language's tag as Content-Language carries it.
+std::string_view LanguageTag(Language language);
 
 }  // namespace korvalin

@@ -1,5 +1,6 @@
 #include "server/HttpExchange.h"
 
+#include "i18n/Translations.h"
 #include "server/Api.h"
 #include "server/ResponseFraming.h"
 
@@ -90,6 +91,8 @@ struct HttpExchange::Request {
   std::size_t headScanned = 0;  // bytes of the head looked at for its end
   std::size_t lineStart = 0;    // where the line being scanned begins
   bool chunkLineTooLong = false;
+  // The language its answer is worded in, once its fields are read.
+  std::optional<Language> language;
 };
 
 HttpExchange::HttpExchange(const Api& api, const ServerLimits& limits) : api_(api), limits_(limits) {}
@@ -193,7 +196,7 @@ void HttpExchange::Process() {
         // The parser waits for a chunk's whole size line, and for every
         // field after the last chunk, without a bound of its own.
         if (input_.size() - consumed_ > limits_.maxHeaderBytes)
-          Fail(http::status::bad_request, "bad-chunk", ChunkLineTooLongMessage(limits_), "maxHeaderBytes");
+          Fail(http::status::bad_request, "bad-chunk", ChunkLineTooLongMessage(limits_, AnswerLanguage()), "maxHeaderBytes");
         break;  // needs more bytes than have come
       }
     }
@@ -219,7 +222,8 @@ void HttpExchange::Settle() {
   // one, or nothing.
   if (ended_) {
     if (request_ || !input_.empty())
-      Fail(http::status::bad_request, "incomplete-request", "İstek yarıda kesildi: bağlantı istek bitmeden kapandı.");
+      Fail(http::status::bad_request, "incomplete-request",
+           Text(QT_TRANSLATE_NOOP("korvalin::HttpExchange", "İstek yarıda kesildi: bağlantı istek bitmeden kapandı.")));
     else
       closing_ = true;
     return;
@@ -272,8 +276,11 @@ bool HttpExchange::ParseHead(std::size_t headBytes) {
       if (version.size() == 8 && version.substr(0, 5) == "HTTP/" && version[6] == '.' && version[5] >= '0' &&
           version[5] <= '9' && version[7] >= '0' && version[7] <= '9') {
         if (version[5] >= '2') {
+          // Before the fields are read: Turkish.
           Fail(http::status::http_version_not_supported, "http-version-not-supported",
-               "Bu sunucu HTTP/1.1 konuşur: " + std::string(version) + " desteklenmiyor.");
+               Pattern(QT_TRANSLATE_NOOP("korvalin::HttpExchange", "Bu sunucu HTTP/1.1 konuşur: %1 desteklenmiyor."))
+                   .arg(QString::fromLatin1(version))
+                   .toStdString());
           return false;
         }
         if (version[5] == '1' && version[7] > '1') {
@@ -283,10 +290,13 @@ bool HttpExchange::ParseHead(std::size_t headBytes) {
       }
     } else if (!line.empty() && IsBlank(line.front())) {
       // obs-fold (RFC 9112 §5.2). Unfolded, a framing field could be read
-      // one way here and another by a proxy in front: refused, as nginx does.
+      // one way here and another by a proxy in front: refused, as nginx does
+      // (in Turkish: the fields are not read yet).
       if (iequals(field, "Content-Length") || iequals(field, "Transfer-Encoding") || iequals(field, "Host")) {
         Fail(http::status::bad_request, "obsolete-line-folding",
-             "Çok satıra bölünmüş " + std::string(field) + " alanı kabul edilmez.");
+             Pattern(QT_TRANSLATE_NOOP("korvalin::HttpExchange", "Çok satıra bölünmüş %1 alanı kabul edilmez."))
+                 .arg(QString::fromLatin1(field))
+                 .toStdString());
         return false;
       }
     } else {
@@ -317,10 +327,6 @@ void HttpExchange::CheckHead() {
   request.method = head.method();
   request.target = std::string(head.target());
   request_->version = head.version();
-  if (request.target.size() > limits_.maxTargetBytes) {
-    Fail(http::status::uri_too_long, "uri-too-long", TargetTooLongMessage(limits_), "maxTargetBytes");
-    return;
-  }
   std::size_t headerCount = 0;
   std::size_t headerBytes = 0;
   for (const auto& field : head) {
@@ -328,8 +334,16 @@ void HttpExchange::CheckHead() {
     headerBytes += field.name_string().size() + field.value().size() + 4;  // "name: value\r\n"
     request.headers.insert(field.name(), field.name_string(), field.value());
   }
+  // From here on every refusal is worded in the language the request asks
+  // for: by Accept-Language, and by its dil parameter once its target is read.
+  request_->language = ChooseLanguageForAcceptLanguage(request.headers[http::field::accept_language]);
+  if (request.target.size() > limits_.maxTargetBytes) {
+    Fail(http::status::uri_too_long, "uri-too-long", TargetTooLongMessage(limits_, AnswerLanguage()), "maxTargetBytes");
+    return;
+  }
   if (headerCount > limits_.maxHeaderCount || headerBytes > limits_.maxHeaderBytes) {
-    Fail(http::status::request_header_fields_too_large, "headers-too-large", HeadersTooLargeMessage(limits_), "maxHeaderBytes");
+    Fail(http::status::request_header_fields_too_large, "headers-too-large",
+         HeadersTooLargeMessage(limits_, AnswerLanguage()), "maxHeaderBytes");
     return;
   }
   // RFC 9112 §3.2: an HTTP/1.1 request names its host once; none, two, or
@@ -342,7 +356,9 @@ void HttpExchange::CheckHead() {
   }
   if (hosts > 1 || !hostValid || (hosts == 0 && head.version() >= 11)) {
     Fail(http::status::bad_request, "bad-host",
-         hosts == 0 ? "HTTP/1.1 isteği Host alanı taşımalı." : "Host alanı bir kez ve geçerli bir ad ya da adresle gelmeli.");
+         hosts == 0 ? Text(QT_TRANSLATE_NOOP("korvalin::HttpExchange", "HTTP/1.1 isteği Host alanı taşımalı."))
+                    : Text(QT_TRANSLATE_NOOP("korvalin::HttpExchange",
+                                             "Host alanı bir kez ve geçerli bir ad ya da adresle gelmeli.")));
     return;
   }
   // Conflicting lengths, or a length beside chunks, were refused by the
@@ -350,30 +366,38 @@ void HttpExchange::CheckHead() {
   // leaves the body's end unknown, and codings this server does not decode.
   if (request.headers.count(http::field::transfer_encoding) > 0) {
     if (head.version() < 11) {
-      Fail(http::status::bad_request, "ambiguous-framing", "HTTP/1.0 isteği Transfer-Encoding taşıyamaz.");
+      Fail(http::status::bad_request, "ambiguous-framing",
+           Text(QT_TRANSLATE_NOOP("korvalin::HttpExchange", "HTTP/1.0 isteği Transfer-Encoding taşıyamaz.")));
       return;
     }
     const Coding coding = ReadTransferCoding(request.headers[http::field::transfer_encoding]);
     if (coding == Coding::NotLastChunked) {
       Fail(http::status::bad_request, "ambiguous-framing",
-           "Gövdenin sonu belirsiz: Transfer-Encoding'in son kodlaması chunked olmalı.");
+           Text(QT_TRANSLATE_NOOP("korvalin::HttpExchange",
+                                  "Gövdenin sonu belirsiz: Transfer-Encoding'in son kodlaması chunked olmalı.")));
       return;
     }
     if (coding == Coding::Unsupported) {
       Fail(http::status::not_implemented, "unsupported-transfer-coding",
-           "Bu sunucu chunked dışında bir aktarım kodlamasını çözmez.");
+           Text(QT_TRANSLATE_NOOP("korvalin::HttpExchange", "Bu sunucu chunked dışında bir aktarım kodlamasını çözmez.")));
       return;
     }
   }
   if (std::find(kKnownMethods.begin(), kKnownMethods.end(), request.method) == kKnownMethods.end()) {
     Fail(http::status::not_implemented, "unknown-method",
-         "Bu sunucu " + std::string(head.method_string()) + " yöntemini bilmez.");
+         Pattern(QT_TRANSLATE_NOOP("korvalin::HttpExchange", "Bu sunucu %1 yöntemini bilmez."))
+             .arg(QString::fromLatin1(head.method_string()))
+             .toStdString());
     return;
   }
   if (!request.ParseTarget()) {
-    Fail(http::status::bad_request, "bad-target", "İstenen adres bir yol değil: " + request.target.substr(0, 100));
+    Fail(http::status::bad_request, "bad-target",
+         Pattern(QT_TRANSLATE_NOOP("korvalin::HttpExchange", "İstenen adres bir yol değil: %1"))
+             .arg(QString::fromStdString(request.target.substr(0, 100)))
+             .toStdString());
     return;
   }
+  request_->language = RequestLanguage(request);
   const auto& parser = request_->parser;
   const bool hasBody = parser.chunked() || parser.content_length().value_or(0) > 0;
   if (std::optional<HttpResponse> answer = api_.AnswerHead(request, hasBody)) {
@@ -392,21 +416,37 @@ void HttpExchange::FailParse(int error) {
     // target (414); otherwise the header lines are too large (431).
     const std::string_view head = std::string_view(input_).substr(consumed_);
     const std::size_t lineEnd = head.find('\n');
+    // The head is not read whole: Turkish.
     if (lineEnd == std::string_view::npos || lineEnd > limits_.maxTargetBytes + 64)
-      Fail(http::status::uri_too_long, "uri-too-long", TargetTooLongMessage(limits_), "maxTargetBytes");
+      Fail(http::status::uri_too_long, "uri-too-long", TargetTooLongMessage(limits_, AnswerLanguage()), "maxTargetBytes");
     else
-      Fail(http::status::request_header_fields_too_large, "headers-too-large", HeadersTooLargeMessage(limits_), "maxHeaderBytes");
+      Fail(http::status::request_header_fields_too_large, "headers-too-large",
+           HeadersTooLargeMessage(limits_, AnswerLanguage()), "maxHeaderBytes");
   } else if (code == http::error::body_limit) {
-    Fail(http::status::payload_too_large, "body-too-large", BodyTooLargeMessage(limits_), "maxBodyBytes");
+    // A length over the limit is found at the head's end, once the parser
+    // holds its fields: the answer is in the language they ask for.
+    if (request_ && !request_->language) {
+      const auto& head = request_->parser.get();
+      HttpRequest asked;
+      asked.target = std::string(head.target());
+      asked.headers.set(http::field::accept_language, head[http::field::accept_language]);
+      asked.ParseTarget();
+      request_->language = RequestLanguage(asked);
+    }
+    Fail(http::status::payload_too_large, "body-too-large", BodyTooLargeMessage(limits_, AnswerLanguage()), "maxBodyBytes");
   } else if (code == http::error::bad_content_length || code == http::error::bad_transfer_encoding) {
+    // Found by the parser in the head, before its fields are ours: Turkish.
     Fail(http::status::bad_request, "ambiguous-framing",
-         "Gövdenin uzunluğu belirsiz: Content-Length ya bozuk, ya birden çok, ya da Transfer-Encoding ile birlikte.");
+         Text(QT_TRANSLATE_NOOP("korvalin::HttpExchange", "Gövdenin uzunluğu belirsiz: Content-Length ya bozuk, ya birden "
+                                                          "çok, ya da Transfer-Encoding ile birlikte.")));
   } else if (request_ && request_->chunkLineTooLong) {
-    Fail(http::status::bad_request, "bad-chunk", ChunkLineTooLongMessage(limits_), "maxHeaderBytes");
+    Fail(http::status::bad_request, "bad-chunk", ChunkLineTooLongMessage(limits_, AnswerLanguage()), "maxHeaderBytes");
   } else if (code == http::error::bad_chunk || code == http::error::bad_chunk_extension) {
-    Fail(http::status::bad_request, "bad-chunk", "Gövdenin parçaları (chunked) bozuk.");
+    Fail(http::status::bad_request, "bad-chunk", Text(QT_TRANSLATE_NOOP("korvalin::HttpExchange", "Gövdenin parçaları (chunked) bozuk.")));
   } else {
-    Fail(http::status::bad_request, "bad-request", "İstek anlaşılamadı: bir HTTP isteği değil.");
+    // A request line or a field the parser cannot read: Turkish.
+    Fail(http::status::bad_request, "bad-request",
+         Text(QT_TRANSLATE_NOOP("korvalin::HttpExchange", "İstek anlaşılamadı: bir HTTP isteği değil.")));
   }
 }
 
@@ -428,21 +468,37 @@ void HttpExchange::TimedOut() {
     closing_ = true;
     return;
   }
+  // A head that has not come whole is answered in Turkish.
   Fail(http::status::request_timeout, "timeout",
-       phase == Phase::Head ? HeadTimeoutMessage(limits_) : BodyTimeoutMessage(limits_),
+       phase == Phase::Head ? HeadTimeoutMessage(limits_, AnswerLanguage()) : BodyTimeoutMessage(limits_, AnswerLanguage()),
        phase == Phase::Head ? "headTimeout" : "bodyTimeout");
 }
 
 void HttpExchange::Refuse(bool perAddress) {
-  HttpResponse busy = ErrorResponse(http::status::service_unavailable, "busy", BusyMessage(limits_, perAddress));
+  // Turned away before any request is read: in Turkish.
+  HttpResponse busy =
+      ErrorResponse(http::status::service_unavailable, "busy", BusyMessage(limits_, perAddress, Language::Turkish));
   busy.headers.set(http::field::retry_after, "1");
   busy.error = "busy";
   busy.limit = perAddress ? "maxConnectionsPerAddress" : "maxConnections";
   Respond(busy, true);
 }
 
+Language HttpExchange::AnswerLanguage() const {
+  return request_ && request_->language ? *request_->language : Language::Turkish;
+}
+
+std::string HttpExchange::Text(const char* text) const {
+  return Pattern(text).toStdString();
+}
+
+QString HttpExchange::Pattern(const char* text) const {
+  return TextIn(AnswerLanguage(), "korvalin::HttpExchange", text);
+}
+
 void HttpExchange::Fail(http::status status, const char* code, const std::string& message, std::string_view limit) {
-  HttpResponse response = ErrorResponse(status, code, message);
+  HttpResponse response = request_ && request_->language ? ErrorResponse(status, code, message, *request_->language)
+                                                          : ErrorResponse(status, code, message);
   response.error = code;
   response.limit = limit;
   Respond(std::move(response), true);

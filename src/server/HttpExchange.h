@@ -4,6 +4,8 @@
 #include "server/RequestLog.h"
 #include "server/ResponseFraming.h"
 
+#include <QString>
+
 #include <functional>
 #include "server/ServerLimits.h"
 
@@ -88,7 +90,15 @@ private:
   bool ParseHead(std::size_t headBytes);
   void FailParse(int error);
   void Respond(HttpResponse response, bool close);
+  // An error answer that closes the connection; its message is in the
+  // request's language once its fields are read (AnswerLanguage()), else Turkish.
   void Fail(http::status status, const char* code, const std::string& message, std::string_view limit = {});
+  // The language the request's answer is worded in: the one it asks for
+  // once its fields are read; before that, nothing says, and it is Turkish.
+  Language AnswerLanguage() const;
+  // One of this file's messages in that language.
+  std::string Text(const char* text) const;
+  QString Pattern(const char* text) const;
   // Tells the observer of the answer just made whole.
   void Observed();
   bool Busy() const;

@@ -6,6 +6,8 @@
 #include "platform/Processors.h"
 #include "platform/SocketOptions.h"
 
+#include <QCoreApplication>
+
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -444,13 +446,22 @@ private:
   std::size_t dropped_ = 0;
 };
 
-// Why an address cannot be listened on, in Turkish for the common cases
-// (the system's own text is English on Linux, and only a number under Wine).
+// A text for the person who started the server, in their language.
+std::string Text(const char* text) {
+  return QCoreApplication::translate("korvalin::HttpServer", text).toStdString();
+}
+
+// Why an address cannot be listened on, in the program's words for the
+// common cases (the system's own text is English on Linux, and only a
+// number under Wine).
 std::string BindFailure(const error_code& code) {
-  if (code == asio::error::address_in_use) return "adres kullanımda";
-  if (code == asio::error::access_denied) return "izin yok (1024'ten küçük kapılar yönetici ister)";
-  if (code == asio::error::address_family_not_supported) return "bu adres türü desteklenmiyor";
-  if (code == boost::system::errc::address_not_available) return "bu adres bu makinede yok";
+  if (code == asio::error::address_in_use) return Text(QT_TRANSLATE_NOOP("korvalin::HttpServer", "adres kullanımda"));
+  if (code == asio::error::access_denied)
+    return Text(QT_TRANSLATE_NOOP("korvalin::HttpServer", "izin yok (1024'ten küçük kapılar yönetici ister)"));
+  if (code == asio::error::address_family_not_supported)
+    return Text(QT_TRANSLATE_NOOP("korvalin::HttpServer", "bu adres türü desteklenmiyor"));
+  if (code == boost::system::errc::address_not_available)
+    return Text(QT_TRANSLATE_NOOP("korvalin::HttpServer", "bu adres bu makinede yok"));
   return code.message();
 }
 
@@ -580,7 +591,7 @@ bool HttpServer::Bind(const std::string& address, int port, std::string* error) 
   };
   error_code code;
   const asio::ip::address ip = asio::ip::make_address(address, code);
-  if (code) return fail("bir IP adresi değil");
+  if (code) return fail(Text(QT_TRANSLATE_NOOP("korvalin::HttpServer", "bir IP adresi değil")));
   const tcp::endpoint endpoint(ip, static_cast<unsigned short>(port));
   tcp::acceptor& acceptor = impl_->acceptor;
   acceptor.open(endpoint.protocol(), code);
@@ -617,7 +628,10 @@ bool HttpServer::Serve(std::string* error) {
   } catch (const std::system_error& failure) {
     // Fewer threads than asked for would serve, but not as the operator set
     // it up: say so and stop.
-    if (error) *error = std::string("iş parçacığı başlatılamadı: ") + failure.what();
+    if (error)
+      *error = QCoreApplication::translate("korvalin::HttpServer", "iş parçacığı başlatılamadı: %1")
+                   .arg(QString::fromLocal8Bit(failure.what()))
+                   .toStdString();
     impl_->context.stop();
     for (std::thread& thread : others) thread.join();
     return false;

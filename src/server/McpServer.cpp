@@ -5,6 +5,7 @@
 #include "server/PlateService.h"
 #include "version/Version.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,6 +23,14 @@
 namespace korvalin {
 
 namespace {
+
+// MCP gives a server no way to learn its client's language: what an
+// assistant reads here is written in Turkish and English together, and stays
+// so in every language the server is started in. This marks such texts.
+template <typename Text>
+constexpr Text Bilingual(Text text) {
+  return text;
+}
 
 // JSON-RPC 2.0 error codes.
 constexpr int kParseError = -32700;
@@ -48,7 +57,7 @@ bool HasBatches(const QString& revision) {
 // string here names: the API document's schema of the same object, so that
 // HTTP and the tools describe their answers once. Every argument is a
 // string, and its first example is what a mistaken call is shown.
-constexpr std::string_view kTools = R"json([
+constexpr std::string_view kTools = Bilingual(R"json([
   {
     "name": "plaka_sorgula",
     "title": "Plaka sorgula / Look up a plate",
@@ -105,7 +114,7 @@ constexpr std::string_view kTools = R"json([
       }
     }
   }
-])json";
+])json");
 
 // A reply: `member` ("result" or "error") for the request whose id the
 // client wrote as `id`.
@@ -172,11 +181,11 @@ QString ToolNames() {
 std::pair<QString, QString> KindOf(const QJsonValue& value) {
   switch (value.type()) {
     case QJsonValue::Null: return {QStringLiteral("null"), QStringLiteral("null")};
-    case QJsonValue::Bool: return {QStringLiteral("doğru/yanlış"), QStringLiteral("a boolean")};
-    case QJsonValue::Double: return {QStringLiteral("sayı"), QStringLiteral("a number")};
-    case QJsonValue::Array: return {QStringLiteral("dizi"), QStringLiteral("an array")};
-    case QJsonValue::Object: return {QStringLiteral("nesne"), QStringLiteral("an object")};
-    default: return {QStringLiteral("metin"), QStringLiteral("a string")};
+    case QJsonValue::Bool: return {Bilingual(QStringLiteral("doğru/yanlış")), Bilingual(QStringLiteral("a boolean"))};
+    case QJsonValue::Double: return {Bilingual(QStringLiteral("sayı")), Bilingual(QStringLiteral("a number"))};
+    case QJsonValue::Array: return {Bilingual(QStringLiteral("dizi")), Bilingual(QStringLiteral("an array"))};
+    case QJsonValue::Object: return {Bilingual(QStringLiteral("nesne")), Bilingual(QStringLiteral("an object"))};
+    default: return {Bilingual(QStringLiteral("metin")), Bilingual(QStringLiteral("a string"))};
   }
 }
 
@@ -195,24 +204,24 @@ QString ArgumentMistake(const QJsonObject& tool, const QJsonObject& arguments) {
   for (auto it = arguments.begin(); it != arguments.end(); ++it) {
     if (properties.contains(it.key())) continue;
     if (properties.isEmpty())
-      return QStringLiteral("%1 aracının \"%2\" diye bir argümanı yok; argüman almaz, %3 ile çağırın. / "
-                            "%1 has no argument \"%2\"; it takes none: call it with %3.")
+      return Bilingual(QStringLiteral("%1 aracının \"%2\" diye bir argümanı yok; argüman almaz, %3 ile çağırın. / "
+                                      "%1 has no argument \"%2\"; it takes none: call it with %3."))
           .arg(name, it.key(), call);
     const QString known = QStringLiteral("\"") + properties.keys().join(QStringLiteral("\", \"")) + QStringLiteral("\"");
-    return QStringLiteral("%1 aracının \"%2\" diye bir argümanı yok; argümanları: %3, örneğin %4. / "
-                          "%1 has no argument \"%2\"; its arguments: %3, e.g. %4.")
+    return Bilingual(QStringLiteral("%1 aracının \"%2\" diye bir argümanı yok; argümanları: %3, örneğin %4. / "
+                                    "%1 has no argument \"%2\"; its arguments: %3, e.g. %4."))
         .arg(name, it.key(), known, call);
   }
   for (const QJsonValue& required : schema.value(QStringLiteral("required")).toArray()) {
     if (arguments.contains(required.toString())) continue;
-    return QStringLiteral("%1 için \"%2\" argümanı gerekli, örneğin %3. / %1 needs the argument \"%2\", e.g. %3.")
+    return Bilingual(QStringLiteral("%1 için \"%2\" argümanı gerekli, örneğin %3. / %1 needs the argument \"%2\", e.g. %3."))
         .arg(name, required.toString(), call);
   }
   for (auto it = arguments.begin(); it != arguments.end(); ++it) {
     if (it.value().isString()) continue;
     const auto [turkish, english] = KindOf(it.value());
-    return QStringLiteral("%1: \"%2\" metin olmalı, %3 verildi; örneğin %4. / "
-                          "%1: \"%2\" must be a string, not %5; e.g. %4.")
+    return Bilingual(QStringLiteral("%1: \"%2\" metin olmalı, %3 verildi; örneğin %4. / "
+                                    "%1: \"%2\" must be a string, not %5; e.g. %4."))
         .arg(name, it.key(), turkish, call, english);
   }
   return {};
@@ -255,16 +264,17 @@ ToolAnswer CallTool(const PlateService& service, const QString& name, const QJso
     const QString office = arguments.value(QStringLiteral("buro")).toString();
     if (std::optional<std::string> json = service.OfficeJson(office)) return {std::move(*json), {}};
     const QStringList closest = service.ClosestOffices(office);
-    return Mistake(QStringLiteral("Böyle bir büro yok / No such office: %1. ").arg(office) +
+    return Mistake(Bilingual(QStringLiteral("Böyle bir büro yok / No such office: %1. ")).arg(office) +
                    (closest.isEmpty() ? QString()
-                                      : QStringLiteral("En yakınları / Closest: %1. ").arg(closest.join(QStringLiteral(", ")))) +
-                   QStringLiteral("Bütün bürolar için / For every office: burolar"));
+                                      : Bilingual(QStringLiteral("En yakınları / Closest: %1. "))
+                                            .arg(closest.join(QStringLiteral(", ")))) +
+                   Bilingual(QStringLiteral("Bütün bürolar için / For every office: burolar")));
   }
   const QString code = arguments.value(QStringLiteral("kod")).toString();
   if (std::optional<std::string> json = PlateService::ProvinceJson(code)) return {std::move(*json), {}};
   return Mistake(
-      QStringLiteral("\"%1\" bir il kodu değil: il kodları iki haneli, 01–81, örneğin {\"kod\":\"06\"}. / "
-                     "\"%1\" is not a province code: codes have two digits, 01–81, e.g. {\"kod\":\"06\"}.")
+      Bilingual(QStringLiteral("\"%1\" bir il kodu değil: il kodları iki haneli, 01–81, örneğin {\"kod\":\"06\"}. / "
+                               "\"%1\" is not a province code: codes have two digits, 01–81, e.g. {\"kod\":\"06\"}."))
           .arg(code));
 }
 
@@ -426,12 +436,13 @@ bool IsJsonWord(std::string_view text) {
   return text == "true" || text == "false" || text == "null" || IsJsonNumber(text);
 }
 
-// Why `text` is not JSON, in Qt's words where Qt sees it too.
+// Why `text` is not JSON, in Qt's words where Qt sees it too (English, as
+// JSON-RPC's own message before them).
 QString WhyNotJson(std::string_view text) {
   QJsonParseError error{};
   QJsonDocument::fromJson("[" + QByteArray(text.data(), static_cast<qsizetype>(text.size())) + "]", &error);
   return QStringLiteral("Parse error: ") +
-         (error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not JSON"));
+         (error.error != QJsonParseError::NoError ? error.errorString() : Bilingual(QStringLiteral("JSON değil / not JSON")));
 }
 
 }  // namespace
@@ -468,7 +479,7 @@ McpServer::Message McpServer::Message::Read(std::string_view text) {
       if (first == '{' || first == '[' || *id == "true" || *id == "false") {
         message.idFits = false;
       } else if (!IsJsonWord(*id)) {
-        message.notJson = QStringLiteral("Parse error: the id is not JSON");
+        message.notJson = Bilingual(QStringLiteral("Parse error: id JSON değil / the id is not JSON"));
         return message;
       } else {
         message.id = std::string(*id);
@@ -526,10 +537,10 @@ std::string McpServer::Answer(const std::string& line) {
   const QString revision = revision_.isEmpty() ? kProtocolVersions.first() : revision_;
   if (!HasBatches(revision))
     return RpcError("null", kInvalidRequest,
-                    QStringLiteral("Invalid Request: %1 sürümünde toplu istek yok / "
-                                   "batches are not supported in protocol revision %1")
+                    Bilingual(QStringLiteral("Invalid Request: %1 sürümünde toplu istek yok / "
+                                             "batches are not supported in protocol revision %1"))
                         .arg(revision));
-  if (messages.empty()) return RpcError("null", kInvalidRequest, QStringLiteral("Invalid Request: empty batch"));
+  if (messages.empty()) return RpcError("null", kInvalidRequest, Bilingual(QStringLiteral("Invalid Request: toplu istek boş / empty batch")));
   // The replies to the requests in it; a batch of notifications gets none.
   std::string replies;
   for (const Message& message : messages) {
@@ -563,8 +574,8 @@ std::string McpServer::AnswerMessage(const Message& read, bool inBatch) {
   if (method == QStringLiteral("initialize")) {
     if (inBatch)
       return RpcError(id, kInvalidRequest,
-                      QStringLiteral("Invalid Request: initialize toplu isteğin içinde olamaz / "
-                                     "initialize cannot be part of a batch"));
+                      Bilingual(QStringLiteral("Invalid Request: initialize toplu isteğin içinde olamaz / "
+                                               "initialize cannot be part of a batch")));
     const QString asked = params.value(QStringLiteral("protocolVersion")).toString();
     const QString version = kProtocolVersions.contains(asked) ? asked : kProtocolVersions.first();
     revision_ = version;
@@ -576,9 +587,9 @@ std::string McpServer::AnswerMessage(const Message& read, bool inBatch) {
                                                                      {QStringLiteral("title"), QStringLiteral("Korvalin")},
                                                                      {QStringLiteral("version"), VersionNumber()}}},
                           {QStringLiteral("instructions"),
-                           QStringLiteral("Türk plakalarını sorgular: İstanbul'da ilçe tescil bürosu, başka illerde il. "
-                                          "Looks up Turkish licence plates: the district office in Istanbul, the "
-                                          "province elsewhere.")},
+                           Bilingual(QStringLiteral("Türk plakalarını sorgular: İstanbul'da ilçe tescil bürosu, başka "
+                                                    "illerde il. Looks up Turkish licence plates: the district office in "
+                                                    "Istanbul, the province elsewhere."))},
                       });
   }
   if (method == QStringLiteral("ping")) return RpcResult(id, QJsonObject{});
@@ -590,15 +601,16 @@ std::string McpServer::AnswerMessage(const Message& read, bool inBatch) {
     const QJsonValue name = params.value(QStringLiteral("name"));
     if (!name.isString())
       return RpcError(id, kInvalidParams,
-                      QStringLiteral("tools/call: \"name\" (metin) gerekli / \"name\" (string) is required"));
+                      Bilingual(QStringLiteral("tools/call: \"name\" (metin) gerekli / \"name\" (string) is required")));
     const QJsonObject tool = FindTool(name.toString());
     if (tool.isEmpty())
       return RpcError(id, kInvalidParams,
-                      QStringLiteral("Bilinmeyen araç / Unknown tool: %1. Araçlar / Tools: %2").arg(name.toString(), ToolNames()));
+                      Bilingual(QStringLiteral("Bilinmeyen araç / Unknown tool: %1. Araçlar / Tools: %2"))
+                          .arg(name.toString(), ToolNames()));
     const QJsonValue arguments = params.value(QStringLiteral("arguments"));
     if (!arguments.isUndefined() && !arguments.isObject())
       return RpcError(id, kInvalidParams,
-                      QStringLiteral("tools/call: \"arguments\" bir nesne olmalı / \"arguments\" must be an object"));
+                      Bilingual(QStringLiteral("tools/call: \"arguments\" bir nesne olmalı / \"arguments\" must be an object")));
     if (QString mistake = ArgumentMistake(tool, arguments.toObject()); !mistake.isEmpty())
       return ToolReply(id, Mistake(std::move(mistake)));
     return ToolReply(id, CallTool(service_, name.toString(), arguments.toObject()));
@@ -615,7 +627,7 @@ McpServer::RunStatus McpServer::Run(std::istream& in, std::ostream& out) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::string answer;
     if (tooLong)
-      answer = RpcError("null", kParseError, QStringLiteral("Parse error: message too long"));
+      answer = RpcError("null", kParseError, Bilingual(QStringLiteral("Parse error: ileti çok uzun / message too long")));
     else if (line.find_first_not_of(" \t") != std::string::npos)
       answer = Answer(line);
     line.clear();
@@ -626,7 +638,8 @@ McpServer::RunStatus McpServer::Run(std::istream& in, std::ostream& out) {
     out.flush();
     if (out) return true;
     status.ok = false;
-    status.writeError = errno != 0 ? std::strerror(errno) : "çıktı kapalı";
+    status.writeError = errno != 0 ? std::strerror(errno)
+                                   : QCoreApplication::translate("korvalin::McpServer", "çıktı kapalı").toStdString();
     return false;
   };
 

@@ -1,6 +1,7 @@
 #include "server/OpenApi.h"
 
 #include "server/Api.h"
+#include "i18n/Translations.h"
 #include "server/EmbeddedFiles.h"
 #include "version/Version.h"
 
@@ -37,6 +38,9 @@ QJsonObject ReadJson(std::string_view name) {
   return document.object();
 }
 
+// What marks a text's English beside it in the hand-written parts.
+const QString kEnglishSuffix = QStringLiteral("@en");
+
 // "{{surum}}" anywhere in the hand-written parts is the program's version.
 QJsonValue WithVersion(const QJsonValue& value) {
   if (value.isString() && value.toString() == u"{{surum}}") return VersionNumber();
@@ -51,6 +55,28 @@ QJsonValue WithVersion(const QJsonValue& value) {
     return object;
   }
   return value;
+}
+
+// The texts of the hand-written parts in `language`. Each title, summary
+// and description there is written as the Turkish document gives it, and
+// beside it, under the same name with "@en", its English: the English
+// document takes that, the Turkish one the text itself, and neither keeps the
+// "@en" members.
+QJsonValue InLanguage(const QJsonValue& value, Language language) {
+  if (value.isArray()) {
+    QJsonArray array;
+    for (const QJsonValue& item : value.toArray()) array.append(InLanguage(item, language));
+    return array;
+  }
+  if (!value.isObject()) return value;
+  const QJsonObject object = value.toObject();
+  QJsonObject chosen;
+  for (auto item = object.begin(); item != object.end(); ++item) {
+    if (item.key().endsWith(kEnglishSuffix)) continue;
+    const QJsonValue english = object.value(item.key() + kEnglishSuffix);
+    chosen.insert(item.key(), language == Language::English && english.isString() ? english : InLanguage(*item, language));
+  }
+  return chosen;
 }
 
 QJsonObject Ref(const char* kind, const char* name) {
@@ -104,12 +130,21 @@ QJsonObject MainOperation(const Api::Route& route, QJsonObject operation) {
   return operation;
 }
 
+// A text of the parts made here, in `language`. The Turkish document's are
+// written in both languages, as its hand-written parts are.
+QString Text(Language language, const char* text) {
+  return TextIn(language, "korvalin::OpenApi", text);
+}
+
 // HEAD: GET's parameters and headers, no body (RFC 9110 §9.3.2).
-QJsonObject HeadOperation(const QJsonObject& get, const QJsonObject& components) {
+QJsonObject HeadOperation(const QJsonObject& get, const QJsonObject& components, Language language) {
   QJsonObject head;
   head.insert(QStringLiteral("operationId"), get.value(QStringLiteral("operationId")).toString() + QStringLiteral("Basliklari"));
-  head.insert(QStringLiteral("summary"), get.value(QStringLiteral("summary")).toString() + QStringLiteral(" — başlıklar / headers"));
-  head.insert(QStringLiteral("description"), QStringLiteral("GET'in başlıkları, gövdesiz. GET's headers, without its body."));
+  head.insert(QStringLiteral("summary"), get.value(QStringLiteral("summary")).toString() +
+                                             Text(language, QT_TRANSLATE_NOOP("korvalin::OpenApi", " — başlıklar / headers")));
+  head.insert(QStringLiteral("description"),
+              Text(language, QT_TRANSLATE_NOOP("korvalin::OpenApi",
+                                               "GET'in başlıkları, gövdesiz. GET's headers, without its body.")));
   head.insert(QStringLiteral("tags"), get.value(QStringLiteral("tags")));
   if (get.contains(QStringLiteral("parameters"))) head.insert(QStringLiteral("parameters"), get.value(QStringLiteral("parameters")));
   QJsonObject responses;
@@ -128,40 +163,52 @@ QJsonObject HeadOperation(const QJsonObject& get, const QJsonObject& components)
 
 // OPTIONS: the methods, and the answer to a browser's preflight when an
 // origin is allowed (Api::AnswerOptions).
-QJsonObject OptionsOperation(const Api::Route& route, const QJsonObject& main) {
+QJsonObject OptionsOperation(const Api::Route& route, const QJsonObject& main, Language language) {
   const bool get = route.method == http::verb::get;
   QJsonObject headers;
-  QJsonObject allow = FixedHeader(QStringLiteral("Bu adresin aldığı yöntemler / The methods this address takes"),
-                                  Api::AllowedMethods(route));
+  QJsonObject allow = FixedHeader(
+      Text(language, QT_TRANSLATE_NOOP("korvalin::OpenApi", "Bu adresin aldığı yöntemler / The methods this address takes")),
+      Api::AllowedMethods(route));
   allow.insert(QStringLiteral("required"), true);
   headers.insert(QStringLiteral("Allow"), allow);
-  const QString preflight = QStringLiteral(" (--izinli-koken ile / with --izinli-koken)");
+  const QString preflight = Text(language, QT_TRANSLATE_NOOP("korvalin::OpenApi", " (--izinli-koken ile / with --izinli-koken)"));
   headers.insert(QStringLiteral("Access-Control-Allow-Methods"),
-                 FixedHeader(QStringLiteral("Başka kökenden çağrılabilen yöntemler / The methods another origin may call") + preflight,
+                 FixedHeader(Text(language, QT_TRANSLATE_NOOP("korvalin::OpenApi", "Başka kökenden çağrılabilen yöntemler / "
+                                                                                   "The methods another origin may call")) +
+                                 preflight,
                              get ? "GET, HEAD" : http::to_string(route.method)));
   headers.insert(QStringLiteral("Access-Control-Allow-Headers"),
-                 FixedHeader(QStringLiteral("Çağrının taşıyabileceği başlıklar / The headers the call may carry") + preflight,
+                 FixedHeader(Text(language, QT_TRANSLATE_NOOP("korvalin::OpenApi", "Çağrının taşıyabileceği başlıklar / "
+                                                                                   "The headers the call may carry")) +
+                                 preflight,
                              Api::kAllowedRequestHeaders));
   headers.insert(QStringLiteral("Access-Control-Max-Age"),
-                 FixedHeader(QStringLiteral("Ön isteğin cevabı kaç saniye saklanır / How many seconds the preflight's answer is kept") + preflight,
+                 FixedHeader(Text(language, QT_TRANSLATE_NOOP("korvalin::OpenApi",
+                                                              "Ön isteğin cevabı kaç saniye saklanır / How many seconds the "
+                                                              "preflight's answer is kept")) +
+                                 preflight,
                              "600"));
-  QJsonObject responses{{QStringLiteral("204"), QJsonObject{{QStringLiteral("description"),
-                                                             QStringLiteral("Yöntemler; gövde yok / The methods; no body")},
-                                                            {QStringLiteral("headers"), headers}}}};
+  QJsonObject responses{
+      {QStringLiteral("204"),
+       QJsonObject{{QStringLiteral("description"),
+                    Text(language, QT_TRANSLATE_NOOP("korvalin::OpenApi", "Yöntemler; gövde yok / The methods; no body"))},
+                   {QStringLiteral("headers"), headers}}}};
   AddCommonResponses(responses, false, false);
   return {{QStringLiteral("operationId"), main.value(QStringLiteral("operationId")).toString() + QStringLiteral("Yontemleri")},
-          {QStringLiteral("summary"), main.value(QStringLiteral("summary")).toString() + QStringLiteral(" — yöntemler / methods")},
+          {QStringLiteral("summary"), main.value(QStringLiteral("summary")).toString() +
+                                          Text(language, QT_TRANSLATE_NOOP("korvalin::OpenApi", " — yöntemler / methods"))},
           {QStringLiteral("description"),
-           QStringLiteral("Allow ile adresin aldığı yöntemler; --izinli-koken ile tarayıcının ön isteğinin (CORS) cevabı. "
-                          "The methods the address takes, in Allow; with --izinli-koken, the answer to a browser's "
-                          "preflight (CORS).")},
+           Text(language, QT_TRANSLATE_NOOP("korvalin::OpenApi",
+                                            "Allow ile adresin aldığı yöntemler; --izinli-koken ile tarayıcının ön isteğinin "
+                                            "(CORS) cevabı. The methods the address takes, in Allow; with --izinli-koken, the "
+                                            "answer to a browser's preflight (CORS)."))},
           {QStringLiteral("tags"), main.value(QStringLiteral("tags"))},
           {QStringLiteral("responses"), responses}};
 }
 
-std::string MakeDocument() {
-  QJsonObject document = WithVersion(ReadJson("openapi/document.json")).toObject();
-  const QJsonObject parts = WithVersion(ReadJson("openapi/operations.json")).toObject();
+std::string MakeDocument(Language language) {
+  QJsonObject document = InLanguage(WithVersion(ReadJson("openapi/document.json")), language).toObject();
+  const QJsonObject parts = InLanguage(WithVersion(ReadJson("openapi/operations.json")), language).toObject();
   const QJsonObject components = document.value(QStringLiteral("components")).toObject();
   QJsonObject paths;
   for (const Api::Route& route : Api::Routes()) {
@@ -172,8 +219,8 @@ std::string MakeDocument() {
              route.operation.data());
     const QJsonObject main = MainOperation(route, part.toObject());
     QJsonObject item{{QString::fromLatin1(http::to_string(route.method)).toLower(), main},
-                     {QStringLiteral("options"), OptionsOperation(route, main)}};
-    if (route.method == http::verb::get) item.insert(QStringLiteral("head"), HeadOperation(main, components));
+                     {QStringLiteral("options"), OptionsOperation(route, main, language)}};
+    if (route.method == http::verb::get) item.insert(QStringLiteral("head"), HeadOperation(main, components, language));
     paths.insert(Text(route.path), item);
   }
   document.insert(QStringLiteral("paths"), paths);
@@ -182,9 +229,10 @@ std::string MakeDocument() {
 
 }  // namespace
 
-std::string_view OpenApiDocument() {
-  static const std::string document = MakeDocument();
-  return document;
+std::string_view OpenApiDocument(Language language) {
+  static const std::string turkish = MakeDocument(Language::Turkish);
+  static const std::string english = MakeDocument(Language::English);
+  return language == Language::English ? english : turkish;
 }
 
 }  // namespace korvalin

@@ -1,58 +1,87 @@
 #include "server/ServerLimits.h"
 
+#include "i18n/Translations.h"
+
 namespace korvalin {
 
 namespace {
 
-std::string Bytes(std::size_t bytes) {
-  if (bytes >= 1024 * 1024 && bytes % (1024 * 1024) == 0) return std::to_string(bytes / (1024 * 1024)) + " MiB";
-  if (bytes >= 1024 && bytes % 1024 == 0) return std::to_string(bytes / 1024) + " KiB";
-  return std::to_string(bytes) + " bayt";
+constexpr char kContext[] = "korvalin::ServerLimits";
+
+QString Text(Language language, const char* text) {
+  return TextIn(language, kContext, text);
 }
 
-std::string Seconds(std::chrono::milliseconds time) {
+QString Bytes(std::size_t bytes, Language language) {
+  if (bytes >= 1024 * 1024 && bytes % (1024 * 1024) == 0) return QStringLiteral("%1 MiB").arg(bytes / (1024 * 1024));
+  if (bytes >= 1024 && bytes % 1024 == 0) return QStringLiteral("%1 KiB").arg(bytes / 1024);
+  return Text(language, QT_TRANSLATE_NOOP("korvalin::ServerLimits", "%1 bayt")).arg(bytes);
+}
+
+QString Seconds(std::chrono::milliseconds time, Language language) {
   const auto ms = time.count();
-  if (ms % 1000 == 0) return std::to_string(ms / 1000) + " saniye";
-  return std::to_string(ms) + " milisaniye";
+  if (ms % 1000 == 0) return Text(language, QT_TRANSLATE_NOOP("korvalin::ServerLimits", "%1 saniye")).arg(ms / 1000);
+  return Text(language, QT_TRANSLATE_NOOP("korvalin::ServerLimits", "%1 milisaniye")).arg(ms);
 }
 
 }  // namespace
 
-std::string TargetTooLongMessage(const ServerLimits& limits) {
-  return "Adres çok uzun: en çok " + Bytes(limits.maxTargetBytes) + ".";
+std::string TargetTooLongMessage(const ServerLimits& limits, Language language) {
+  return Text(language, QT_TRANSLATE_NOOP("korvalin::ServerLimits", "Adres çok uzun: en çok %1."))
+      .arg(Bytes(limits.maxTargetBytes, language))
+      .toStdString();
 }
 
-std::string HeadersTooLargeMessage(const ServerLimits& limits) {
-  return "İstek başlıkları çok büyük: en çok " + std::to_string(limits.maxHeaderCount) + " başlık ve " +
-         Bytes(limits.maxHeaderBytes) + ".";
+std::string HeadersTooLargeMessage(const ServerLimits& limits, Language language) {
+  return Text(language, QT_TRANSLATE_NOOP("korvalin::ServerLimits", "İstek başlıkları çok büyük: en çok %1 başlık ve %2."))
+      .arg(limits.maxHeaderCount)
+      .arg(Bytes(limits.maxHeaderBytes, language))
+      .toStdString();
 }
 
-std::string BodyTooLargeMessage(const ServerLimits& limits) {
-  return "İstek gövdesi çok büyük: en çok " + Bytes(limits.maxBodyBytes) + ".";
+std::string BodyTooLargeMessage(const ServerLimits& limits, Language language) {
+  return Text(language, QT_TRANSLATE_NOOP("korvalin::ServerLimits", "İstek gövdesi çok büyük: en çok %1."))
+      .arg(Bytes(limits.maxBodyBytes, language))
+      .toStdString();
 }
 
-std::string ChunkLineTooLongMessage(const ServerLimits& limits) {
-  return "Gövdenin bir parça satırı ya da son başlıkları çok uzun: en çok " + Bytes(limits.maxHeaderBytes) + ".";
+std::string ChunkLineTooLongMessage(const ServerLimits& limits, Language language) {
+  return Text(language, QT_TRANSLATE_NOOP("korvalin::ServerLimits",
+                                          "Gövdenin bir parça satırı ya da son başlıkları çok uzun: en çok %1."))
+      .arg(Bytes(limits.maxHeaderBytes, language))
+      .toStdString();
 }
 
-std::string TooManyLinesMessage(const ServerLimits& limits) {
-  return "Bir istekte en çok " + std::to_string(limits.maxBatchLines) + " plaka sorulabilir.";
+std::string TooManyLinesMessage(const ServerLimits& limits, Language language) {
+  return Text(language, QT_TRANSLATE_NOOP("korvalin::ServerLimits", "Bir istekte en çok %1 plaka sorulabilir."))
+      .arg(limits.maxBatchLines)
+      .toStdString();
 }
 
-std::string HeadTimeoutMessage(const ServerLimits& limits) {
-  return "İstek başlıkları " + Seconds(limits.headTimeout) + " içinde gelmedi; bağlantı kapatılıyor.";
+std::string HeadTimeoutMessage(const ServerLimits& limits, Language language) {
+  return Text(language,
+              QT_TRANSLATE_NOOP("korvalin::ServerLimits", "İstek başlıkları %1 içinde gelmedi; bağlantı kapatılıyor."))
+      .arg(Seconds(limits.headTimeout, language))
+      .toStdString();
 }
 
-std::string BodyTimeoutMessage(const ServerLimits& limits) {
-  return "İstek gövdesi " + Seconds(limits.bodyTimeout) + " içinde gelmedi; bağlantı kapatılıyor.";
+std::string BodyTimeoutMessage(const ServerLimits& limits, Language language) {
+  return Text(language,
+              QT_TRANSLATE_NOOP("korvalin::ServerLimits", "İstek gövdesi %1 içinde gelmedi; bağlantı kapatılıyor."))
+      .arg(Seconds(limits.bodyTimeout, language))
+      .toStdString();
 }
 
-std::string BusyMessage(const ServerLimits& limits, bool perAddress) {
+std::string BusyMessage(const ServerLimits& limits, bool perAddress, Language language) {
   if (perAddress)
-    return "Bu adresten çok fazla bağlantı var: en çok " + std::to_string(limits.maxConnectionsPerAddress) +
-           ". Biraz sonra yeniden deneyin.";
-  return "Sunucu şu an çok meşgul: en çok " + std::to_string(limits.maxConnections) +
-         " bağlantı. Biraz sonra yeniden deneyin.";
+    return Text(language, QT_TRANSLATE_NOOP("korvalin::ServerLimits",
+                                            "Bu adresten çok fazla bağlantı var: en çok %1. Biraz sonra yeniden deneyin."))
+        .arg(limits.maxConnectionsPerAddress)
+        .toStdString();
+  return Text(language, QT_TRANSLATE_NOOP("korvalin::ServerLimits",
+                                          "Sunucu şu an çok meşgul: en çok %1 bağlantı. Biraz sonra yeniden deneyin."))
+      .arg(limits.maxConnections)
+      .toStdString();
 }
 
 }  // namespace korvalin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "i18n/Language.h"
+
 #include <chrono>
 #include <cstddef>
 #include <string>
@@ -68,17 +70,19 @@ struct ServerLimits {
   std::size_t HeadBytes() const { return maxTargetBytes + 64 + maxHeaderBytes; }
 };
 
-// The Turkish messages of the answers that refuse a request for a limit;
-// each names the limit.
-std::string TargetTooLongMessage(const ServerLimits& limits);
-std::string HeadersTooLargeMessage(const ServerLimits& limits);
-std::string BodyTooLargeMessage(const ServerLimits& limits);
+// The messages of the answers that refuse a request for a limit, in
+// `language`; each names the limit. A refusal given before the request's
+// fields are read (a connection turned away, a head that does not arrive or
+// is too long to read) knows no language of its asker and is Turkish.
+std::string TargetTooLongMessage(const ServerLimits& limits, Language language);
+std::string HeadersTooLargeMessage(const ServerLimits& limits, Language language);
+std::string BodyTooLargeMessage(const ServerLimits& limits, Language language);
 // A chunk's size line, or the fields after the last chunk, past the header
 // bytes.
-std::string ChunkLineTooLongMessage(const ServerLimits& limits);
-std::string TooManyLinesMessage(const ServerLimits& limits);
-std::string HeadTimeoutMessage(const ServerLimits& limits);
-std::string BodyTimeoutMessage(const ServerLimits& limits);
-std::string BusyMessage(const ServerLimits& limits, bool perAddress);
+std::string ChunkLineTooLongMessage(const ServerLimits& limits, Language language);
+std::string TooManyLinesMessage(const ServerLimits& limits, Language language);
+std::string HeadTimeoutMessage(const ServerLimits& limits, Language language);
+std::string BodyTimeoutMessage(const ServerLimits& limits, Language language);
+std::string BusyMessage(const ServerLimits& limits, bool perAddress, Language language);
 
 }  // namespace korvalin

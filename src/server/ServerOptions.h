@@ -30,7 +30,7 @@ struct ServerOptions {
 
 struct ParsedOptions {
   ServerOptions options;
-  std::string error;  // set: a usage error, in Turkish; options.service still says
+  std::string error;  // set: a usage error, in the user's language; options.service still says
                       // whether --hizmet was given, so that a service can report it
 };
 

@@ -5,10 +5,12 @@
 // written or served from disk.
 #include "data/DatabaseResource.h"
 #include "data/EmbeddedTable.h"
+#include "i18n/Translations.h"
 #include "platform/OpenFiles.h"
 #include "platform/StandardStreams.h"
 #include "platform/ServiceManager.h"
 #include "platform/StopRequests.h"
+#include "platform/UiLanguages.h"
 #include "server/Api.h"
 #include "server/HttpServer.h"
 #include "server/McpServer.h"
@@ -32,6 +34,12 @@ namespace {
 // program's own files, and room for some connections.
 constexpr std::size_t kFewestDescriptors = 32;
 
+// A text of the program's own, for the person who started it, in their
+// language.
+QString Text(const char* text) {
+  return QCoreApplication::translate("korvalin::sunucu", text);
+}
+
 // Where the program's messages and its access log go: the standard
 // streams, or under a service what the service gives.
 struct Streams {
@@ -53,8 +61,11 @@ int ServeHttp(const korvalin::ServerOptions& options, const korvalin::PlateServi
   // for the program's own files.
   const std::size_t descriptors = korvalin::RaiseOpenFileLimit();
   if (descriptors < kFewestDescriptors)
-    return fail("açık dosya sınırı çok düşük (" + std::to_string(descriptors) + "); en az " +
-                std::to_string(kFewestDescriptors) + " gerekir (ulimit -n, systemd'de LimitNOFILE)");
+    return fail(Text(QT_TRANSLATE_NOOP("korvalin::sunucu",
+                                       "açık dosya sınırı çok düşük (%1); en az %2 gerekir (ulimit -n, systemd'de LimitNOFILE)"))
+                    .arg(descriptors)
+                    .arg(kFewestDescriptors)
+                    .toStdString());
   const std::size_t room = descriptors > 256 ? descriptors - 64 : descriptors / 2;
   limits.turnAwayConnections = std::min(limits.turnAwayConnections, room / 8);
   limits.maxConnections = std::min(limits.maxConnections, room - limits.turnAwayConnections);
@@ -66,7 +77,10 @@ int ServeHttp(const korvalin::ServerOptions& options, const korvalin::PlateServi
   korvalin::HttpServer server(api, limits, {&log, options.metrics ? &metrics : nullptr});
   std::string error;
   if (!server.Bind(options.address, options.port, &error))
-    return fail(options.address + ':' + std::to_string(options.port) + " dinlenemiyor: " + error);
+    return fail(Text(QT_TRANSLATE_NOOP("korvalin::sunucu", "%1 dinlenemiyor: %2"))
+                    .arg(QString::fromStdString(options.address + ':' + std::to_string(options.port)),
+                         QString::fromStdString(error))
+                    .toStdString());
   // The first request to stop drains the server, a second ends it at once.
   // Watched before the server's threads and the log's start, which then
   // leave the signals to the watcher.
@@ -80,7 +94,12 @@ int ServeHttp(const korvalin::ServerOptions& options, const korvalin::PlateServi
   });
   log.Start();
   const std::string host = options.address.find(':') == std::string::npos ? options.address : '[' + options.address + ']';
-  streams.output.Write("korvalin-sunucu: http://" + host + ':' + std::to_string(server.Port()) + "/ adresinde dinliyor\n");
+  const std::string address = "http://" + host + ':' + std::to_string(server.Port()) + '/';
+  streams.output.Write("korvalin-sunucu: " +
+                       Text(QT_TRANSLATE_NOOP("korvalin::sunucu", "%1 adresinde dinliyor"))
+                           .arg(QString::fromStdString(address))
+                           .toStdString() +
+                       '\n');
   korvalin::TellServiceManager(korvalin::ServiceState::Ready);
   if (!server.Serve(&error)) return fail(error);
   korvalin::StoppedInOrder();
@@ -92,7 +111,11 @@ int Serve(const korvalin::ServerOptions& options, const Streams& streams) {
   korvalin::EmbeddedTable tables(korvalin::LoadDatabaseResource());
   const auto table = tables.Table();
   if (!table) {
-    streams.errors.Write("korvalin-sunucu: plaka verisi okunamadı: " + table.error().message.toStdString() + '\n');
+    streams.errors.Write("korvalin-sunucu: " +
+                         Text(QT_TRANSLATE_NOOP("korvalin::sunucu", "plaka verisi okunamadı: %1"))
+                             .arg(table.error().message)
+                             .toStdString() +
+                         '\n');
     return 1;
   }
   // Web and assistant users type Turkish: letters are upper-cased under
@@ -105,7 +128,11 @@ int Serve(const korvalin::ServerOptions& options, const Streams& streams) {
     korvalin::McpServer mcp(service);
     const korvalin::McpServer::RunStatus status = mcp.Run(std::cin, std::cout);
     if (!status.ok) {
-      streams.errors.Write("korvalin-sunucu: yanıt yazılamadı: " + status.writeError + '\n');
+      streams.errors.Write("korvalin-sunucu: " +
+                           Text(QT_TRANSLATE_NOOP("korvalin::sunucu", "yanıt yazılamadı: %1"))
+                               .arg(QString::fromStdString(status.writeError))
+                               .toStdString() +
+                           '\n');
       return 1;
     }
     return 0;
@@ -123,6 +150,11 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
 #endif
   QCoreApplication app(argc, argv);  // for the embedded data
+  // The program's own texts in the user's language; Qt's are left out, since
+  // the options' errors are worded from the parser's English ones. What the
+  // server answers over HTTP follows each request's language instead.
+  const korvalin::Translations translations(korvalin::ChooseLanguage(korvalin::PreferredUiLanguages()),
+                                            korvalin::Translations::QtTexts::Left);
   // Text for people goes through StandardOutput and StandardError, which a
   // Windows console shows in Turkish letters whatever its code page; only
   // the tool protocol uses std::cin and std::cout.
@@ -158,9 +190,14 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.version) {
-    korvalin::StandardOutput().Write("korvalin-sunucu " + korvalin::VersionNumber().toStdString() + " (" +
-                                     korvalin::VersionText().toStdString() + "), tablo tarihi " +
-                                     QString::fromUtf16(korvalin::kTableDateShown).toStdString() + '\n');
+    korvalin::StandardOutput().Write(
+        "korvalin-sunucu " + korvalin::VersionNumber().toStdString() + " (" +
+        Text(QT_TRANSLATE_NOOP("korvalin::sunucu", "Versiyon %1")).arg(korvalin::ShownVersionNumber()).toStdString() +
+        "), " +
+        Text(QT_TRANSLATE_NOOP("korvalin::sunucu", "tablo tarihi %1"))
+            .arg(QStringView(korvalin::kTableDateShown))
+            .toStdString() +
+        '\n');
     return 0;
   }
 

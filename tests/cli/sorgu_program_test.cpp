@@ -1,5 +1,7 @@
 // The real program on real descriptors: pipes, a terminal, a directory, a
 // closed or non-blocking input, a full disk, and the locale variables.
+#include "version/Version.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -346,6 +348,11 @@ TEST(SorguProgram, SpeaksTheUsersLanguageButNotInTheMachineFormats) {
     const ProgramRun help = RunProgram({"--help"}, empty, -1, locale);
     EXPECT_EQ(help.status, 0) << where;
     EXPECT_EQ(help.out.substr(0, help.out.find(' ')), english ? "Usage:" : "Kullanım:") << where;
+    const ProgramRun version = RunProgram({"--version"}, empty, -1, locale);
+    EXPECT_EQ(version.out, "korvalin-sorgu " + VersionNumber().toStdString() + " (" +
+                               (english ? "Version " : "Versiyon ") + ShownVersionNumber().toStdString() + "), " +
+                               (english ? "table dated" : "tablo tarihi") + " 04.04.2012\n")
+        << where;
 
     const ProgramRun wrong = RunProgram({"--tsv", "--json"}, empty, -1, locale);
     EXPECT_EQ(wrong.status, 2) << where;

@@ -367,8 +367,10 @@ TEST_F(ExchangeTest, TableAnswersAreValidated) {
   const std::string etag = Header(first, "ETag");
   ASSERT_FALSE(etag.empty());
   EXPECT_EQ(Header(first, "Cache-Control"), "max-age=3600");
-  for (const char* target : {"/api/v1/burolar", "/api/v1/buro?ad=kadikoy", "/", "/api/v1/openapi.json"})
+  for (const char* target : {"/api/v1/burolar", "/api/v1/buro?ad=kadikoy", "/"})
     EXPECT_EQ(Header(One(Get(target)), "ETag"), etag) << target;
+  // The document is in the asker's language: the table's validator, naming it.
+  EXPECT_EQ(Header(One(Get("/api/v1/openapi.json")), "ETag"), etag.substr(0, etag.size() - 1) + "-tr\"");
 
   const RawReply current = One(Get("/api/v1/plaka?q=34GMA12", "If-None-Match: \"eski\", " + etag + "\r\n"));
   EXPECT_EQ(current.status, 304);

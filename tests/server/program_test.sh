@@ -18,6 +18,29 @@ cd "$work"
 
 check "--help names the options" grep -q -- '--izinli-koken' <("$program" --help)
 check "--version names the table's date" grep -q 'tablo tarihi 04.04.2012' <("$program" --version)
+# Its own texts in the user's language: English where the locale asks for
+# it, and otherwise (Turkish, C, a language it does not speak) the same
+# bytes as with no locale at all.
+in_locale() {  # in_locale LANG [LANGUAGE] -- ARGS...: the program's output and errors
+  local lang=$1 language=$2
+  shift 3
+  env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$lang" ${language:+LANGUAGE=$language} "$program" "$@" 2>&1
+}
+check "--help in English under en_US" grep -q '^Usage: korvalin-sunucu \[--adres ADDRESS\]' <(in_locale en_US.UTF-8 '' -- --help)
+check "--version in English under en_US" \
+  grep -qx 'korvalin-sunucu [0-9.]* (Version [0-9.]*), table dated 04.04.2012' <(in_locale en_US.UTF-8 '' -- --version)
+check "a usage error in English under LANGUAGE=en" \
+  grep -q '^korvalin-sunucu: --port needs a number from 0 to 65535: 70000$' <(in_locale tr_TR.UTF-8 en -- --port 70000)
+for lang in tr_TR.UTF-8 C de_DE.UTF-8; do
+  for args in --help --version "--port 70000"; do
+    # shellcheck disable=SC2086 # the arguments are meant to be split
+    check "$args under $lang as with no locale" \
+      cmp -s <(in_locale "$lang" '' -- $args) <(env -u LC_ALL -u LC_MESSAGES -u LANGUAGE -u LANG "$program" $args 2>&1)
+  done
+done
+check "--version in Turkish" \
+  grep -qx 'korvalin-sunucu [0-9.]* (Versiyon [0-9.]*), tablo tarihi 04.04.2012' <(in_locale tr_TR.UTF-8 '' -- --version)
+
 "$program" --port 70000 >/dev/null 2>"$work/usage"
 check "a bad port is a usage error (2)" test $? -eq 2
 check "the usage error says why, in Turkish" grep -q 'port' "$work/usage"

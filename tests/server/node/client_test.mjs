@@ -1,7 +1,8 @@
 // A client generated from the API document the server serves, as its users
 // would generate one: types by openapi-typescript, calls by openapi-fetch
 // (client.ts). It must type-check with tsc --strict, and then call every
-// operation of the server and find each answer as it should be.
+// operation of the server and find each answer as it should be: from the
+// document in Turkish and from the one in English.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { copyFile, mkdtemp, rm, writeFile } from 'node:fs/promises';
@@ -15,10 +16,13 @@ import { nodeDir, startServer } from './server.mjs';
 const program = process.argv[2];
 const here = path.dirname(fileURLToPath(import.meta.url));
 
-test('a client generated from the document type-checks and calls every operation', async (t) => {
+for (const language of ['tr', 'en'])
+test(`a client generated from the document in ${language} type-checks and calls every operation`, async (t) => {
   const { server, base } = await startServer(program);
   t.after(() => server.kill('SIGTERM'));
-  const document = await (await fetch(new URL('api/v1/openapi.json', base))).json();
+  const asked = await fetch(new URL('api/v1/openapi.json', base), { headers: { 'Accept-Language': language } });
+  assert.equal(asked.headers.get('Content-Language'), language);
+  const document = await asked.json();
 
   // Beside the packages, so that the client finds openapi-fetch as an
   // installed package, and tsc its types.
@@ -42,7 +46,7 @@ test('a client generated from the document type-checks and calls every operation
 
   const client = await import(pathToFileURL(path.join(folder, 'client.js')));
   const called = await client.run(base.replace(/\/$/, ''));
-  console.log(`# tsc --strict: no error; the client called ${called.length} times: ${called.join('; ')}`);
+  console.log(`# ${language}: tsc --strict: no error; the client called ${called.length} times: ${called.join('; ')}`);
   const methods = new Set(called.map((line) => line.split(' ')[0]));
   assert.deepEqual([...methods].sort(), ['GET', 'HEAD', 'OPTIONS', 'POST']);
 });

@@ -1,7 +1,8 @@
 // The API document served at /api/v1/openapi.json: every example it gives is
 // sent and answered as it says; every answer's status is one it declares; a
 // method an address lacks gets 405 with the methods it lists; it validates
-// as OpenAPI 3.1 and passes Redocly's linter without a warning.
+// as OpenAPI 3.1 and passes Redocly's linter without a warning, in Turkish
+// and in English alike.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { mkdtemp, rm, writeFile } from 'node:fs/promises';
@@ -142,10 +143,18 @@ test('the document answers as it says', async (t) => {
   console.log(`# ${examples} examples; statuses seen: ${seen.join('; ')}`);
 });
 
-test('the document is complete where every operation needs it', async (t) => {
+// The document in each language, as a client asking for it gets it.
+async function fetchDocument(base, language) {
+  const response = await fetch(new URL('api/v1/openapi.json', base), { headers: { 'Accept-Language': language } });
+  assert.equal(response.headers.get('Content-Language'), language);
+  return response.text();
+}
+
+for (const language of ['tr', 'en'])
+test(`the document in ${language} is complete where every operation needs it`, async (t) => {
   const { server, base } = await startServer(program);
   t.after(() => server.kill('SIGTERM'));
-  const document = await (await fetch(new URL('api/v1/openapi.json', base))).json();
+  const document = JSON.parse(await fetchDocument(base, language));
   for (const { address, method, operation } of operations(document)) {
     const where = `${method} ${address}`;
     for (const status of anyRequest) assert.ok(status in operation.responses, `${where} lacks ${status}`);
@@ -169,10 +178,11 @@ test('the document is complete where every operation needs it', async (t) => {
   assert.equal(result.valid, true, JSON.stringify(result.errors, null, 2));
 });
 
-test('openapi.json passes Redocly lint with no error and no warning', async (t) => {
+for (const language of ['tr', 'en'])
+test(`openapi.json in ${language} passes Redocly lint with no error and no warning`, async (t) => {
   const { server, base } = await startServer(program);
   t.after(() => server.kill('SIGTERM'));
-  const document = await (await fetch(new URL('api/v1/openapi.json', base))).text();
+  const document = await fetchDocument(base, language);
 
   // In a folder of its own, so that no redocly.yaml of elsewhere applies:
   // the built-in recommended rules, all of them.

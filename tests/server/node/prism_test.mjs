@@ -3,7 +3,8 @@
 // request of the table goes through it: what the document allows reaches the
 // server and comes back with no violation and the status the server gives
 // when asked directly; what the document rules out Prism refuses itself, and
-// the server refuses too.
+// the server refuses too. So in each language: the document asked for in
+// it, and every request asking for it.
 //
 // HEAD is left to openapi_test.mjs: Prism 5.14 reads the empty body of a
 // HEAD answer whose type is JSON as JSON, and fails.
@@ -83,24 +84,29 @@ async function startPrism(t, document, upstream) {
   return { base, log };
 }
 
-async function send(base, c, etag) {
-  const headers = { ...(c.headers ?? {}) };
+async function send(base, c, etag, language) {
+  const headers = { 'Accept-Language': language, ...(c.headers ?? {}) };
   if (c.validator) headers['If-None-Match'] = etag;
   const answer = await fetch(new URL(c.target.slice(1), base), { method: c.method ?? 'GET', headers, body: c.body });
   return { answer, body: await answer.text() };
 }
 
-test('Prism in front of the server finds no violation', async (t) => {
+for (const language of ['tr', 'en'])
+test(`Prism in front of the server finds no violation, in ${language}`, async (t) => {
   const { server, base: direct } = await startServer(program);
   t.after(() => server.kill('SIGTERM'));
-  const document = await (await fetch(new URL('api/v1/openapi.json', direct))).text();
+  const asked = await fetch(new URL('api/v1/openapi.json', direct), { headers: { 'Accept-Language': language } });
+  assert.equal(asked.headers.get('Content-Language'), language);
+  const document = await asked.text();
   const { base, log } = await startPrism(t, document, direct);
-  const etag = (await fetch(new URL('api/v1/burolar', direct))).headers.get('ETag');
+  const etag = (await fetch(new URL('api/v1/burolar', direct), { headers: { 'Accept-Language': language } })).headers.get(
+    'ETag',
+  );
 
   const results = { server: 0, prism: 0 };
   for (const c of cases) {
-    const through = await send(base, c, etag);
-    const itself = await send(direct, c, etag);
+    const through = await send(base, c, etag, language);
+    const itself = await send(direct, c, etag, language);
     const type = through.answer.headers.get('Content-Type') ?? '';
     const label = `${c.what}: ${through.answer.status} ${type} ${through.body.slice(0, 300)}`;
     assert.equal(through.answer.status, c.status, label);
@@ -117,5 +123,5 @@ test('Prism in front of the server finds no violation', async (t) => {
   }
   const violations = log.filter((line) => /violation/i.test(line));
   assert.deepEqual(violations, []);
-  console.log(`# ${cases.length} requests through Prism: ${results.server} answered by the server with no violation, ${results.prism} refused by Prism as the document says`);
+  console.log(`# ${language}: ${cases.length} requests through Prism: ${results.server} answered by the server with no violation, ${results.prism} refused by Prism as the document says`);
 });
