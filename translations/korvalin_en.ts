@@ -41,6 +41,61 @@
     </message>
 </context>
 <context>
+    <name>korvalin::DataError</name>
+    <message>
+        <source> (SQLite kodu %1)</source>
+        <translation> (SQLite code %1)</translation>
+    </message>
+    <message>
+        <source>veritabanının boyu ölçülemedi</source>
+        <translation>the size of the database could not be measured</translation>
+    </message>
+    <message>
+        <source>veritabanının sayfa boyu okunamadı</source>
+        <translation>the page size of the database could not be read</translation>
+    </message>
+    <message>
+        <source>veritabanı eksik: %1 bayt, sayfa boyu %2</source>
+        <translation>the database is cut short: %1 bytes, page size %2</translation>
+    </message>
+    <message>
+        <source>satır %1, sütun %2 metin değil</source>
+        <translation>row %1, column %2 is not text</translation>
+    </message>
+    <message>
+        <source>plaka tablosu sorgulanamadı</source>
+        <translation>the plate table could not be queried</translation>
+    </message>
+    <message>
+        <source>plaka tablosu okunamadı</source>
+        <translation>the plate table could not be read</translation>
+    </message>
+    <message>
+        <source>veritabanı dosyası açılamadı</source>
+        <translation>the database file could not be opened</translation>
+    </message>
+    <message>
+        <source>gömülü veritabanı yok</source>
+        <translation>there is no built-in database</translation>
+    </message>
+    <message>
+        <source>bellekte veritabanı açılamadı</source>
+        <translation>no database could be opened in memory</translation>
+    </message>
+    <message>
+        <source>gömülü veritabanı yüklenemedi</source>
+        <translation>the built-in database could not be loaded</translation>
+    </message>
+    <message>
+        <source>gömülü tablo yok</source>
+        <translation>there is no built-in table</translation>
+    </message>
+    <message>
+        <source>tablo bozuk: %1</source>
+        <translation>the table is damaged: %1</translation>
+    </message>
+</context>
+<context>
     <name>korvalin::HttpExchange</name>
     <message>
         <source>İstek yarıda kesildi: bağlantı istek bitmeden kapandı.</source>
@@ -395,11 +450,73 @@ SIGHUP is ignored.
     </message>
 </context>
 <context>
+    <name>korvalin::ServiceManager</name>
+    <message>
+        <source>Dinliyor</source>
+        <translation>Listening</translation>
+    </message>
+    <message>
+        <source>Kapanıyor</source>
+        <translation>Stopping</translation>
+    </message>
+    <message>
+        <source>--hizmet yalnız Windows&apos;ta: Linux&apos;ta sunucuyu systemd başlatır (korvalin-sunucu.service)</source>
+        <translation>--hizmet is for Windows only: on Linux systemd starts the server (korvalin-sunucu.service)</translation>
+    </message>
+    <message>
+        <source>--hizmet: bu programı Windows hizmet yöneticisi başlatmadı; hizmet olarak kurulduysa sc start ya da net start ile başlatın</source>
+        <translation>--hizmet: this program was not started by the Windows service manager; if it is installed as a service, start it with sc start or net start</translation>
+    </message>
+    <message>
+        <source>--hizmet: hizmet yöneticisine bağlanılamadı (Windows hata kodu %1)</source>
+        <translation>--hizmet: could not connect to the service manager (Windows error code %1)</translation>
+    </message>
+</context>
+<context>
     <name>korvalin::SysInfoLauncher</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <extracomment>A message box when there is no system-information program to start.</extracomment>
         <translation>System information is unavailable at this time.</translation>
+    </message>
+</context>
+<context>
+    <name>korvalin::SystemErrorText</name>
+    <message>
+        <source>bu bir dizin, dosya değil</source>
+        <translation>this is a directory, not a file</translation>
+    </message>
+    <message>
+        <source>dosya tanımlayıcısı kapalı</source>
+        <translation>the file descriptor is closed</translation>
+    </message>
+    <message>
+        <source>aygıtta yer kalmadı</source>
+        <translation>no space left on the device</translation>
+    </message>
+    <message>
+        <source>giriş/çıkış hatası</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>karşı taraf boruyu kapattı</source>
+        <translation>the other end closed the pipe</translation>
+    </message>
+    <message>
+        <source>erişim izni yok</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>dosya boyu sınırı aşıldı</source>
+        <translation>the file size limit was exceeded</translation>
+    </message>
+    <message>
+        <source>bu kaynaktan okunamaz</source>
+        <translation>this source cannot be read</translation>
+    </message>
+    <message>
+        <source>sistem hata kodu %1</source>
+        <translation>system error code %1</translation>
     </message>
 </context>
 <context>

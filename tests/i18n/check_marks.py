@@ -74,7 +74,7 @@ NOT_WORDS = [
     re.compile(r"^[a-z][a-z0-9+.-]*://"),                     # an address
     re.compile(r"^[\w@.-]+\.(jpg|ico|png|txt|qm|db|mdb|exe)$"),  # a file's name
     re.compile(r"^[^A-Za-z\u00c0-\u024f]*$"),                 # no letter at all: digits, signs, "%1.%2"
-    re.compile(r"^([A-Z_]+=[^\s]*(\\n)?)+$"),                 # systemd's notify lines: "READY=1\nSTATUS="
+    re.compile(r"^([A-Z_]+=\S*\n?)+$"),                 # systemd's notify lines: "READY=1\nSTATUS="
     # HTTP: a line ended by CR LF (texts for people end in LF alone), the
     # protocol's version, a media type with its parameters, a weak validator,
     # a field's name ("Cache-Control"), and lists of methods or fields as
