@@ -380,7 +380,7 @@ Tells over HTTP which Istanbul registration office issued a plate: JSON at
   --kapanis-bekleme MS  after SIGTERM, keep taking and answering connections
                         for this many milliseconds while /saglik says 503,
                         so that a load balancer sees the server go (default 0)
-  --erisim-kaydi LOG    a JSON line a request on standard error:
+  --erisim-kaydi LOG    one JSON line per request on standard error:
                         yol (default: address, method, path, status, bytes,
                         time; the plate asked is not written), tam (with the
                         whole target, plate included) or kapali
