@@ -1,5 +1,5 @@
 ; What the setup program (korvalin.nsi) and the uninstaller (uninstall.nsi)
-; share: names, the look of their wizard, their Turkish texts for the
+; share: names, the look of their wizard, their languages and texts for the
 ; buttons, and the steps both take on an installation folder.
 ; makensis gets -DVERSION -DPUBLISHER -DCOPYRIGHT -DICON -DPICTURES from
 ; cmake/KorvalinSetup.cmake.
@@ -45,13 +45,37 @@ ShowInstDetails nevershow
 !define MUI_HEADERIMAGE_RIGHT
 !define MUI_CUSTOMFUNCTION_GUIINIT ChooseSharpPictures
 
-; Every button's text, so that the pages can name them exactly.
-MiscButtonText "< &Geri" "İ&leri >" "Vazgeç" "&Kapat"
-DetailsButtonText "&Ayrıntıları göster"
-CompletedText "Tamamlandı"
-SpaceTexts "Gereken alan: " "Boş alan: "
-FileErrorText "Dosya yazılamadı:$\r$\n$\r$\n$0$\r$\n$\r$\nDosyayı kullanan bir program açıksa kapatıp yeniden deneyin." \
-  "Dosya yazılamadı:$\r$\n$\r$\n$0$\r$\n$\r$\nDosyayı kullanan bir program açıksa kapatıp yeniden deneyin."
+; A text in both languages: LangString NAME in Turkish and in English.
+!macro KORVALIN_TEXT NAME TURKISH ENGLISH
+  LangString ${NAME} ${LANG_TURKISH} "${TURKISH}"
+  LangString ${NAME} ${LANG_ENGLISH} "${ENGLISH}"
+!macroend
+
+; The languages, inserted after the pages: Turkish and English. The setup
+; speaks the user's display language (Windows' own choice, no dialog asks):
+; English for English, Turkish for Turkish and for every other language,
+; since NSIS falls back on the first language loaded. Then the texts both
+; programs show: every button's, so that the pages can name them exactly,
+; and the message of a file that cannot be written.
+!macro KORVALIN_LANGUAGES
+  !insertmacro MUI_LANGUAGE "Turkish"
+  !insertmacro MUI_LANGUAGE "English"
+  !insertmacro KORVALIN_TEXT ^BackBtn "< &Geri" "< &Back"
+  !insertmacro KORVALIN_TEXT ^NextBtn "İ&leri >" "&Next >"
+  !insertmacro KORVALIN_TEXT ^CancelBtn "Vazgeç" "Cancel"
+  !insertmacro KORVALIN_TEXT ^CloseBtn "&Kapat" "&Close"
+  !insertmacro KORVALIN_TEXT ^ShowDetailsBtn "&Ayrıntıları göster" "Show &details"
+  !insertmacro KORVALIN_TEXT ^Completed "Tamamlandı" "Completed"
+  !insertmacro KORVALIN_TEXT ^SpaceRequired "Gereken alan: " "Space required: "
+  !insertmacro KORVALIN_TEXT ^SpaceAvailable "Boş alan: " "Space available: "
+  !insertmacro KORVALIN_TEXT ^FileError \
+    "Dosya yazılamadı:$\r$\n$\r$\n$0$\r$\n$\r$\nDosyayı kullanan bir program açıksa kapatıp yeniden deneyin." \
+    "The file could not be written:$\r$\n$\r$\n$0$\r$\n$\r$\nIf a program that uses the file is open, close it and try again."
+  !insertmacro KORVALIN_TEXT ^FileError_NoIgnore \
+    "Dosya yazılamadı:$\r$\n$\r$\n$0$\r$\n$\r$\nDosyayı kullanan bir program açıksa kapatıp yeniden deneyin." \
+    "The file could not be written:$\r$\n$\r$\n$0$\r$\n$\r$\nIf a program that uses the file is open, close it and try again."
+  !insertmacro KORVALIN_TEXT KorvalinRunning "Korvalin şu anda çalışıyor:" "Korvalin is running:"
+!macroend
 
 VIProductVersion "${VERSION}.0"
 VIFileVersion "${VERSION}.0"
@@ -215,11 +239,11 @@ Function SameFolder
 FunctionEnd
 
 ; While Korvalin, korvalin-sorgu or korvalin-sunucu runs from FOLDER, asks
-; the user to close it (ACTION completes "Vazgeçerseniz Korvalin ...": "kurulmaz",
-; "kaldırılmaz"); when the user gives up, and at once in a silent run,
-; ends with status 3 before anything has changed (a service that
-; StopService stopped runs again).
-!macro KORVALIN_ENSURE_CLOSED FOLDER ACTION
+; the user to close it (ADVICE, a language string, says what to do and what
+; giving up means: that Korvalin is not installed, or not removed); when the
+; user gives up, and at once in a silent run, ends with status 3 before
+; anything has changed (a service that StopService stopped runs again).
+!macro KORVALIN_ENSURE_CLOSED FOLDER ADVICE
   Push $0
   ${Do}
     Push "${FOLDER}\korvalin.exe"
@@ -236,7 +260,7 @@ FunctionEnd
       Pop $0
     ${EndIf}
     ${IfThen} $0 = 0 ${|} ${Break} ${|}
-    ${IfNot} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Korvalin şu anda çalışıyor:$\r$\n${FOLDER}$\r$\n$\r$\nKorvalin'i kapatıp yeniden deneyin. Vazgeçerseniz Korvalin ${ACTION} ve bilgisayarınızda hiçbir şey değişmez." /SD IDCANCEL IDRETRY`
+    ${IfNot} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(KorvalinRunning)$\r$\n${FOLDER}$\r$\n$\r$\n${ADVICE}" /SD IDCANCEL IDRETRY`
       Call RestartStoppedService
       SetErrorLevel 3
       Quit

@@ -8,37 +8,61 @@
 ; delete its own file: a copy of it in the temporary folder
 ; ("/cleanup=FOLDER") waits for it to end, then removes it and the folder,
 ; and is itself deleted at the next start of the system.
+;   Its texts are in Turkish and in English, in the user's display language.
 ;   makensis -INPUTCHARSET UTF8 -DVERSION=... -DICON=... -DPICTURES=...
 ;     -DPUBLISHER=... -DCOPYRIGHT=... -DOUT_FILE=... uninstall.nsi
 !include "korvalin-common.nsh"
 !include "FileFunc.nsh"
 
 OutFile "${OUT_FILE}"
-Caption "${PRODUCT} Kaldırma"
-InstallButtonText "&Kaldır"
 
-!insertmacro KORVALIN_CAPTION_FUNCTION "${PRODUCT} Kaldırma"
+!insertmacro KORVALIN_CAPTION_FUNCTION "$(^SetupCaption)"
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowCaption
-!define MUI_WELCOMEPAGE_TITLE "${PRODUCT}'i Kaldır"
-!define MUI_WELCOMEPAGE_TEXT "${PRODUCT} ${VERSION} bilgisayarınızdan kaldırılacak:$\r$\n$INSTDIR$\r$\n$\r$\nKaldırmayı başlatmak için Kaldır düğmesine basın."
+!define MUI_WELCOMEPAGE_TITLE "$(KorvalinWelcomeTitle)"
+!define MUI_WELCOMEPAGE_TEXT "$(KorvalinWelcomeText)"
 !insertmacro MUI_PAGE_WELCOME
 
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowCaption
-!define MUI_PAGE_HEADER_TEXT "Kaldırılıyor"
-!define MUI_PAGE_HEADER_SUBTEXT "${PRODUCT} kaldırılırken bekleyin."
-!define MUI_INSTFILESPAGE_FINISHHEADER_TEXT "Kaldırma tamamlandı"
-!define MUI_INSTFILESPAGE_FINISHHEADER_SUBTEXT "${PRODUCT} kaldırıldı."
-!define MUI_INSTFILESPAGE_ABORTHEADER_TEXT "Kaldırma yarıda kaldı"
-!define MUI_INSTFILESPAGE_ABORTHEADER_SUBTEXT "${PRODUCT} kaldırılamadı."
+!define MUI_PAGE_HEADER_TEXT "$(KorvalinRemovingHeader)"
+!define MUI_PAGE_HEADER_SUBTEXT "$(KorvalinRemovingSubheader)"
+!define MUI_INSTFILESPAGE_FINISHHEADER_TEXT "$(KorvalinDoneHeader)"
+!define MUI_INSTFILESPAGE_FINISHHEADER_SUBTEXT "$(KorvalinDoneSubheader)"
+!define MUI_INSTFILESPAGE_ABORTHEADER_TEXT "$(KorvalinAbortHeader)"
+!define MUI_INSTFILESPAGE_ABORTHEADER_SUBTEXT "$(KorvalinAbortSubheader)"
 !insertmacro MUI_PAGE_INSTFILES
 
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowCaption
-!define MUI_FINISHPAGE_TITLE "${PRODUCT} kaldırıldı"
-!define MUI_FINISHPAGE_TEXT "${PRODUCT} bilgisayarınızdan kaldırıldı.$\r$\n$\r$\nSihirbazı kapatmak için Bitir düğmesine basın."
-!define MUI_FINISHPAGE_BUTTON "&Bitir"
+!define MUI_FINISHPAGE_TITLE "$(KorvalinFinishTitle)"
+!define MUI_FINISHPAGE_TEXT "$(KorvalinFinishText)"
+!define MUI_FINISHPAGE_BUTTON "$(KorvalinFinishButton)"
 !insertmacro MUI_PAGE_FINISH
 
-!insertmacro MUI_LANGUAGE "Turkish"
+!insertmacro KORVALIN_LANGUAGES
+!insertmacro KORVALIN_TEXT ^SetupCaption "${PRODUCT} Kaldırma" "${PRODUCT} Uninstall"
+!insertmacro KORVALIN_TEXT ^InstallBtn "&Kaldır" "&Uninstall"
+!insertmacro KORVALIN_TEXT KorvalinWelcomeTitle "${PRODUCT}'i Kaldır" "Uninstall ${PRODUCT}"
+!insertmacro KORVALIN_TEXT KorvalinWelcomeText \
+  "${PRODUCT} ${VERSION} bilgisayarınızdan kaldırılacak:$\r$\n$INSTDIR$\r$\n$\r$\nKaldırmayı başlatmak için Kaldır düğmesine basın." \
+  "${PRODUCT} ${VERSION} will be removed from your computer:$\r$\n$INSTDIR$\r$\n$\r$\nClick Uninstall to remove it."
+!insertmacro KORVALIN_TEXT KorvalinRemovingHeader "Kaldırılıyor" "Uninstalling"
+!insertmacro KORVALIN_TEXT KorvalinRemovingSubheader \
+  "${PRODUCT} kaldırılırken bekleyin." \
+  "Wait while ${PRODUCT} is removed."
+!insertmacro KORVALIN_TEXT KorvalinDoneHeader "Kaldırma tamamlandı" "Uninstall complete"
+!insertmacro KORVALIN_TEXT KorvalinDoneSubheader "${PRODUCT} kaldırıldı." "${PRODUCT} is removed."
+!insertmacro KORVALIN_TEXT KorvalinAbortHeader "Kaldırma yarıda kaldı" "Uninstall stopped"
+!insertmacro KORVALIN_TEXT KorvalinAbortSubheader "${PRODUCT} kaldırılamadı." "${PRODUCT} could not be removed."
+!insertmacro KORVALIN_TEXT KorvalinFinishTitle "${PRODUCT} kaldırıldı" "${PRODUCT} is removed"
+!insertmacro KORVALIN_TEXT KorvalinFinishText \
+  "${PRODUCT} bilgisayarınızdan kaldırıldı.$\r$\n$\r$\nSihirbazı kapatmak için Bitir düğmesine basın." \
+  "${PRODUCT} is removed from your computer.$\r$\n$\r$\nClick Finish to close the wizard."
+!insertmacro KORVALIN_TEXT KorvalinFinishButton "&Bitir" "&Finish"
+!insertmacro KORVALIN_TEXT KorvalinNotRemoved \
+  "Korvalin'i kapatıp yeniden deneyin. Vazgeçerseniz Korvalin kaldırılmaz ve bilgisayarınızda hiçbir şey değişmez." \
+  "Close Korvalin and try again. If you cancel, Korvalin is not removed and nothing on your computer changes."
+!insertmacro KORVALIN_TEXT KorvalinNotDeleted \
+  "${PRODUCT} kaldırılamadı: programları silinemedi ($INSTDIR)." \
+  "${PRODUCT} could not be removed: its programs could not be deleted ($INSTDIR)."
 
 VIAddVersionKey /LANG=${LANG_TURKISH} "ProductName" "${PRODUCT}"
 VIAddVersionKey /LANG=${LANG_TURKISH} "ProductVersion" "${VERSION}"
@@ -46,6 +70,12 @@ VIAddVersionKey /LANG=${LANG_TURKISH} "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=${LANG_TURKISH} "FileDescription" "${PRODUCT} kaldırma"
 VIAddVersionKey /LANG=${LANG_TURKISH} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_TURKISH} "LegalCopyright" "${COPYRIGHT}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductName" "${PRODUCT}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "FileDescription" "${PRODUCT} uninstaller"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "${COPYRIGHT}"
 
 ; 1 when this folder is the installation the Apps entry names.
 Var Owner
@@ -87,7 +117,7 @@ Section "Remove"
   ; The service runs this folder's server: it stops first, answering every
   ; request that has reached it.
   ${IfThen} $Owner = 1 ${|} Call StopService ${|}
-  !insertmacro KORVALIN_ENSURE_CLOSED "$INSTDIR" "kaldırılmaz"
+  !insertmacro KORVALIN_ENSURE_CLOSED "$INSTDIR" "$(KorvalinNotRemoved)"
   ; The programs go first: while one of them is still there, the entry and
   ; the shortcut stay, so the user can uninstall again.
   ClearErrors
@@ -95,7 +125,7 @@ Section "Remove"
   ${If} ${FileExists} "$INSTDIR\korvalin.exe"
   ${OrIf} ${FileExists} "$INSTDIR\korvalin-sorgu.exe"
   ${OrIf} ${FileExists} "$INSTDIR\korvalin-sunucu.exe"
-    MessageBox MB_OK|MB_ICONSTOP "${PRODUCT} kaldırılamadı: programları silinemedi ($INSTDIR)." /SD IDOK
+    MessageBox MB_OK|MB_ICONSTOP "$(KorvalinNotDeleted)" /SD IDOK
     Call RestartStoppedService
     SetErrorLevel 4
     Quit

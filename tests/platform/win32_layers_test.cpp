@@ -36,6 +36,18 @@ TEST(Win32UiLanguages, AreTagsOfLanguages) {
   }
 }
 
+// The display language the system was given comes first. Under Wine it
+// follows the Unix locale of the process (LANG=tr_TR.UTF-8 gives tr-TR);
+// scripts/windows-test runs this under each language it tries, naming the
+// tag it expects in KORVALIN_UI_LANGUAGE.
+TEST(Win32UiLanguages, StartWithTheLanguageTheSystemWasGiven) {
+  const QString expected = qEnvironmentVariable("KORVALIN_UI_LANGUAGE");
+  if (expected.isEmpty()) GTEST_SKIP() << "no KORVALIN_UI_LANGUAGE (scripts/windows-test sets it)";
+  const QStringList languages = PreferredUiLanguages();
+  ASSERT_FALSE(languages.isEmpty());
+  EXPECT_EQ(languages.first().toStdString(), expected.toStdString()) << languages.join(u',').toStdString();
+}
+
 TEST(Win32Registry, ReadsTheValuesWrittenByRegAdd) {
   SystemRegistry registry;
   const Result<RegistryKey, RegistryError> key = registry.OpenKey(kLocalMachine, kTestKey, 0, kKeyRead);
