@@ -96,7 +96,7 @@ TEST(RenderPageTest, EverySlotIsFilledAndEscaped) {
 
 // The Turkish page as it was before it had a second language, for a series
 // never allocated (every part of the answer filled in). Since then it has
-// gained the link to the English page and two texts for its script.
+// gained the link to the English page, last, and two texts for its script.
 constexpr char kTurkishBefore[] = R"html(<!DOCTYPE html>
 <html lang="tr">
 <head>
