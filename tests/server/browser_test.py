@@ -7,6 +7,7 @@ to the other language; measures the contrast of every text against what is
 drawn behind it. With KORVALIN_SCREENSHOTS=DIR it also saves the page in
 both languages at 360 px and 1280 px wide there (sunucu-360.png,
 sunucu-en-360.png, ...)."""
+import json
 import os
 import re
 import subprocess
@@ -60,6 +61,8 @@ def browser(javascript, width, language="tr"):
             "mobileEmulation", {"deviceMetrics": {"width": width, "height": 780, "pixelRatio": 1}})
     if not javascript:
         options.add_experimental_option("prefs", {"profile.managed_default_content_settings.javascript": 2})
+    # The requests the page makes, with their headers (api_headers).
+    options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
@@ -138,6 +141,17 @@ return ['sorulan', 'baslik', 'ilce'].map(function (id) {
   return element ? element.innerText : null;
 });
 """
+
+
+def api_headers(driver):
+    """The headers of each request the page has made to the API since this
+    was last asked, as chromium sent them."""
+    sent = []
+    for entry in driver.get_log("performance"):
+        message = json.loads(entry["message"])["message"]
+        if message["method"] == "Network.requestWillBeSent" and "/api/" in message["params"]["request"]["url"]:
+            sent.append(message["params"]["request"]["headers"])
+    return sent
 
 
 def contrasts(driver):
@@ -265,10 +279,15 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(self.wait_for_plate(driver, "34 GMA12"), ("İSTANBUL", "KAĞITHANE"))
                 self.assertIn("dil=en", driver.current_url)
 
+                api_headers(driver)
                 self.look_up(driver, "34 tzg 12")
                 self.assertEqual(self.wait_for_plate(driver, "34 TZG 12"), ("", "Not issued"))
                 self.assertEqual(driver.find_element(By.TAG_NAME, "html").get_attribute("lang"), "en")
                 self.assertIn("dil=en", driver.current_url)
+                # The script asks the API in the page's language, not the
+                # browser's, so that its errors come back in English.
+                asked = api_headers(driver)
+                self.assertEqual([headers.get("Accept-Language") for headers in asked], ["en"] if javascript else [])
 
                 self.follow_language_link(driver, "Türkçe", "tr")
                 self.assertEqual(self.wait_for_plate(driver, "34 TZG 12"), ("", "Verilmedi"))
