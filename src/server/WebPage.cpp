@@ -61,7 +61,8 @@ constexpr char kPlateNotUtf8[] =
     QT_TRANSLATE_NOOP("korvalin::WebPage", "Plaka geçerli bir metin değil (UTF-8 olmayan bayt).");
 //: "Versiyon 4.00": the version number follows, as in the window.
 constexpr char kVersion[] = QT_TRANSLATE_NOOP("korvalin::WebPage", "Versiyon %1");
-//: The link to the page in the other language, named in that language: the Turkish page offers "English", the English page "Türkçe".
+//: The link to the page in the other language, named in that language: the
+//: Turkish page offers "English", the English page "Türkçe".
 constexpr char kOtherLanguageName[] = QT_TRANSLATE_NOOP("korvalin::WebPage", "English");
 
 std::string Text(Language language, const char* text) {

@@ -418,8 +418,8 @@ TEST_F(ExchangeTest, ThePageIsInTheRequestsLanguage) {
               c.kept);
   }
   // The link to the other language asks for the same plate.
-  EXPECT_NE(One(Get("/?plaka=gma+12")).body.find("href=\"/?dil=en&amp;plaka=gma%2012\" lang=\"en\" hreflang=\"en\">English<"),
-            std::string::npos);
+  const std::string link = "href=\"/?dil=en&amp;plaka=gma%2012\" lang=\"en\" hreflang=\"en\">English<";
+  EXPECT_NE(One(Get("/?plaka=gma+12")).body.find(link), std::string::npos);
   const RawReply refused = One(Get("/?dil=en&plaka=%FF"));
   EXPECT_EQ(refused.status, 400);
   EXPECT_NE(refused.body.find("The plate is not valid text"), std::string::npos);

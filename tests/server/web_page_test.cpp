@@ -57,7 +57,8 @@ std::string Attribute(const std::string& html, const std::string& name) {
   const std::size_t begin = html.find(key);
   if (begin == std::string::npos) return "(no " + name + ")";
   std::string value = html.substr(begin + key.size(), html.find('"', begin + key.size()) - begin - key.size());
-  for (const auto& [entity, text] : {std::pair{"&quot;", "\""}, {"&#39;", "'"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}})
+  for (const auto& [entity, text] :
+       {std::pair{"&quot;", "\""}, {"&#39;", "'"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}})
     for (std::size_t at; (at = value.find(entity)) != std::string::npos;) value.replace(at, std::strlen(entity), text);
   return value;
 }
@@ -167,7 +168,8 @@ TEST(RenderPageTest, EnglishPage) {
   };
   const std::vector<std::string> everyPage{
       "<html lang=\"en\">",
-      "<meta name=\"description\" content=\"Korvalin shows which registration office issued the Istanbul plate you type.\">",
+      "<meta name=\"description\" content=\"Korvalin shows which registration office issued the Istanbul plate you "
+      "type.\">",
       "<title>Korvalin – which office issued the plate?</title>",
       ">Shows which registration office issued the Istanbul plate you type.</p>",
       "<label for=\"plaka\">Plate (example: 34KVR44)</label>",
@@ -182,9 +184,11 @@ TEST(RenderPageTest, EnglishPage) {
            Case{"34 tzg 12", PageError::None,
                 {"id=\"ilce\">Not issued<",
                  "id=\"not\">This series is not in the table dated 04.04.2012 with this many digits.<",
-                 "<a id=\"diger-dil\" href=\"/?dil=tr&amp;plaka=34%20tzg%2012\" lang=\"tr\" hreflang=\"tr\">Türkçe</a>"}},
+                 "<a id=\"diger-dil\" href=\"/?dil=tr&amp;plaka=34%20tzg%2012\" lang=\"tr\" "
+                 "hreflang=\"tr\">Türkçe</a>"}},
            Case{"34 gma 12", PageError::None, {"id=\"baslik\">İSTANBUL<", "id=\"ilce\">KAĞITHANE<", "id=\"not\"><"}},
-           Case{"06 abc 123", PageError::None, {"id=\"baslik\">ANKARA<", "The district is known only for Istanbul plates."}},
+           Case{"06 abc 123", PageError::None,
+                {"id=\"baslik\">ANKARA<", "The district is known only for Istanbul plates."}},
            Case{"", PageError::PlateNotUtf8,
                 {"id=\"not\">The plate is not valid text (a byte that is not UTF-8).<", "href=\"/?dil=tr\""}},
        }) {

@@ -66,7 +66,8 @@
       .then(function (answer) {
         show(plate, answer);
         if (box.value === typed) box.value = '';
-        history.replaceState(null, '', '/?' + (named ? 'dil=' + encodeURIComponent(named.value) + '&' : '') + 'plaka=' + query);
+        var kept = named ? 'dil=' + encodeURIComponent(named.value) + '&' : '';
+        history.replaceState(null, '', '/?' + kept + 'plaka=' + query);
         otherLanguage.setAttribute('href', otherPage + '&plaka=' + query);
       })
       .catch(function (error) {

@@ -34,15 +34,19 @@ const browsers = [
 for (const [language, languageFlags] of browsers) {
   test(`Lighthouse in ${language === 'tr' ? 'Turkish' : 'English'}`, async (t) => {
     const { server, base } = await startServer(program);
-    t.after(() => server.kill('SIGTERM'));
     const profile = await mkdtemp(path.join(os.tmpdir(), 'korvalin-lighthouse-'));
-    t.after(() => rm(profile, { recursive: true, force: true }));
     const chrome = await chromeLauncher.launch({
       chromePath: '/usr/bin/chromium',
       userDataDir: profile,
       chromeFlags: ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage', ...languageFlags],
     });
-    t.after(() => chrome.kill());
+    // The browser goes first: its profile is removed once it has stopped
+    // writing there.
+    t.after(async () => {
+      await chrome.kill();
+      await rm(profile, { recursive: true, force: true, maxRetries: 5 });
+      server.kill('SIGTERM');
+    });
     // The browser's language picks the page's; the page's address names
     // no language, as a reader's first visit does not. On a phone (as
     // Lighthouse has it by default) and on a desktop.
