@@ -135,7 +135,8 @@ const PageTexts& TextsIn(Language language) {
   return texts[language == Language::Turkish ? 0 : 1];
 }
 
-// The address of the page in `language`, for the same plate.
+// The address of the page in the language of `code` ("en"), for the same
+// plate as it was sent.
 std::string PageAddress(std::string_view code, std::string_view plate) {
   std::string address = "/?dil=" + std::string(code);
   if (!plate.empty())
