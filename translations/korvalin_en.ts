@@ -520,6 +520,69 @@ SIGHUP is ignored.
     </message>
 </context>
 <context>
+    <name>korvalin::WebPage</name>
+    <message>
+        <source>Korvalin – plakayı hangi büro verdi?</source>
+        <extracomment>The page&apos;s title, in the browser&apos;s tab and in search results.</extracomment>
+        <translation>Korvalin – which office issued the plate?</translation>
+    </message>
+    <message>
+        <source>Korvalin, yazdığınız İstanbul plakasını hangi tescil bürosunun verdiğini gösterir.</source>
+        <extracomment>The page&apos;s description for search engines.</extracomment>
+        <translation>Korvalin shows which registration office issued the Istanbul plate you type.</translation>
+    </message>
+    <message>
+        <source>Yazdığınız İstanbul plakasını hangi tescil bürosunun verdiğini gösterir.</source>
+        <extracomment>The line under the page&apos;s heading; screen readers read it with the plate box.</extracomment>
+        <translation>Shows which registration office issued the Istanbul plate you type.</translation>
+    </message>
+    <message>
+        <source>Plaka (Örnek: 34KVR44 )</source>
+        <extracomment>The caption over the plate box, as in the window.</extracomment>
+        <translation>Plate (example: 34KVR44)</translation>
+    </message>
+    <message>
+        <source>BUL</source>
+        <extracomment>The button that looks the plate up, as in the window.</extracomment>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Cevap</source>
+        <extracomment>The answer&apos;s name for screen readers.</extracomment>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Verilmedi</source>
+        <extracomment>The answer for a series that was never allocated, under the city, as in the window.</extracomment>
+        <translation>Not issued</translation>
+    </message>
+    <message>
+        <source>Sorulamadı: </source>
+        <extracomment>Before the reason when the page&apos;s script could not ask the server for an answer.</extracomment>
+        <translation>Lookup failed: </translation>
+    </message>
+    <message>
+        <source>Tablo tarihi: %1</source>
+        <extracomment>The date of the allocation table the answers come from (&quot;04.04.2012&quot;).</extracomment>
+        <translation>Table date: %1</translation>
+    </message>
+    <message>
+        <source>Plaka geçerli bir metin değil (UTF-8 olmayan bayt).</source>
+        <extracomment>Shown in the answer&apos;s place when the address&apos;s plate is not text.</extracomment>
+        <translation>The plate is not valid text (a byte that is not UTF-8).</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <extracomment>The link to the page in the other language, named in that language: the Turkish page offers &quot;English&quot;, the English page &quot;Türkçe&quot;.</extracomment>
+        <translation>Türkçe</translation>
+    </message>
+    <message>
+        <source>Versiyon %1</source>
+        <extracomment>&quot;Versiyon 4.00&quot;: the version number follows, as in the window.</extracomment>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
     <name>korvalin::frmAbout</name>
     <message>
         <source>Korvalin Hakkında</source>

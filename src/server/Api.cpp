@@ -219,17 +219,22 @@ HttpResponse Api::AnswerOptions(const Route& route) const {
 
 HttpResponse Api::AnswerPage(const HttpRequest& request) const {
   PageModel page;
+  page.language = RequestLanguage(request);
+  // Named in the address, the language stays with the form's next query.
+  const std::optional<std::string> named = request.Param("dil");
+  page.languageNamed = named && LanguageNamed(*named);
   HttpResponse response;
   if (const std::optional<std::string> plate = request.Param("plaka")) {
     if (!IsUtf8(*plate)) {
       response.status = http::status::bad_request;
-      page.error = "Plaka geçerli bir metin değil (UTF-8 olmayan bayt).";
+      page.error = PageError::PlateNotUtf8;
     } else {
       page.plate = *plate;
       page.answer = service_.Answer(QString::fromStdString(PlateToLookUp(*plate)));
     }
   }
   response.contentType = "text/html; charset=utf-8";
+  response.contentLanguage = page.language == Language::English ? "en" : "tr";
   response.body = RenderPage(page);
   return response;
 }

@@ -154,6 +154,7 @@ TEST_F(ServerTest, PageAnswersWithoutScript) {
   const RawReply empty = Get("/");
   ASSERT_EQ(empty.status, 200);
   EXPECT_NE(empty.body.find("<html lang=\"tr\">"), std::string::npos);
+  EXPECT_EQ(Header(empty, "Content-Language"), "tr");
   EXPECT_NE(empty.body.find("<meta name=\"description\" content=\""), std::string::npos);
   // The box is empty with "34" as its hint: a whole plate typed wherever the
   // box is clicked stays whole.

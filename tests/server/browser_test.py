@@ -1,10 +1,13 @@
 #!/usr/bin/python3
 """The web page in Debian's chromium (headless, through chromium-driver and
-selenium), with JavaScript on and off: types plates as people do (after Tab,
-after a click in the box, one after another), presses BUL or Enter and reads
-the answer; measures the contrast of every text against what is drawn behind
-it. With KORVALIN_SCREENSHOTS=DIR it also saves the page at 360 px and
-1280 px wide there."""
+selenium), with JavaScript on and off, in a Turkish and in an English
+browser: types plates as people do (after Tab, after a click in the box, one
+after another), presses BUL or Enter and reads the answer; follows the link
+to the other language; measures the contrast of every text against what is
+drawn behind it. With KORVALIN_SCREENSHOTS=DIR it also saves the page in
+both languages at 360 px and 1280 px wide there (sunucu-360.png,
+sunucu-en-360.png, ...)."""
+import json
 import os
 import re
 import subprocess
@@ -32,20 +35,34 @@ def start_server():
     return server, match.group(0)
 
 
-def browser(javascript, width):
+# What each language's browser says of itself (a headless chromium asks pages
+# in the languages of --accept-lang, not of --lang), and the page's words
+# that the tests read: the label's first word, the button, a series never
+# allocated and the start of its note, the link to the other language.
+LANGUAGES = {
+    "tr": {"flags": ("--lang=tr", "--accept-lang=tr,en-US,en"), "label": "Plaka", "button": "BUL",
+           "unallocated": "Verilmedi", "note": "Bu seri", "other": "English"},
+    "en": {"flags": ("--lang=en-US", "--accept-lang=en-US,en"), "label": "Plate", "button": "Find",
+           "unallocated": "Not issued", "note": "This series", "other": "Türkçe"},
+}
+
+
+def browser(javascript, width, language="tr"):
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     profile = tempfile.mkdtemp(prefix="korvalin-chromium-")
     for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
                  "--no-first-run", "--hide-scrollbars", f"--user-data-dir={profile}",
-                 f"--window-size={width},900", "--lang=tr-TR"):
+                 f"--window-size={width},900", *LANGUAGES[language]["flags"]):
         options.add_argument(flag)
     if width < 500:  # below the smallest desktop window: a phone's screen
         options.add_experimental_option(
             "mobileEmulation", {"deviceMetrics": {"width": width, "height": 780, "pixelRatio": 1}})
     if not javascript:
         options.add_experimental_option("prefs", {"profile.managed_default_content_settings.javascript": 2})
+    # The requests the page makes, with their headers (api_headers).
+    options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
@@ -126,6 +143,17 @@ return ['sorulan', 'baslik', 'ilce'].map(function (id) {
 """
 
 
+def api_headers(driver):
+    """The headers of each request the page has made to the API since this
+    was last asked, as chromium sent them."""
+    sent = []
+    for entry in driver.get_log("performance"):
+        message = json.loads(entry["message"])["message"]
+        if message["method"] == "Network.requestWillBeSent" and "/api/" in message["params"]["request"]["url"]:
+            sent.append(message["params"]["request"]["headers"])
+    return sent
+
+
 def contrasts(driver):
     """[text, lowest contrast] for each text of the page as shown."""
     driver.execute_script("document.activeElement.blur()")  # no focus ring over a text
@@ -182,38 +210,87 @@ class PageTest(unittest.TestCase):
             return (heading, district) if asked == plate else None
         return WebDriverWait(driver, 10).until(ready)
 
-    def check_page(self, javascript):
-        driver = browser(javascript, 1280)
+    def check_page(self, javascript, language):
+        words = LANGUAGES[language]
+        driver = browser(javascript, 1280, language)
         self.addCleanup(driver.quit)
         driver.get(self.base)
-        self.assertEqual(driver.find_element(By.TAG_NAME, "html").get_attribute("lang"), "tr")
+        self.assertEqual(driver.find_element(By.TAG_NAME, "html").get_attribute("lang"), language)
         label = driver.find_element(By.CSS_SELECTOR, "label[for=plaka]")
-        self.assertIn("Plaka", label.text)
+        self.assertIn(words["label"], label.text)
+        self.assertEqual(driver.find_element(By.CSS_SELECTOR, "button[type=submit]").text, words["button"])
         self.assertEqual(driver.find_element(By.ID, "cevap").get_attribute("aria-live"), "polite")
         self.assertTrue(driver.find_element(By.ID, "aciklama").text.endswith("."))
         # Typed as the "34" hint invites: without the province code.
         self.look_up(driver, "gma12")
         self.assertEqual(self.wait_for_plate(driver, "34 GMA12"), ("İSTANBUL", "KAĞITHANE"))
         self.assertEqual(driver.find_element(By.ID, "plaka").get_attribute("value"), "")
+        # A series never allocated, with its note, in the page's language.
+        self.look_up(driver, "34 tzg 12")
+        self.assertEqual(self.wait_for_plate(driver, "34 TZG 12"), ("", words["unallocated"]))
+        note = driver.find_element(By.ID, "not").text
+        self.assertTrue(note.startswith(words["note"]), note)
+        self.assertIn("04.04.2012", note)
         return driver
 
     def test_with_javascript(self):
-        driver = self.check_page(javascript=True)
-        # Answered in place: the page was not loaded again.
-        driver.execute_script("window.korvalinMarker = 1")
-        self.look_up(driver, "34 tzg 12")
-        self.assertEqual(self.wait_for_plate(driver, "34 TZG 12"), ("", "Verilmedi"))
-        self.assertEqual(driver.execute_script("return window.korvalinMarker"), 1)
-        self.assertIn("04.04.2012", driver.find_element(By.ID, "not").text)
-        # The address asks for the same plate again without the script.
-        self.assertTrue(driver.current_url.endswith("/?plaka=34%20TZG%2012"), driver.current_url)
-        origins = driver.execute_script(
-            "return performance.getEntriesByType('resource').map(e => new URL(e.name).origin)")
-        self.assertTrue(all(origin == self.base.rstrip("/") for origin in origins), origins)
+        for language in LANGUAGES:
+            with self.subTest(language=language):
+                driver = self.check_page(True, language)
+                # Answered in place: the page was not loaded again.
+                driver.execute_script("window.korvalinMarker = 1")
+                self.look_up(driver, "fb1907")
+                self.assertEqual(self.wait_for_plate(driver, "34 FB1907"), ("İSTANBUL", "BAĞCILAR"))
+                self.assertEqual(driver.execute_script("return window.korvalinMarker"), 1)
+                # The address asks for the same plate again without the script.
+                self.assertTrue(driver.current_url.endswith("/?plaka=34%20FB1907"), driver.current_url)
+                origins = driver.execute_script(
+                    "return performance.getEntriesByType('resource').map(e => new URL(e.name).origin)")
+                self.assertTrue(all(origin == self.base.rstrip("/") for origin in origins), origins)
 
     def test_without_javascript(self):
-        driver = self.check_page(javascript=False)
-        self.assertIn("?plaka=gma12", driver.current_url)
+        for language in LANGUAGES:
+            with self.subTest(language=language):
+                driver = self.check_page(False, language)
+                self.assertIn("?plaka=34+tzg+12", driver.current_url)
+
+    def follow_language_link(self, driver, name, language):
+        """Clicks the link `name` to the page in `language` and waits for it."""
+        link = driver.find_element(By.LINK_TEXT, name)
+        self.assertEqual((link.get_attribute("lang"), link.get_attribute("hreflang")), (language, language))
+        link.click()
+        WebDriverWait(driver, 10).until(
+            lambda d: d.find_element(By.TAG_NAME, "html").get_attribute("lang") == language)
+
+    def test_language_link(self):
+        """From a Turkish browser's page to English and back, for the plate
+        asked, with the script and without: the English page keeps its
+        language for the next plate, and links back to Turkish for it."""
+        for javascript in (True, False):
+            with self.subTest(javascript=javascript):
+                driver = browser(javascript, 1280, "tr")
+                self.addCleanup(driver.quit)
+                driver.get(self.base)
+                self.look_up(driver, "gma12")
+                self.assertEqual(self.wait_for_plate(driver, "34 GMA12"), ("İSTANBUL", "KAĞITHANE"))
+
+                self.follow_language_link(driver, "English", "en")
+                # The same plate, answered in English.
+                self.assertEqual(self.wait_for_plate(driver, "34 GMA12"), ("İSTANBUL", "KAĞITHANE"))
+                self.assertIn("dil=en", driver.current_url)
+
+                api_headers(driver)
+                self.look_up(driver, "34 tzg 12")
+                self.assertEqual(self.wait_for_plate(driver, "34 TZG 12"), ("", "Not issued"))
+                self.assertEqual(driver.find_element(By.TAG_NAME, "html").get_attribute("lang"), "en")
+                self.assertIn("dil=en", driver.current_url)
+                # The script asks the API in the page's language, not the
+                # browser's, so that its errors come back in English.
+                asked = api_headers(driver)
+                self.assertEqual([headers.get("Accept-Language") for headers in asked], ["en"] if javascript else [])
+
+                self.follow_language_link(driver, "Türkçe", "tr")
+                self.assertEqual(self.wait_for_plate(driver, "34 TZG 12"), ("", "Verilmedi"))
 
     def test_typing(self):
         """Whole plates, one after another in the same page, reached by Tab
@@ -240,46 +317,52 @@ class PageTest(unittest.TestCase):
     def test_contrast(self):
         """Every text reaches 4.5:1 (WCAG AA for normal text) against every
         pixel behind it: the empty box's hint, an answer with its note, a
-        found district, on a phone and on a desktop."""
-        for width in (360, 1280):
-            driver = browser(True, width)
-            self.addCleanup(driver.quit)
-            for query in ("", "?plaka=34+tzg+12", "?plaka=34+gma+12", "?plaka=06+abc+12"):
-                driver.get(self.base + query)
-                measured = contrasts(driver)
-                self.assertIsInstance(measured, list, measured)
-                texts = [text for text, _ in measured]
-                self.assertIn("BUL", texts)
-                self.assertIn("placeholder 34", texts)
-                for text, ratio in measured:
-                    with self.subTest(width=width, query=query, text=text):
-                        self.assertGreaterEqual(ratio, 4.5)
+        found district, on a phone and on a desktop, in each language."""
+        for language, words in LANGUAGES.items():
+            for width in (360, 1280):
+                driver = browser(True, width, language)
+                self.addCleanup(driver.quit)
+                for query in ("", "?plaka=34+tzg+12", "?plaka=34+gma+12", "?plaka=06+abc+12"):
+                    driver.get(self.base + query)
+                    measured = contrasts(driver)
+                    self.assertIsInstance(measured, list, measured)
+                    texts = [text for text, _ in measured]
+                    self.assertIn(words["button"], texts)
+                    self.assertIn(words["other"], texts)
+                    self.assertIn("placeholder 34", texts)
+                    for text, ratio in measured:
+                        with self.subTest(language=language, width=width, query=query, text=text):
+                            self.assertGreaterEqual(ratio, 4.5)
 
     def test_phone_width(self):
-        driver = browser(True, 360)
-        self.addCleanup(driver.quit)
-        driver.get(self.base)
-        self.look_up(driver, "fb1907")
-        self.assertEqual(self.wait_for_answer(driver), ("İSTANBUL", "BAĞCILAR"))
-        width = driver.execute_script("return window.innerWidth")
-        self.assertEqual(width, 360)
-        scroll = driver.execute_script("return document.documentElement.scrollWidth")
-        self.assertLessEqual(scroll, width, "the page is wider than the phone")
+        for language in LANGUAGES:
+            with self.subTest(language=language):
+                driver = browser(True, 360, language)
+                self.addCleanup(driver.quit)
+                driver.get(self.base)
+                self.look_up(driver, "fb1907")
+                self.assertEqual(self.wait_for_answer(driver), ("İSTANBUL", "BAĞCILAR"))
+                width = driver.execute_script("return window.innerWidth")
+                self.assertEqual(width, 360)
+                scroll = driver.execute_script("return document.documentElement.scrollWidth")
+                self.assertLessEqual(scroll, width, "the page is wider than the phone")
 
     def test_screenshots(self):
         folder = os.environ.get("KORVALIN_SCREENSHOTS")
         if not folder:
             self.skipTest("KORVALIN_SCREENSHOTS not set")
-        for width, plate in ((360, "gma12"), (1280, "34 gma 12")):
-            driver = browser(True, width)
-            driver.get(self.base)
-            self.look_up(driver, plate)
-            self.wait_for_answer(driver)
-            driver.save_screenshot(os.path.join(folder, f"sunucu-{width}.png"))
-            driver.get(self.base)
-            driver.save_screenshot(os.path.join(folder, f"sunucu-{width}-bos.png"))
-            driver.quit()
-
+        # sunucu-360.png in Turkish, sunucu-en-360.png in English.
+        for language in LANGUAGES:
+            name = "sunucu-" if language == "tr" else f"sunucu-{language}-"
+            for width, plate in ((360, "gma12"), (1280, "34 gma 12")):
+                driver = browser(True, width, language)
+                driver.get(self.base)
+                self.look_up(driver, plate)
+                self.wait_for_answer(driver)
+                driver.save_screenshot(os.path.join(folder, f"{name}{width}.png"))
+                driver.get(self.base)
+                driver.save_screenshot(os.path.join(folder, f"{name}{width}-bos.png"))
+                driver.quit()
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

@@ -367,10 +367,18 @@ TEST_F(ExchangeTest, TableAnswersAreValidated) {
   const std::string etag = Header(first, "ETag");
   ASSERT_FALSE(etag.empty());
   EXPECT_EQ(Header(first, "Cache-Control"), "max-age=3600");
-  for (const char* target : {"/api/v1/burolar", "/api/v1/buro?ad=kadikoy", "/"})
+  for (const char* target : {"/api/v1/burolar", "/api/v1/buro?ad=kadikoy"})
     EXPECT_EQ(Header(One(Get(target)), "ETag"), etag) << target;
-  // The document is in the asker's language: the table's validator, naming it.
-  EXPECT_EQ(Header(One(Get("/api/v1/openapi.json")), "ETag"), etag.substr(0, etag.size() - 1) + "-tr\"");
+  // The page and the document are texts in a language: each has a validator
+  // of its own.
+  const std::string turkish = etag.substr(0, etag.size() - 1) + "-tr\"";
+  const std::string english = etag.substr(0, etag.size() - 1) + "-en\"";
+  EXPECT_EQ(Header(One(Get("/api/v1/openapi.json")), "ETag"), turkish);
+  EXPECT_EQ(Header(One(Get("/")), "ETag"), turkish);
+  EXPECT_EQ(Header(One(Get("/", "Accept-Language: en\r\n")), "ETag"), english);
+  EXPECT_EQ(One(Get("/", "If-None-Match: " + turkish + "\r\n")).status, 304);
+  EXPECT_EQ(One(Get("/", "Accept-Language: en\r\nIf-None-Match: " + turkish + "\r\n")).status, 200);
+  EXPECT_EQ(One(Get("/?dil=en", "If-None-Match: " + english + "\r\n")).status, 304);
 
   const RawReply current = One(Get("/api/v1/plaka?q=34GMA12", "If-None-Match: \"eski\", " + etag + "\r\n"));
   EXPECT_EQ(current.status, 304);
@@ -383,6 +391,40 @@ TEST_F(ExchangeTest, TableAnswersAreValidated) {
   EXPECT_EQ(health.status, 200);
   EXPECT_EQ(Header(health, "ETag"), "");
   EXPECT_EQ(Header(One(Get("/api/v1/plaka")), "ETag"), "");
+}
+
+// The page in the language the request prefers, or names (dil wins):
+// named, the form keeps it for the next plate.
+TEST_F(ExchangeTest, ThePageIsInTheRequestsLanguage) {
+  struct Case {
+    const char* target;
+    const char* acceptLanguage;
+    const char* language;
+    bool kept;  // the form sends dil again
+  };
+  for (const Case& c : {Case{"/", "", "tr", false},
+                        Case{"/", "en-US,en;q=0.9", "en", false},
+                        Case{"/", "de, fr", "tr", false},
+                        Case{"/?dil=en", "tr", "en", true},
+                        Case{"/?dil=tr&plaka=34+gma+12", "en", "tr", true},
+                        Case{"/?dil=xx", "en", "en", false},
+                        Case{"/?plaka=%FF&dil=en", "", "en", true}}) {
+    SCOPED_TRACE(std::string(c.target) + " " + c.acceptLanguage);
+    const std::string headers = *c.acceptLanguage ? "Accept-Language: " + std::string(c.acceptLanguage) + "\r\n" : "";
+    const RawReply page = One(Get(c.target, headers));
+    EXPECT_EQ(Header(page, "Content-Language"), c.language);
+    EXPECT_NE(Header(page, "Vary").find("Accept-Language"), std::string::npos);
+    EXPECT_NE(page.body.find("<html lang=\"" + std::string(c.language) + "\">"), std::string::npos);
+    EXPECT_EQ(page.body.find("<input type=\"hidden\" name=\"dil\" value=\"" + std::string(c.language) + "\">") !=
+                  std::string::npos,
+              c.kept);
+  }
+  // The link to the other language asks for the same plate.
+  const std::string link = "href=\"/?dil=en&amp;plaka=gma%2012\" lang=\"en\" hreflang=\"en\">English<";
+  EXPECT_NE(One(Get("/?plaka=gma+12")).body.find(link), std::string::npos);
+  const RawReply refused = One(Get("/?dil=en&plaka=%FF"));
+  EXPECT_EQ(refused.status, 400);
+  EXPECT_NE(refused.body.find("The plate is not valid text"), std::string::npos);
 }
 
 // A text in the asker's language is a representation of its own: it names

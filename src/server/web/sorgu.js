@@ -10,6 +10,15 @@
   var district = document.getElementById('ilce');
   var note = document.getElementById('not');
   var notes = JSON.parse(section.getAttribute('data-notlar') || '{}');
+  // The page's own texts in its language, and the language itself where the
+  // address named it (the form's hidden field): the address the script
+  // writes keeps it, as the form without the script would.
+  var unallocated = section.getAttribute('data-verilmedi');
+  var askFailed = section.getAttribute('data-sorulamadi');
+  var language = document.documentElement.lang;
+  var named = form.elements.namedItem('dil');
+  var otherLanguage = document.getElementById('diger-dil');
+  var otherPage = otherLanguage.getAttribute('href').split('&')[0];
 
   // The box's text as the server reads it without this script: a text that
   // begins with a letter is an Istanbul plate typed without its code.
@@ -29,7 +38,9 @@
     asked.textContent = plateCapitals(plate);
     var province = answer.status === 'other-province' && answer.province ? answer.province : '';
     heading.textContent = answer.heading || province;
-    district.textContent = answer.district || '';
+    // The API names a series never allocated in Turkish, as machines read
+    // it; the page says it in its own language.
+    district.textContent = answer.status === 'not-allocated' && answer.district ? unallocated : answer.district || '';
     note.textContent = notes[answer.status] || '';
   }
 
@@ -44,7 +55,8 @@
     if (typed.replace(/ /g, '') === '') return;
     var plate = plateToLookUp(typed);
     var query = encodeURIComponent(plate);
-    fetch('/api/v1/plaka?q=' + query, { headers: { Accept: 'application/json' } })
+    // The API's errors come back in the page's language.
+    fetch('/api/v1/plaka?q=' + query, { headers: { Accept: 'application/json', 'Accept-Language': language } })
       .then(function (response) {
         return response.json().then(function (body) {
           if (!response.ok) throw new Error(body.message || response.statusText);
@@ -54,13 +66,15 @@
       .then(function (answer) {
         show(plate, answer);
         if (box.value === typed) box.value = '';
-        history.replaceState(null, '', '/?plaka=' + query);
+        var kept = named ? 'dil=' + encodeURIComponent(named.value) + '&' : '';
+        history.replaceState(null, '', '/?' + kept + 'plaka=' + query);
+        otherLanguage.setAttribute('href', otherPage + '&plaka=' + query);
       })
       .catch(function (error) {
         asked.textContent = '';
         heading.textContent = '';
         district.textContent = '';
-        note.textContent = 'Sorulamadı: ' + error.message;
+        note.textContent = askFailed + error.message;
       });
   });
 })();

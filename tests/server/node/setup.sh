@@ -14,4 +14,4 @@ if ! cmp -s "$(dirname "$0")/package.json" "$dir/package.json" || [ ! -d "$dir/n
 fi
 echo "node $(node --version); packages in $dir/node_modules:"
 ls "$dir/node_modules/@modelcontextprotocol" "$dir/node_modules/@seriousme" "$dir/node_modules/@redocly" "$dir/node_modules/@stoplight"
-ls -d "$dir/node_modules/"{eslint,openapi-fetch,openapi-typescript,typescript,vnu-jar}
+ls -d "$dir/node_modules/"{eslint,lighthouse,openapi-fetch,openapi-typescript,typescript,vnu-jar}

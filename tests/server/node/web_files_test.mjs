@@ -26,7 +26,11 @@ async function vnu(files) {
 }
 
 test('the page, its style and its script as written pass vnu and ESLint', async () => {
-  assert.deepEqual(await vnu([path.join(web, 'index.html'), path.join(web, 'stil.css')]), []);
+  // Slots in attribute values ("{{dil}}" for lang) are no values yet: the
+  // pages the server fills in are checked below.
+  const slotValue = /“[^”]*\{\{[a-z_/]+\}\}[^”]*”/;
+  const written = await vnu([path.join(web, 'index.html'), path.join(web, 'stil.css')]);
+  assert.deepEqual(written.filter((message) => !slotValue.test(message)), []);
 
   // A classic script (no modules), in the browsers the page is for.
   const { ESLint } = require('eslint');
@@ -56,9 +60,15 @@ test('the page as the server fills it in passes vnu', async (t) => {
   t.after(() => rm(folder, { recursive: true, force: true }));
   const asked = ['', '?plaka=34+gma+12', '?plaka=gma+12', '?plaka=06+abc+123', '?plaka=34+tzg+12', '?plaka=%3Cb%3E%22%27%26',
     '?plaka=%FF'];
+  // Each in Turkish and in English, chosen by the header and by name.
+  const pages = asked.flatMap((query) => [
+    [query, {}],
+    [query, { 'Accept-Language': 'en' }],
+    [(query ? query + '&' : '?') + 'dil=en', {}],
+  ]);
   const files = [];
-  for (const [i, query] of asked.entries()) {
-    const answer = await fetch(new URL(query, base));
+  for (const [i, [query, headers]] of pages.entries()) {
+    const answer = await fetch(new URL(query, base), { headers });
     assert.match(answer.headers.get('Content-Type'), /^text\/html/, query);
     files.push(path.join(folder, `sayfa-${i}.html`));
     await writeFile(files.at(-1), await answer.text());
