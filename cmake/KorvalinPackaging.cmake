@@ -96,20 +96,25 @@ function(korvalin_gzip source output)
     VERBATIM)
 endfunction()
 # Each program's manual pages go in its package. The page in packaging/
-# shows the program as it speaks to everyone but an English reader (its texts
-# in Turkish) and goes in man1, which man finds under every locale that has
-# no page of its own; the page in packaging/en/ shows it in English and goes
-# in en/man1, which man-db reads first under an English locale (en_US, en_GB:
-# it tries the locale, then its language).
+# (written in English, showing the program's Turkish texts, which everyone
+# but an English reader sees) goes in man1, which man finds under every
+# locale that has no page of its own; the page in packaging/en/ shows the
+# program in English and goes in en/man1, the one in packaging/tr/ is written
+# in Turkish and goes in tr/man1: man-db reads a language's folder first under
+# that language's locale (en_US, en_GB, tr_TR: it tries the locale, then its
+# language).
 set(korvalin_manuals)
 foreach(package ${korvalin_packages})
   set(compressed ${CMAKE_CURRENT_BINARY_DIR}/man/${package}.1.gz)
   korvalin_gzip(${korvalin_packaging_dir}/${package}.1 ${compressed})
-  set(compressed_en ${CMAKE_CURRENT_BINARY_DIR}/man/en/${package}.1.gz)
-  korvalin_gzip(${korvalin_packaging_dir}/en/${package}.1 ${compressed_en})
-  list(APPEND korvalin_manuals ${compressed} ${compressed_en})
+  list(APPEND korvalin_manuals ${compressed})
   install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT ${package})
-  install(FILES ${compressed_en} DESTINATION ${CMAKE_INSTALL_MANDIR}/en/man1 COMPONENT ${package})
+  foreach(language en tr)
+    set(compressed ${CMAKE_CURRENT_BINARY_DIR}/man/${language}/${package}.1.gz)
+    korvalin_gzip(${korvalin_packaging_dir}/${language}/${package}.1 ${compressed})
+    list(APPEND korvalin_manuals ${compressed})
+    install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man1 COMPONENT ${package})
+  endforeach()
 endforeach()
 add_custom_target(korvalin_manual_pages ALL DEPENDS ${korvalin_manuals})
 

@@ -1,6 +1,6 @@
 // The korvalin-sorgu examples of the README and of the manual pages, run as
 // they are written: each must print what the page shows, the English page's
-// under an English locale.
+// under an English locale and the Turkish page's under a Turkish one.
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -213,6 +213,10 @@ TEST(ReadmeExamples, PrintWhatTheManualShows) {
 
 TEST(ReadmeExamples, PrintWhatTheEnglishManualShows) {
   ExpectExamplesPrintWhatTheyShow(ManualExamples("packaging/en/korvalin-sorgu.1"), "en_US.UTF-8");
+}
+
+TEST(ReadmeExamples, PrintWhatTheTurkishManualShows) {
+  ExpectExamplesPrintWhatTheyShow(ManualExamples("packaging/tr/korvalin-sorgu.1"), "tr_TR.UTF-8");
 }
 
 }  // namespace

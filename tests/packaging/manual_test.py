@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""The manual pages in both languages, as man and the programs see them.
+"""The manual pages in every language, as man and the programs see them.
 
-Every page in packaging/ has its English twin in packaging/en/ and the other
-way round; every page formats without a groff warning and lexgrog reads its
-NAME line (what mandb indexes); each command line's pages list in OPTIONS
-exactly the options its --help names, in Turkish and in English; and, from a
-tree that `cmake --install` made, man finds the English page under an English
-message locale and the other page under every other locale.
+Every page in packaging/ has its English twin in packaging/en/ and its
+Turkish twin in packaging/tr/, and the other way round; every page formats
+without a groff warning and lexgrog reads its NAME line (what mandb indexes);
+each command line's pages list in OPTIONS (SEÇENEKLER in Turkish) exactly the
+options its --help names, in Turkish and in English; and, from a tree that
+`cmake --install` made, man finds the English page under an English message
+locale, the Turkish page under a Turkish one and the page in man1 under every
+other locale.
 
   manual_test.py SOURCE_DIR BUILD_DIR CMAKE PROGRAM...
 """
@@ -40,7 +42,7 @@ def quiet_environment(**settings):
 
 def rendered(page):
     """The page as text, on lines long enough that no option is broken."""
-    return run(["groff", "-man", "-Tutf8", "-rLL=300n", "-rHY=0", "-P-cbou", str(page)]).stdout
+    return run(["groff", "-k", "-man", "-Tutf8", "-rLL=300n", "-rHY=0", "-P-cbou", str(page)]).stdout
 
 
 def page_options(page):
@@ -49,7 +51,7 @@ def page_options(page):
     options, inside = set(), False
     for line in rendered(page).splitlines():
         if line and not line[0].isspace():
-            inside = line.strip() == "OPTIONS"
+            inside = line.strip() in ("OPTIONS", "SEÇENEKLER")
         elif inside and re.match(r" {7}-", line):
             options.update(re.findall(r"(?<![\w-])--?[a-z][a-z-]*", line))
     return options
@@ -76,14 +78,18 @@ def main():
     source, build, cmake = Path(sys.argv[1]), Path(sys.argv[2]), sys.argv[3]
     programs = sys.argv[4:]
     packaging = source / "packaging"
+    languages = ("en", "tr")
     pages = sorted(path.name for path in packaging.glob("*.1"))
-    english = sorted(path.name for path in (packaging / "en").glob("*.1"))
-    if pages != english:
-        fail(f"packaging/ has the pages {pages}, packaging/en/ has {english}")
+    translated = {language: sorted(path.name for path in (packaging / language).glob("*.1")) for language in languages}
+    for language in languages:
+        if translated[language] != pages:
+            fail(f"packaging/ has the pages {pages}, packaging/{language}/ has {translated[language]}")
     if not pages:
         fail("no manual page in packaging/")
 
-    for page in [packaging / name for name in pages] + [packaging / "en" / name for name in english]:
+    every_page = [packaging / name for name in pages]
+    every_page += [packaging / language / name for language in languages for name in translated[language]]
+    for page in every_page:
         where = page.relative_to(source)
         warnings = run(["groff", "-k", "-man", "-Tutf8", "-ww", "-z", str(page)]).stderr
         if warnings:
@@ -95,7 +101,7 @@ def main():
     for program in programs:
         name = Path(program).name
         wanted = help_options(program)
-        for page in (packaging / f"{name}.1", packaging / "en" / f"{name}.1"):
+        for page in [packaging / f"{name}.1"] + [packaging / language / f"{name}.1" for language in languages]:
             if not page.exists():
                 continue
             listed = page_options(page)
@@ -105,8 +111,8 @@ def main():
             if listed - wanted:
                 fail(f"{where} lists {' '.join(sorted(listed - wanted))}, which {name} --help does not")
 
-    # man-db picks the directory by the message locale: en_US, then en, then
-    # the pages without a language. It needs the locales themselves, which
+    # man-db picks the directory by the message locale: en_US, then en (or
+    # tr_TR, then tr), then the pages without a language. It needs the locales themselves, which
     # localedef makes here (LOCPATH) without touching the system.
     with tempfile.TemporaryDirectory() as work:
         work = Path(work)
@@ -123,8 +129,13 @@ def main():
         cases = [  # the settings, and where man is to find the page
             ({"LANG": "en_US.UTF-8"}, "en/man1"),
             ({"LANG": "en_GB.UTF-8"}, "en/man1"),
-            ({"LANG": "tr_TR.UTF-8", "LANGUAGE": "en:tr"}, "en/man1"),
-            ({"LANG": "tr_TR.UTF-8"}, "man1"),
+            ({"LANG": "de_DE.UTF-8", "LANGUAGE": "en:de"}, "en/man1"),
+            ({"LANG": "tr_TR.UTF-8"}, "tr/man1"),
+            ({"LC_MESSAGES": "tr_TR.UTF-8"}, "tr/man1"),
+            ({"LANG": "tr_TR.UTF-8", "LC_MESSAGES": "en_US.UTF-8"}, "en/man1"),
+            # The locale's own language before LANGUAGE's: this reader's
+            # programs speak English, the manual Turkish.
+            ({"LANG": "tr_TR.UTF-8", "LANGUAGE": "en:tr"}, "tr/man1"),
             ({"LANG": "de_DE.UTF-8"}, "man1"),
             ({"LANG": "C.UTF-8"}, "man1"),
             ({}, "man1"),
@@ -140,11 +151,11 @@ def main():
                     fail(f"man -w {Path(name).stem} under {settings or 'no locale'}: "
                          f"{(found.stdout + found.stderr).strip()}, not {expected}")
 
-    checked = len(pages) + len(english)
     if failures:
         print(f"manual_test: {len(failures)} check(s) failed")
         return 1
-    print(f"manual_test: {checked} pages, the options of {len(programs)} programs, man under 7 locale settings")
+    print(f"manual_test: {len(every_page)} pages, the options of {len(programs)} programs, "
+          f"man under {len(cases)} locale settings")
     return 0
 
 
