@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <vector>
 
 namespace korvalin {
 
@@ -50,26 +49,28 @@ double Weight(std::string_view parameters) {
 }  // namespace
 
 Language ChooseLanguageForAcceptLanguage(std::string_view header) {
-  struct Range {
-    QString tag;
-    double weight;
-  };
-  std::vector<Range> ranges;
+  // Read in place, with nothing allocated: every request of a browser
+  // carries the header. The first range of the highest weight among those
+  // the program speaks wins, which is the first the client would sort up.
+  Language chosen = Language::Turkish;
+  double chosenWeight = 0;
   while (!header.empty()) {
     const std::size_t comma = header.find(',');
     const std::string_view element = header.substr(0, comma);
     header.remove_prefix(comma == std::string_view::npos ? header.size() : comma + 1);
     const std::size_t semicolon = element.find(';');
-    const std::string_view tag = Trimmed(element.substr(0, semicolon));
+    const std::string_view range = Trimmed(element.substr(0, semicolon));
+    // A range is a language tag: its first subtag names the language
+    // ("en" of "en-GB"); "*" names none.
+    const std::optional<Language> language = LanguageNamed(range.substr(0, range.find_first_of("-_")));
+    if (!language) continue;
     const double weight = semicolon == std::string_view::npos ? 1 : Weight(element.substr(semicolon));
-    if (tag.empty() || tag == "*" || weight <= 0) continue;
-    ranges.push_back({QString::fromLatin1(tag.data(), static_cast<qsizetype>(tag.size())), weight});
+    if (weight > chosenWeight) {
+      chosen = *language;
+      chosenWeight = weight;
+    }
   }
-  // Equal weights keep the order the client gave.
-  std::stable_sort(ranges.begin(), ranges.end(), [](const Range& a, const Range& b) { return a.weight > b.weight; });
-  QStringList preferred;
-  for (const Range& range : ranges) preferred.append(range.tag);
-  return ChooseLanguage(preferred);
+  return chosen;
 }
 
 std::optional<Language> LanguageNamed(std::string_view code) {

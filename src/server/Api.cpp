@@ -152,24 +152,25 @@ std::optional<HttpResponse> Api::AnswerHead(const HttpRequest& request, bool has
     response.headers.set(http::field::cache_control, "no-store");
     return response;
   }
-  const Language language = RequestLanguage(request);
+  // Looked up only for a refusal: most requests are answered without words.
+  const auto language = [&request] { return RequestLanguage(request); };
   const Route* route = FindRoute(request.path);
   if (!route)
     return ErrorResponse(http::status::not_found, "not-found",
-                         Pattern(language, QT_TRANSLATE_NOOP("korvalin::Api", "Bu adreste bir şey yok: %1"))
+                         Pattern(language(), QT_TRANSLATE_NOOP("korvalin::Api", "Bu adreste bir şey yok: %1"))
                              .arg(QString::fromStdString(request.path))
                              .toStdString(),
-                         language);
+                         language());
   if (request.method == http::verb::options) return AnswerOptions(*route);
   const bool get = route->method == http::verb::get;
   if (request.method != route->method && !(get && request.method == http::verb::head)) {
     const std::string allow = AllowedMethods(*route);
     HttpResponse refused = ErrorResponse(
         http::status::method_not_allowed, "method-not-allowed",
-        Pattern(language, QT_TRANSLATE_NOOP("korvalin::Api", "Bu adres yalnız %1 kabul eder."))
+        Pattern(language(), QT_TRANSLATE_NOOP("korvalin::Api", "Bu adres yalnız %1 kabul eder."))
             .arg(QString::fromStdString(allow))
             .toStdString(),
-        language);
+        language());
     refused.headers.set(http::field::allow, allow);
     return refused;
   }
@@ -177,17 +178,17 @@ std::optional<HttpResponse> Api::AnswerHead(const HttpRequest& request, bool has
     if (!IsBatchType(request.headers[http::field::content_type]))
       return ErrorResponse(
           http::status::unsupported_media_type, "unsupported-media-type",
-          Text(language, QT_TRANSLATE_NOOP("korvalin::Api",
+          Text(language(), QT_TRANSLATE_NOOP("korvalin::Api",
                                            "Plakalar düz metin olarak gönderilir (text/plain), satır başına bir plaka.")),
-          language);
+          language());
     return std::nullopt;  // the body comes next
   }
   if (hasBody)
     return ErrorResponse(http::status::bad_request, "unexpected-body",
-                         Pattern(language, QT_TRANSLATE_NOOP("korvalin::Api", "%1 isteği gövde taşımaz."))
+                         Pattern(language(), QT_TRANSLATE_NOOP("korvalin::Api", "%1 isteği gövde taşımaz."))
                              .arg(QString::fromLatin1(http::to_string(request.method)))
                              .toStdString(),
-                         language);
+                         language());
   return Dispatch(*route, request);
 }
 

@@ -91,7 +91,11 @@ struct HttpExchange::Request {
   std::size_t headScanned = 0;  // bytes of the head looked at for its end
   std::size_t lineStart = 0;    // where the line being scanned begins
   bool chunkLineTooLong = false;
-  // The language its answer is worded in, once its fields are read.
+  // Its fields are in `message`: a refusal is worded in the language they
+  // ask for (looked up only when there is one to word).
+  bool fieldsRead = false;
+  // The language a refusal found before the fields are in `message` is
+  // worded in, read from the parser's.
   std::optional<Language> language;
 };
 
@@ -336,7 +340,7 @@ void HttpExchange::CheckHead() {
   }
   // From here on every refusal is worded in the language the request asks
   // for: by Accept-Language, and by its dil parameter once its target is read.
-  request_->language = ChooseLanguageForAcceptLanguage(request.headers[http::field::accept_language]);
+  request_->fieldsRead = true;
   if (request.target.size() > limits_.maxTargetBytes) {
     Fail(http::status::uri_too_long, "uri-too-long", TargetTooLongMessage(limits_, AnswerLanguage()), "maxTargetBytes");
     return;
@@ -397,7 +401,6 @@ void HttpExchange::CheckHead() {
              .toStdString());
     return;
   }
-  request_->language = RequestLanguage(request);
   const auto& parser = request_->parser;
   const bool hasBody = parser.chunked() || parser.content_length().value_or(0) > 0;
   if (std::optional<HttpResponse> answer = api_.AnswerHead(request, hasBody)) {
@@ -425,7 +428,7 @@ void HttpExchange::FailParse(int error) {
   } else if (code == http::error::body_limit) {
     // A length over the limit is found at the head's end, once the parser
     // holds its fields: the answer is in the language they ask for.
-    if (request_ && !request_->language) {
+    if (request_ && !request_->fieldsRead) {
       const auto& head = request_->parser.get();
       HttpRequest asked;
       asked.target = std::string(head.target());
@@ -484,8 +487,14 @@ void HttpExchange::Refuse(bool perAddress) {
   Respond(busy, true);
 }
 
+bool HttpExchange::AnswerLanguageKnown() const {
+  return request_ && (request_->fieldsRead || request_->language);
+}
+
 Language HttpExchange::AnswerLanguage() const {
-  return request_ && request_->language ? *request_->language : Language::Turkish;
+  if (!AnswerLanguageKnown()) return Language::Turkish;
+  if (request_->fieldsRead) return RequestLanguage(request_->message);  // dil too, once the target is read
+  return *request_->language;
 }
 
 std::string HttpExchange::Text(const char* text) const {
@@ -497,8 +506,8 @@ QString HttpExchange::Pattern(const char* text) const {
 }
 
 void HttpExchange::Fail(http::status status, const char* code, const std::string& message, std::string_view limit) {
-  HttpResponse response = request_ && request_->language ? ErrorResponse(status, code, message, *request_->language)
-                                                          : ErrorResponse(status, code, message);
+  HttpResponse response = AnswerLanguageKnown() ? ErrorResponse(status, code, message, AnswerLanguage())
+                                                : ErrorResponse(status, code, message);
   response.error = code;
   response.limit = limit;
   Respond(std::move(response), true);

@@ -96,6 +96,8 @@ private:
   // The language the request's answer is worded in: the one it asks for
   // once its fields are read; before that, nothing says, and it is Turkish.
   Language AnswerLanguage() const;
+  // Whether the request has said anything of its language yet.
+  bool AnswerLanguageKnown() const;
   // One of this file's messages in that language.
   std::string Text(const char* text) const;
   QString Pattern(const char* text) const;
