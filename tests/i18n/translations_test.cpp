@@ -1,8 +1,11 @@
 // The catalogues put into effect: the program's own, built in, and Qt's.
 #include "i18n/Translations.h"
+#include "platform/SystemErrorText.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +25,14 @@ TEST(Translations, EnglishFromTheBuiltInCatalogueWhileInEffect) {
     EXPECT_EQ(Translate("korvalin::frmAbout", "Korvalin Hakkında"), QStringLiteral("About Korvalin"));
   }
   EXPECT_EQ(Translate("korvalin::frmPlaka", "BUL"), QStringLiteral("BUL"));
+}
+
+// The reasons the system gives, which end the programs' messages, follow.
+TEST(Translations, TheSystemsReasonsFollow) {
+  EXPECT_EQ(SystemErrorText(EISDIR), QStringLiteral(u"bu bir dizin, dosya değil"));
+  const Translations english(Language::English);
+  EXPECT_EQ(SystemErrorText(EISDIR), QStringLiteral("this is a directory, not a file"));
+  EXPECT_EQ(SystemErrorText(99999), QStringLiteral("system error code 99999"));
 }
 
 // Turkish is what the sources say: no catalogue of the program's is taken.
