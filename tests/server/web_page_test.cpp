@@ -151,12 +151,13 @@ TEST(RenderPageTest, TurkishIsAsItWas) {
   EXPECT_EQ(html, before);
 
   // Named in the address, Turkish is the same page with the language kept
-  // in the form.
+  // in the form and in the link to the API document.
   page.languageNamed = true;
   const std::string named = RenderPage(page);
   EXPECT_NE(named.find("<form id=\"sorgu\" action=\"/\" method=\"get\" class=\"sorgu\">\n"
                        "<input type=\"hidden\" name=\"dil\" value=\"tr\">\n<label for=\"plaka\">"),
             std::string::npos);
+  EXPECT_NE(named.find("<a href=\"/api/v1/openapi.json?dil=tr\">API</a>"), std::string::npos);
 }
 
 // Every text of the English page is English; names stay as they are.
@@ -179,6 +180,7 @@ TEST(RenderPageTest, EnglishPage) {
       "<p class=\"tarih\">Table date: 04.04.2012</p>",
       "<p class=\"surum\">Version " + ShownVersionNumber().toStdString() + " · <a",
       "<input type=\"hidden\" name=\"dil\" value=\"en\">\n<label",
+      "<a href=\"/api/v1/openapi.json?dil=en\">API</a>",
   };
   for (const Case& c : {
            Case{"34 tzg 12", PageError::None,
