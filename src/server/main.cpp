@@ -16,7 +16,6 @@
 #include "server/McpServer.h"
 #include "server/PlateService.h"
 #include "server/RequestLog.h"
-#include "lookup/TableDate.h"
 #include "server/ServerOptions.h"
 #include "version/Version.h"
 
@@ -190,14 +189,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.version) {
-    korvalin::StandardOutput().Write(
-        "korvalin-sunucu " + korvalin::VersionNumber().toStdString() + " (" +
-        Text(QT_TRANSLATE_NOOP("korvalin::sunucu", "Versiyon %1")).arg(korvalin::ShownVersionNumber()).toStdString() +
-        "), " +
-        Text(QT_TRANSLATE_NOOP("korvalin::sunucu", "tablo tarihi %1"))
-            .arg(QStringView(korvalin::kTableDateShown))
-            .toStdString() +
-        '\n');
+    korvalin::StandardOutput().Write(korvalin::VersionLine("korvalin-sunucu"));
     return 0;
   }
 

@@ -72,8 +72,7 @@ void frmPlaka::Load() {
     deps_.hostIdentity(this, [this](const HostIdentityResult& identity) { HostIdentityArrived(identity); });
   if (probeEndedProcess_) return;
 
-  //: "Versiyon 4.00": the version number follows.
-  versionLabel_->setText(tr("Versiyon %1").arg(ShownVersionNumber()));
+  versionLabel_->setText(VersionText());
 }
 
 // The host's first address decides the height: at load when the answer is
