@@ -1,26 +1,9 @@
 #include "i18n/Language.h"
 
-#include <QLocale>
-
 #include <algorithm>
 #include <charconv>
 
 namespace korvalin {
-
-Language ChooseLanguage(const QStringList& preferred) {
-  for (const QString& tag : preferred) {
-    // An unreadable tag gives the C locale, whose language is neither.
-    switch (QLocale(tag).language()) {
-      case QLocale::Turkish:
-        return Language::Turkish;
-      case QLocale::English:
-        return Language::English;
-      default:
-        break;
-    }
-  }
-  return Language::Turkish;
-}
 
 namespace {
 
@@ -60,9 +43,8 @@ Language ChooseLanguageForAcceptLanguage(std::string_view header) {
     header.remove_prefix(comma == std::string_view::npos ? header.size() : comma + 1);
     const std::size_t semicolon = element.find(';');
     const std::string_view range = Trimmed(element.substr(0, semicolon));
-    // A range is a language tag: its first subtag names the language
-    // ("en" of "en-GB"); "*" names none.
-    const std::optional<Language> language = LanguageNamed(range.substr(0, range.find_first_of("-_")));
+    // A range is a language tag; "*" names none.
+    const std::optional<Language> language = LanguageOfTag(range);
     if (!language) continue;
     const double weight = semicolon == std::string_view::npos ? 1 : Weight(element.substr(semicolon));
     if (weight > chosenWeight) {
@@ -81,6 +63,18 @@ std::optional<Language> LanguageNamed(std::string_view code) {
   if (is("tr")) return Language::Turkish;
   if (is("en")) return Language::English;
   return std::nullopt;
+}
+
+std::optional<Language> LanguageOfTag(std::string_view tag) {
+  // A language tag's first subtag names its language ("en" of "en-GB";
+  // POSIX's "en_GB" too).
+  return LanguageNamed(tag.substr(0, tag.find_first_of("-_")));
+}
+
+Language ChooseLanguage(const QStringList& preferred) {
+  for (const QString& tag : preferred)
+    if (const std::optional<Language> language = LanguageOfTag(tag.toLatin1().toStdString())) return *language;
+  return Language::Turkish;
 }
 
 QString LanguageCode(Language language) {

@@ -27,6 +27,8 @@ Language ChooseLanguageForAcceptLanguage(std::string_view header);
 // The language a code names ("tr", "en", in any case), if the program
 // speaks it.
 std::optional<Language> LanguageNamed(std::string_view code);
+// The same for a language tag ("en-GB", "tr_TR"), by its first subtag.
+std::optional<Language> LanguageOfTag(std::string_view tag);
 
 // "tr", "en": the language's code, as catalogue names carry it.
 QString LanguageCode(Language language);
