@@ -520,18 +520,6 @@ SIGHUP is ignored.
     </message>
 </context>
 <context>
-    <name>korvalin::Version</name>
-    <message>
-        <source>Versiyon %1</source>
-        <extracomment>&quot;Versiyon 4.00&quot;: the version number follows.</extracomment>
-        <translation>Version %1</translation>
-    </message>
-    <message>
-        <source>tablo tarihi %1</source>
-        <translation>table dated %1</translation>
-    </message>
-</context>
-<context>
     <name>korvalin::WebPage</name>
     <message>
         <source>Korvalin – plakayı hangi büro verdi?</source>
@@ -588,6 +576,11 @@ SIGHUP is ignored.
         <extracomment>The link to the page in the other language, named in that language: the Turkish page offers &quot;English&quot;, the English page &quot;Türkçe&quot;.</extracomment>
         <translation>Türkçe</translation>
     </message>
+    <message>
+        <source>Versiyon %1</source>
+        <extracomment>&quot;Versiyon 4.00&quot;: the version number follows, as in the window.</extracomment>
+        <translation>Version %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalin::frmAbout</name>
@@ -616,9 +609,19 @@ SIGHUP is ignored.
         <extracomment>The link to the program&apos;s site, for screen readers.</extracomment>
         <translation>Korvalin website</translation>
     </message>
+    <message>
+        <source>Versiyon %1</source>
+        <extracomment>&quot;Versiyon 4.00&quot;: the version number follows.</extracomment>
+        <translation>Version %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalin::frmPlaka</name>
+    <message>
+        <source>Versiyon %1</source>
+        <extracomment>&quot;Versiyon 4.00&quot;: the version number follows.</extracomment>
+        <translation>Version %1</translation>
+    </message>
     <message>
         <source>Verilmedi</source>
         <extracomment>The answer for a series that was never allocated, under the city; 333 pixels.</extracomment>
@@ -749,6 +752,10 @@ Examples:
         <translation>this option takes no value: %1</translation>
     </message>
     <message>
+        <source>tablo tarihi %1</source>
+        <translation>table dated %1</translation>
+    </message>
+    <message>
         <source>--tsv ve --json birlikte kullanılamaz</source>
         <translation>--tsv and --json cannot be used together</translation>
     </message>
@@ -780,6 +787,10 @@ Examples:
         <source>standart çıktı kapalı</source>
         <translation>standard output is closed</translation>
     </message>
+    <message>
+        <source>Versiyon %1</source>
+        <translation>Version %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalin::sunucu</name>
@@ -802,6 +813,14 @@ Examples:
     <message>
         <source>yanıt yazılamadı: %1</source>
         <translation>could not write an answer: %1</translation>
+    </message>
+    <message>
+        <source>Versiyon %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>tablo tarihi %1</source>
+        <translation>table dated %1</translation>
     </message>
 </context>
 </TS>

@@ -96,7 +96,13 @@ std::variant<Options, int> ParseOptions(const std::vector<std::string>& args, So
   }
   if (parser.isSet(help)) return WriteText(streams, Usage());
   if (parser.isSet(version))
-    return WriteText(streams, VersionLine("korvalin-sorgu"));
+    return WriteText(streams, "korvalin-sorgu " + Utf8(VersionNumber()) + " (" +
+                                  Utf8(QCoreApplication::translate("korvalin::sorgu", "Versiyon %1")
+                                           .arg(ShownVersionNumber())) +
+                                  "), " +
+                                  Utf8(QCoreApplication::translate("korvalin::sorgu", "tablo tarihi %1")
+                                           .arg(QStringView(kTableDateShown))) +
+                                  "\n");
   if (parser.isSet(tsv) && parser.isSet(json)) return UsageError(streams.err,
                       QCoreApplication::translate("korvalin::sorgu", "--tsv ve --json birlikte kullanılamaz"));
 

@@ -59,6 +59,8 @@ constexpr char kTableDateLine[] = QT_TRANSLATE_NOOP("korvalin::WebPage", "Tablo 
 //: Shown in the answer's place when the address's plate is not text.
 constexpr char kPlateNotUtf8[] =
     QT_TRANSLATE_NOOP("korvalin::WebPage", "Plaka geçerli bir metin değil (UTF-8 olmayan bayt).");
+//: "Versiyon 4.00": the version number follows, as in the window.
+constexpr char kVersion[] = QT_TRANSLATE_NOOP("korvalin::WebPage", "Versiyon %1");
 //: The link to the page in the other language, named in that language: the
 //: Turkish page offers "English", the English page "Türkçe".
 constexpr char kOtherLanguageName[] = QT_TRANSLATE_NOOP("korvalin::WebPage", "English");
@@ -121,7 +123,7 @@ PageTexts ReadTexts(Language language) {
   texts.askFailed = Text(language, kAskFailed);
   texts.tableDate = TextIn(language, kContext, kTableDateLine).arg(QStringView(kTableDateShown)).toStdString();
   texts.plateNotUtf8 = Text(language, kPlateNotUtf8);
-  texts.version = VersionText(language).toStdString();
+  texts.version = TextIn(language, kContext, kVersion).arg(ShownVersionNumber()).toStdString();
   texts.notes = NotesJson(language);
   texts.otherCode = LanguageCode(OtherLanguage(language)).toStdString();
   texts.otherName = Text(language, kOtherLanguageName);

@@ -16,6 +16,7 @@
 #include "server/McpServer.h"
 #include "server/PlateService.h"
 #include "server/RequestLog.h"
+#include "lookup/TableDate.h"
 #include "server/ServerOptions.h"
 #include "version/Version.h"
 
@@ -189,7 +190,14 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.version) {
-    korvalin::StandardOutput().Write(korvalin::VersionLine("korvalin-sunucu"));
+    korvalin::StandardOutput().Write(
+        "korvalin-sunucu " + korvalin::VersionNumber().toStdString() + " (" +
+        Text(QT_TRANSLATE_NOOP("korvalin::sunucu", "Versiyon %1")).arg(korvalin::ShownVersionNumber()).toStdString() +
+        "), " +
+        Text(QT_TRANSLATE_NOOP("korvalin::sunucu", "tablo tarihi %1"))
+            .arg(QStringView(korvalin::kTableDateShown))
+            .toStdString() +
+        '\n');
     return 0;
   }
 

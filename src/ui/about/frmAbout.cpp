@@ -134,7 +134,8 @@ void frmAbout::DescribeForScreenReaders() {
 
 void frmAbout::Load(const QRect& screen) {
   move(CentreOnScreen(screen, size()));
-  const QString version = VersionText();
+  //: "Versiyon 4.00": the version number follows.
+  const QString version = tr("Versiyon %1").arg(ShownVersionNumber());
   versionShadow_->setText(version);
   versionLabel_->setText(version);
   // Last, so that the cut-out follows everything the window draws.

@@ -72,7 +72,8 @@ void frmPlaka::Load() {
     deps_.hostIdentity(this, [this](const HostIdentityResult& identity) { HostIdentityArrived(identity); });
   if (probeEndedProcess_) return;
 
-  versionLabel_->setText(VersionText());
+  //: "Versiyon 4.00": the version number follows.
+  versionLabel_->setText(tr("Versiyon %1").arg(ShownVersionNumber()));
 }
 
 // The host's first address decides the height: at load when the answer is
